@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds Vendrila and runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/compila.sh
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,0 +1,550 @@
+#include "app/configuracion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/estado.h"
+#include "betting/estado.h"
+#include "betting/fichas.h"
+#include "games/mus/estado.h"
+#include "platform/ficheros.h"
+#include "table/estado.h"
+#include "table/turno.h"
+#include "ui/mensajes.h"
+
+namespace vdr {
+
+namespace {
+
+const char* const kTituloError = "Error en la carga de datos iniciales";
+const char* const kFicheroGeneral = "VDR32.INI";
+
+fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(DirDatos), nombre); }
+
+bool EnRango(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
+
+// Reading of one file: every failing conversion is a run-time error that the handler
+// reports (but an overflow, which is silent), and reading goes on with the next field.
+class Lector {
+public:
+    explicit Lector(const char* prefijo) : prefijo_(prefijo) {}
+
+    void Error(int numero) {
+        ErrorFichero = static_cast<int16_t>(numero);
+        if (numero != kErrorDesbordamiento) {
+            MuestraMensaje(kTituloError, prefijo_ + std::to_string(numero), 3, 1);
+        }
+    }
+    void Entero(const Registro& r, int col, int ancho, int16_t& destino) {
+        int16_t v = destino;
+        if (const int e = ConvierteEntero(r.Toma(col, ancho), v)) {
+            Error(e);
+            return;
+        }
+        destino = v;
+    }
+    void Booleano(const Registro& r, int col, int ancho, bool& destino) {
+        bool v = destino;
+        if (const int e = ConvierteBooleano(r.Toma(col, ancho), v)) {
+            Error(e);
+            return;
+        }
+        destino = v;
+    }
+    void Indulgente(const Registro& r, int col, int ancho, int16_t& destino) {
+        const double v = ValorInicial(r.Toma(col, ancho));
+        if (v < -32768 || v > 32767) {
+            Error(kErrorDesbordamiento);
+            return;
+        }
+        destino = static_cast<int16_t>(v);
+    }
+
+private:
+    std::string prefijo_;
+};
+
+void PonNumero(Registro& r, int col, int ancho, long valor, const char* patron) {
+    r.Pon(col, ancho, Formatea(valor, patron));
+}
+void PonBooleano(Registro& r, int col, bool valor) { r.Pon(col, 2, FormateaBooleano(valor)); }
+
+std::string RecortaBlancos(std::string s) {
+    const auto inicio = s.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    const auto fin = s.find_last_not_of(' ');
+    return s.substr(inicio, fin - inicio + 1);
+}
+
+// Each word with an upper-case initial and the rest in lower case, on the Latin-1 bytes.
+std::string RecapitalizaLatin1(std::string nombre) {
+    bool inicio = true;
+    for (char& ch : nombre) {
+        auto c = static_cast<unsigned char>(ch);
+        if (inicio) {
+            if (c < 0x80) c = static_cast<unsigned char>(std::toupper(c));
+            else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c = static_cast<unsigned char>(c - 0x20);
+        } else {
+            if (c < 0x80) c = static_cast<unsigned char>(std::tolower(c));
+            else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<unsigned char>(c + 0x20);
+        }
+        inicio = c == ' ';
+        ch = static_cast<char>(c);
+    }
+    return nombre;
+}
+
+int AsientosActivos() {
+    int n = 0;
+    for (int s = 1; s <= 4; ++s) n += EstadoJugador[s] == 1;
+    return n;
+}
+
+int16_t LimitePartidaInicial(int juego) {
+    return (juego == kChinchon || juego == kPumba) ? 50 : 3;
+}
+
+void PonValoresPorDefectoJuego() {
+    const EstadoAplicacion defecto;
+    for (int s = 1; s <= 4; ++s) {
+        NombreJugador[s] = defecto.NombreJugador[s];
+        NivelJuego[s] = defecto.NivelJuego[s];
+        EstadoJugador[s] = defecto.EstadoJugador[s];
+        CartasJugador[s] = defecto.CartasJugador[s];
+        ControlJuego[s] = defecto.ControlJuego[s];
+        CaracterJugador[s] = defecto.CaracterJugador[s];
+        SexoVoz[s] = 2;
+    }
+    PausaEntreJugadas = defecto.PausaEntreJugadas;
+    ModoJuego = defecto.ModoJuego;
+    LeyApertura = defecto.LeyApertura;
+    SentidoJuego = defecto.SentidoJuego;
+    SistemaReparto = defecto.SistemaReparto;
+    ComodinesEnJuego = defecto.ComodinesEnJuego;
+    NumJugadores = 4;
+    CartasEnBaraja = defecto.CartasEnBaraja;
+    VentanaInformacion = defecto.VentanaInformacion;
+    TurnoSalida = defecto.TurnoSalida;
+    DisenoReverso = defecto.DisenoReverso;
+    PermitirContrafallar = defecto.PermitirContrafallar;
+    ObligacionMontar = defecto.ObligacionMontar;
+    TipoBaraja = defecto.TipoBaraja;
+    CartasSiempreOrdenadas = defecto.CartasSiempreOrdenadas;
+    AsOrosComodin = defecto.AsOrosComodin;
+    TipoMus = defecto.TipoMus;
+    DetallarPasos = defecto.DetallarPasos;
+    La31Real = defecto.La31Real;
+    JuegosPartida = defecto.JuegosPartida;
+    ImagenContrarios = defecto.ImagenContrarios;
+    LimiteDescartes = defecto.LimiteDescartes;
+    RestoInicial = defecto.RestoInicial;
+    ApuestaSalida = defecto.ApuestaSalida;
+    ApuestaMaxima = defecto.ApuestaMaxima;
+    LimitePartida = LimitePartidaInicial(JuegoActual);
+    PiedrasPorJuego = defecto.PiedrasPorJuego;
+    PartidaEnCurso = false;
+}
+
+template <typename T>
+void Corrige(T& valor, int desde, int hasta, T sustituto) {
+    if (!EnRango(valor, desde, hasta)) valor = sustituto;
+}
+
+void ValidaJuego() {
+    for (int s = 1; s <= 4; ++s) {
+        Corrige<int16_t>(NivelJuego[s], 0, 100, 50);
+        Corrige<int16_t>(EstadoJugador[s], 1, 2, 1);
+        Corrige<int16_t>(CartasJugador[s], 1, 2, 1);
+        Corrige<int16_t>(ControlJuego[s], 1, 2, 1);
+        Corrige<int16_t>(CaracterJugador[s], 1, 3, 2);
+        Corrige<int16_t>(SexoVoz[s], 1, 2, 2);
+    }
+    Corrige<int16_t>(LeyApertura, 1, 14, 1);
+    Corrige<int16_t>(SentidoJuego, 1, 2, 1);
+    Corrige<int16_t>(SistemaReparto, 1, 2, 1);
+    Corrige<int16_t>(ComodinesEnJuego, 1, 3, 1);
+    Corrige<int16_t>(CartasEnBaraja, 1, 6, 1);
+    Corrige<int16_t>(VentanaInformacion, 1, 2, 1);
+    Corrige<int16_t>(TurnoSalida, 1, 2, 1);
+    Corrige<int16_t>(DisenoReverso, 1, 8, 1);
+    Corrige<int16_t>(ObligacionMontar, 1, 2, 1);
+    Corrige<int16_t>(TipoBaraja, 1, 2, 1);
+    Corrige<int16_t>(TipoMus, 1, 2, 2);
+    Corrige<int16_t>(La31Real, 1, 6, 1);
+    Corrige<int16_t>(JuegosPartida, 1, 3, 2);
+    Corrige<int16_t>(ImagenContrarios, 1, 2, 2);
+    Corrige<int16_t>(LimiteDescartes, 0, 5, 5);
+    Corrige<int16_t>(PiedrasPorJuego, 20, 50, 30);
+
+    // Values the file gives as they are must still be usable: the play mode, seats that
+    // exist, at least two players. A saved match that needed any of these mends is not
+    // continued: it could not be resumed as it was.
+    Corrige<int16_t>(ModoJuego, 1, 2, 1);
+    bool partidaValida = true;
+    if (AsientosActivos() < 2) {
+        for (int s = 1; s <= 4; ++s) EstadoJugador[s] = 1;
+        partidaValida = false;
+    }
+    if (NumJugadores != AsientosActivos()) {
+        partidaValida = partidaValida && !PartidaEnCurso;
+        NumJugadores = static_cast<int16_t>(AsientosActivos());
+    }
+    if (!EnRango(JugadorMano, 1, 4)) {
+        JugadorMano = 1;
+        partidaValida = false;
+    }
+    if (!EnRango(JugadorBanca, 1, 4)) {
+        JugadorBanca = 2;
+        partidaValida = false;
+    }
+    if (Sentido != 1 && Sentido != -1) Sentido = 1;
+    if (PartidaEnCurso && !partidaValida) {
+        PartidaEnCurso = false;
+        NumMano = 0;
+    }
+}
+
+void BancaDeBlackJack() {
+    if (JuegoActual != kBlackJack) return;
+    NombreJugador[2] = "Banca";
+    EstadoJugador[2] = 1;
+    NivelJuego[2] = 100;
+    ControlJuego[2] = 1;
+    for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
+    SistemaReparto = 1;
+}
+
+Registro RegistroGeneral() {
+    Registro r(125);
+    PonNumero(r, 1, 2, JuegoActual, "00");
+    PonBooleano(r, 3, Sonido);
+    PonNumero(r, 5, 3, VelocidadJuego, "000");
+    PonBooleano(r, 8, VocesJugadores);
+    for (int s = 1; s <= 4; ++s) {
+        const int b = 7 * (s - 1);
+        PonNumero(r, 11 + b, 1, SexoVoz[s], "0");
+        PonNumero(r, 12 + b, 3, TonoVoz[s], "000");
+        PonNumero(r, 15 + b, 3, VelocidadVoz[s], "000");
+    }
+    return r;
+}
+
+std::vector<std::string> RegistrosJuego() {
+    std::vector<std::string> lineas;
+    Registro l1(147);
+    for (int s = 1; s <= 4; ++s) {
+        const int b = 16 * (s - 1);
+        l1.Pon(b + 1, 9, ALatin1(NombreAlmacenable(NombreJugador[s])));
+        PonNumero(l1, b + 10, 3, NivelJuego[s], "000");
+        PonNumero(l1, b + 13, 1, EstadoJugador[s], "0");
+        PonNumero(l1, b + 14, 1, CartasJugador[s], "0");
+        PonNumero(l1, b + 15, 1, ControlJuego[s], "0");
+        PonNumero(l1, b + 16, 1, CaracterJugador[s], "0");
+    }
+    PonBooleano(l1, 65, PausaEntreJugadas);
+    PonNumero(l1, 67, 2, ModoJuego, "00");
+    PonNumero(l1, 69, 2, LeyApertura, "00");
+    PonNumero(l1, 71, 1, SentidoJuego, "0");
+    PonNumero(l1, 72, 1, SistemaReparto, "0");
+    PonNumero(l1, 73, 1, ComodinesEnJuego, "0");
+    PonNumero(l1, 74, 1, NumJugadores, "0");
+    PonNumero(l1, 75, 1, CartasEnBaraja, "0");
+    PonNumero(l1, 76, 1, VentanaInformacion, "0");
+    PonNumero(l1, 77, 1, TurnoSalida, "0");
+    PonNumero(l1, 78, 1, DisenoReverso, "0");
+    PonBooleano(l1, 79, PermitirContrafallar);
+    PonNumero(l1, 81, 1, ObligacionMontar, "0");
+    PonNumero(l1, 82, 1, TipoBaraja, "0");
+    PonBooleano(l1, 83, CartasSiempreOrdenadas);
+    PonBooleano(l1, 85, AsOrosComodin);
+    PonNumero(l1, 87, 1, TipoMus, "0");
+    PonBooleano(l1, 88, DetallarPasos);
+    PonNumero(l1, 90, 1, La31Real, "0");
+    PonNumero(l1, 91, 1, JuegosPartida, "0");
+    PonNumero(l1, 92, 1, ImagenContrarios, "0");
+    l1.Pon(93, 2, " 0");
+    PonBooleano(l1, 104, PartidaEnCurso);
+    PonBooleano(l1, 106, ManoEnCurso);
+    // The interrupted hand is not stored: the file counts the completed ones, at most what
+    // three digits hold.
+    const int completas = std::clamp(NumMano - 1, 0, kMaxManosGuardadas);
+    PonNumero(l1, 108, 3, completas, "000");
+    // The next hand's start advances the first player again, so the interrupted hand is
+    // replayed with the same one.
+    if (PartidaEnCurso && NumMano >= 2) RetrocedeJugador(JugadorMano);
+    PonNumero(l1, 111, 1, JugadorMano, "0");
+    PonNumero(l1, 112, 1, JugadorBanca, "0");
+    PonNumero(l1, 113, 1, LimiteDescartes, "0");
+    l1.Pon(114, 2, " 0");
+    // "-1" rather than the old "-0", so a reversed direction reads back as reversed.
+    l1.Pon(127, 2, Sentido < 0 ? "-1" : Formatea(Sentido, "00"));
+    PonNumero(l1, 129, 4, RestoInicial, "0000");
+    PonNumero(l1, 133, 3, ApuestaSalida, "000");
+    PonNumero(l1, 136, 3, ApuestaMaxima, "000");
+    PonNumero(l1, 139, 3, LimitePartida, "000");
+    PonNumero(l1, 142, 2, PiedrasPorJuego, "00");
+    lineas.push_back(l1.Bytes());
+
+    Registro l2(80);
+    for (int p = 0; p <= 4; ++p) {
+        const int b = 16 * p;
+        for (int d = 1; d <= 6; ++d) PonNumero(l2, b + 2 * d - 1, 2, Fichas[p][d], "00");
+        PonNumero(l2, b + 13, 2, Piedras[p], "00");
+        PonBooleano(l2, b + 15, ParejaDentro[p]);
+    }
+    lineas.push_back(l2.Bytes());
+
+    Registro l3(28);
+    for (int s = 1; s <= 4; ++s) {
+        const int b = 7 * (s - 1);
+        PonNumero(l3, b + 1, 4, Apuestas[s][1][2], "0000");
+        PonNumero(l3, b + 5, 3, ManosGanadas[s], "000");
+    }
+    lineas.push_back(l3.Bytes());
+
+    for (int h = 1; h <= completas; ++h) {
+        const TipoManoJugada& m = ManosJugadas[h];
+        Registro lh(200);
+        lh.Pon(1, 9, ALatin1(NombreAlmacenable(m.Sale)));
+        lh.Pon(10, 5, FormateaTexto(std::to_string(m.Resultado), "@@@@@"));
+        for (int p = 1; p <= 4; ++p) {
+            const int b = 42 * (p - 1) + 14;
+            for (int k = 1; k <= 4; ++k) PonNumero(lh, b + k, 1, m.Marcas[p][k], "0");
+            lh.Pon(b + 5, 17, ALatin1(m.Anotacion[p]));
+            lh.Pon(b + 22, 20, ALatin1(m.Detalle[p]));
+            PonNumero(lh, b + 42, 1, m.Contador[p], "0");
+        }
+        lineas.push_back(lh.Bytes());
+    }
+    return lineas;
+}
+
+void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
+    for (auto& m : ManosJugadas) m = TipoManoJugada{};
+    const int pedidas = NumMano;
+    const int presentes = std::max<int>(0, static_cast<int>(lineas.size()) - 3);
+    if (presentes < pedidas) {
+        // A short file: one message, and the count becomes what is really there.
+        lector.Error(kErrorFinFichero);
+        NumMano = static_cast<int16_t>(presentes);
+    }
+    for (int h = 1; h <= NumMano; ++h) {
+        const Registro r(lineas[static_cast<size_t>(h) + 2]);
+        TipoManoJugada& m = ManosJugadas[h];
+        m.Sale = DeLatin1(RecortaBlancos(r.Toma(1, 9)));
+        lector.Entero(r, 10, 5, m.Resultado);
+        for (int p = 1; p <= 4; ++p) {
+            const int b = 42 * (p - 1) + 14;
+            for (int k = 1; k <= 4; ++k) lector.Entero(r, b + k, 1, m.Marcas[p][k]);
+            std::string anotacion = r.Toma(b + 5, 17);
+            anotacion.resize(17, ' ');
+            m.Anotacion[p] = DeLatin1(anotacion);
+            std::string detalle = r.Toma(b + 22, 20);
+            detalle.resize(20, ' ');
+            m.Detalle[p] = DeLatin1(detalle);
+            lector.Entero(r, b + 42, 1, m.Contador[p]);
+        }
+    }
+}
+
+}  // namespace
+
+std::string NombreFicheroJuego(int juego) { return "VDR" + Formatea(juego, "00") + "32.INI"; }
+
+std::string NombreAlmacenable(const std::string& nombre) {
+    std::string limpio;
+    for (size_t i = 0; i < nombre.size();) {
+        size_t j = i + 1;
+        while (j < nombre.size() && (static_cast<unsigned char>(nombre[j]) & 0xC0) == 0x80) ++j;
+        const std::string caracter = nombre.substr(i, j - i);
+        if (caracter != "\"" && EsLatin1(caracter) &&
+            static_cast<unsigned char>(caracter[0]) >= 0x20) {
+            limpio += caracter;
+        }
+        i = j;
+    }
+    return IzquierdaTexto(limpio, 9);
+}
+
+bool CabeOtraManoGuardada() { return NumMano < kMaxManosGuardadas; }
+
+bool GuardaConfiguracionGeneral() {
+    return EscribeRegistros(RutaDatos(kFicheroGeneral), {RegistroGeneral().Bytes()});
+}
+
+void LeeConfiguracionGeneral() {
+    ErrorFichero = 0;
+    Lector lector("DIZ ERROR ");
+    std::vector<std::string> lineas;
+    const Lectura lectura = LeeRegistros(RutaDatos(kFicheroGeneral), lineas);
+    if (lectura == Lectura::Bien) {
+        if (lineas.empty()) {
+            lector.Error(kErrorFinFichero);
+        } else {
+            const Registro r(lineas[0]);
+            lector.Entero(r, 1, 2, JuegoActual);
+            lector.Booleano(r, 3, 2, Sonido);
+            lector.Entero(r, 5, 3, VelocidadJuego);
+            lector.Booleano(r, 8, 2, VocesJugadores);
+            for (int s = 1; s <= 4; ++s) {
+                const int b = 7 * (s - 1);
+                lector.Indulgente(r, 11 + b, 1, SexoVoz[s]);
+                lector.Indulgente(r, 12 + b, 3, TonoVoz[s]);
+                lector.Indulgente(r, 15 + b, 3, VelocidadVoz[s]);
+            }
+        }
+    } else if (lectura == Lectura::NoExiste) {
+        ErrorFichero = kErrorFicheroNoEncontrado;
+    } else {
+        // There but unreadable: say so, and never overwrite what the person has.
+        lector.Error(kErrorAcceso);
+    }
+
+    if (!EnRango(JuegoActual, kPoker, kPumba)) JuegoActual = kPoker;
+    if (!EnRango(VelocidadJuego, 0, 100)) VelocidadJuego = 50;
+    if (VozFemenina == 0 && VozMasculina == 0) VocesJugadores = false;
+    for (int s = 1; s <= 4; ++s) {
+        if (SexoVoz[s] != 1 && SexoVoz[s] != 2) SexoVoz[s] = 2;
+        if (!EnRango(TonoVoz[s], 0, 100)) TonoVoz[s] = 50;
+        if (!EnRango(VelocidadVoz[s], 0, 100)) VelocidadVoz[s] = 50;
+    }
+
+    if (ErrorFichero == 0 || lectura == Lectura::NoSeAbre) return;
+    const bool escrito = GuardaConfiguracionGeneral();
+    if (lectura == Lectura::NoExiste) {
+        MuestraMensaje(kTituloError,
+                       escrito ? "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha "
+                                 "creado automáticamente con los valores establecidos por defecto."
+                               : "No se encuentra  el  fichero  de inicialización VDR32.INI y no se "
+                                 "ha podido crear: se usan los valores establecidos por defecto.",
+                       3, 1);
+    } else if (!escrito) {
+        lector.Error(kErrorAcceso);
+    }
+}
+
+bool GuardaConfiguracionJuego() {
+    return EscribeRegistros(RutaDatos(NombreFicheroJuego(JuegoActual)), RegistrosJuego());
+}
+
+void LeeConfiguracionJuego() {
+    ErrorFichero = 0;
+    Lector lector("VAZE ERROR ");
+    const std::string nombre = NombreFicheroJuego(JuegoActual);
+    std::vector<std::string> lineas;
+    const Lectura lectura = LeeRegistros(RutaDatos(nombre), lineas);
+
+    if (lectura == Lectura::NoExiste) {
+        PonValoresPorDefectoJuego();
+        const bool escrito = GuardaConfiguracionJuego();
+        ErrorFichero = kErrorFicheroNoEncontrado;
+        MuestraMensaje(kTituloError,
+                       escrito ? "No se encuentra el fichero de inicialización " + nombre +
+                                     ". Se ha creado automáticamente con los valores "
+                                     "establecidos por defecto."
+                               : "No se encuentra el fichero de inicialización " + nombre +
+                                     " y no se ha podido crear: se usan los valores "
+                                     "establecidos por defecto.",
+                       3, 1);
+        BancaDeBlackJack();
+        return;
+    }
+    if (lectura == Lectura::NoSeAbre) {
+        // There but unreadable: the defaults in memory, the file left alone.
+        PonValoresPorDefectoJuego();
+        lector.Error(kErrorAcceso);
+        BancaDeBlackJack();
+        return;
+    }
+
+    if (lineas.empty()) {
+        lector.Error(kErrorFinFichero);
+    } else {
+        const Registro r(lineas[0]);
+        for (int s = 1; s <= 4; ++s) {
+            const int b = 16 * (s - 1);
+            NombreJugador[s] = DeLatin1(RecapitalizaLatin1(RecortaBlancos(r.Toma(b + 1, 9))));
+            lector.Indulgente(r, b + 10, 3, NivelJuego[s]);
+            lector.Indulgente(r, b + 13, 1, EstadoJugador[s]);
+            lector.Indulgente(r, b + 14, 1, CartasJugador[s]);
+            lector.Indulgente(r, b + 15, 1, ControlJuego[s]);
+            lector.Indulgente(r, b + 16, 1, CaracterJugador[s]);
+        }
+        lector.Booleano(r, 65, 2, PausaEntreJugadas);
+        lector.Entero(r, 67, 2, ModoJuego);
+        lector.Entero(r, 69, 2, LeyApertura);
+        lector.Entero(r, 71, 1, SentidoJuego);
+        lector.Entero(r, 72, 1, SistemaReparto);
+        lector.Entero(r, 73, 1, ComodinesEnJuego);
+        lector.Entero(r, 74, 1, NumJugadores);
+        lector.Entero(r, 75, 1, CartasEnBaraja);
+        lector.Entero(r, 76, 1, VentanaInformacion);
+        lector.Entero(r, 77, 1, TurnoSalida);
+        lector.Entero(r, 78, 1, DisenoReverso);
+        lector.Booleano(r, 79, 2, PermitirContrafallar);
+        lector.Entero(r, 81, 1, ObligacionMontar);
+        lector.Entero(r, 82, 1, TipoBaraja);
+        lector.Booleano(r, 83, 2, CartasSiempreOrdenadas);
+        lector.Booleano(r, 85, 2, AsOrosComodin);
+        lector.Entero(r, 87, 1, TipoMus);
+        lector.Booleano(r, 88, 2, DetallarPasos);
+        lector.Entero(r, 90, 1, La31Real);
+        lector.Entero(r, 91, 1, JuegosPartida);
+        lector.Entero(r, 92, 1, ImagenContrarios);
+        lector.Booleano(r, 104, 2, PartidaEnCurso);
+        lector.Booleano(r, 106, 2, ManoEnCurso);
+        lector.Entero(r, 108, 3, NumMano);
+        lector.Entero(r, 111, 1, JugadorMano);
+        lector.Entero(r, 112, 1, JugadorBanca);
+        lector.Entero(r, 113, 1, LimiteDescartes);
+        lector.Entero(r, 127, 2, Sentido);
+        lector.Entero(r, 129, 4, RestoInicial);
+        lector.Entero(r, 133, 3, ApuestaSalida);
+        lector.Entero(r, 136, 3, ApuestaMaxima);
+        lector.Entero(r, 139, 3, LimitePartida);
+        lector.Entero(r, 142, 2, PiedrasPorJuego);
+        if (!PartidaEnCurso) NumMano = 0;
+        NumMano = static_cast<int16_t>(std::clamp<int>(NumMano, 0, kMaxManosGuardadas));
+    }
+
+    if (lineas.size() < 2) {
+        if (!lineas.empty()) lector.Error(kErrorFinFichero);
+    } else {
+        const Registro r(lineas[1]);
+        for (int p = 0; p <= 4; ++p) {
+            const int b = 16 * p;
+            for (int d = 1; d <= 6; ++d) lector.Entero(r, b + 2 * d - 1, 2, Fichas[p][d]);
+            lector.Entero(r, b + 13, 2, Piedras[p]);
+            lector.Booleano(r, b + 15, 2, ParejaDentro[p]);
+        }
+    }
+    if (lineas.size() >= 3) {
+        const Registro r(lineas[2]);
+        for (int s = 1; s <= 4; ++s) {
+            const int b = 7 * (s - 1);
+            lector.Entero(r, b + 1, 4, Apuestas[s][1][2]);
+            lector.Entero(r, b + 5, 3, ManosGanadas[s]);
+        }
+    } else if (lineas.size() == 2) {
+        lector.Error(kErrorFinFichero);
+    }
+    if (lineas.size() >= 3 || PartidaEnCurso) {
+        LeeManos(lector, lineas);
+    } else {
+        for (auto& m : ManosJugadas) m = TipoManoJugada{};
+        NumMano = 0;
+    }
+
+    ValidaJuego();
+    BancaDeBlackJack();
+}
+
+void ConsolidaFichas() {
+    for (int p = 0; p <= 4; ++p) {
+        RehaceFichas(p, FondosInicio[p]);
+        for (int k = 1; k <= 5; ++k) Apuestas[p][1][k] = ApuestasInicio[p][k];
+    }
+}
+
+}  // namespace vdr

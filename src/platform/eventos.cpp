@@ -1,0 +1,36 @@
+#include "platform/eventos.h"
+
+#include <utility>
+
+namespace vdr {
+
+namespace {
+std::function<void()> gDejaPasar;
+std::function<void()> gRepinta;
+bool gAbandono = false;
+int gProfundidad = 0;
+}  // namespace
+
+void DejaPasarEventos() {
+    if (gDejaPasar) gDejaPasar();
+    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+}
+
+void RepintaSinEventos() {
+    if (gRepinta) gRepinta();
+}
+
+void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta) {
+    gDejaPasar = std::move(dejaPasar);
+    gRepinta = std::move(repinta);
+}
+
+void PideAbandono() { gAbandono = true; }
+bool AbandonoPedido() { return gAbandono; }
+void OlvidaAbandono() { gAbandono = false; }
+
+DriverEnCurso::DriverEnCurso() { ++gProfundidad; }
+DriverEnCurso::~DriverEnCurso() { --gProfundidad; }
+int ProfundidadDrivers() { return gProfundidad; }
+
+}  // namespace vdr

@@ -1,0 +1,39 @@
+#pragma once
+// The one way a wait of the program yields to the window system, and how an abandoned
+// match unwinds.
+
+#include <functional>
+
+namespace vdr {
+
+// Thrown out of DejaPasarEventos() inside a match whose end was asked for (a new match
+// or a game switch). It unwinds the old driver back to the session loop, so the stack
+// depth stays the same however often the person restarts.
+struct PartidaAbandonada {};
+
+// Lets pending events through: the real window system, or the test harness's queue.
+// Throws PartidaAbandonada when an abandonment was asked for and a match is on the stack.
+void DejaPasarEventos();
+
+// Shows what has been drawn, at once, without handling any input.
+void RepintaSinEventos();
+
+// What the platform (or the harness) does for the two calls above.
+void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta);
+
+// Asks that the match now running be abandoned at its next DejaPasarEventos().
+void PideAbandono();
+bool AbandonoPedido();
+void OlvidaAbandono();
+
+// Marks, while alive, that a match driver is on the stack.
+class DriverEnCurso {
+public:
+    DriverEnCurso();
+    ~DriverEnCurso();
+    DriverEnCurso(const DriverEnCurso&) = delete;
+    DriverEnCurso& operator=(const DriverEnCurso&) = delete;
+};
+int ProfundidadDrivers();
+
+}  // namespace vdr

@@ -1,0 +1,421 @@
+// The main and per-game configuration files, byte for byte against hand-made fixtures.
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/configuracion.h"
+#include "app/estado.h"
+#include "betting/estado.h"
+#include "harness/falsos.h"
+#include "platform/ficheros.h"
+#include "table/estado.h"
+
+namespace {
+
+using namespace vdr;
+namespace fs = std::filesystem;
+
+std::string Lee(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Fixture(const std::string& nombre) { return Lee(fs::path(VENDRILA_FIXTURES) / nombre); }
+
+void Escribe(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
+}
+
+// A main record with some columns replaced.
+std::string General(std::initializer_list<std::pair<int, std::string>> cambios) {
+    std::string r = Fixture("VDR32.INI").substr(1, 125);
+    for (const auto& [col, texto] : cambios) r.replace(col - 1, texto.size(), texto);
+    return "\"" + r + "\"\r\n";
+}
+
+class ConfiguracionGeneral : public ::testing::Test {
+protected:
+    prueba::EntornoPruebas entorno;
+    fs::path Fichero() const { return entorno.Carpeta() / "VDR32.INI"; }
+};
+
+TEST_F(ConfiguracionGeneral, MissingFileIsCreatedWithFirstStartValuesThenAnnounced) {
+    LeeConfiguracionGeneral();
+    EXPECT_EQ(Lee(Fichero()), Fixture("VDR32.INI"));
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(entorno.mensajes.mostrados[0].titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(entorno.mensajes.mostrados[0].texto,
+              "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha creado "
+              "automáticamente con los valores establecidos por defecto.");
+    EXPECT_EQ(entorno.mensajes.mostrados[0].lineas, 3);
+    EXPECT_EQ(JuegoActual, kPoker);
+    EXPECT_EQ(VelocidadJuego, 50);
+}
+
+TEST_F(ConfiguracionGeneral, ReadsEveryFieldAndWritesTheSameBytes) {
+    VozFemenina = 1;
+    VozMasculina = 2;
+    Escribe(Fichero(), Fixture("VDR32-mus.INI"));
+    LeeConfiguracionGeneral();
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    EXPECT_EQ(JuegoActual, kMus);
+    EXPECT_TRUE(Sonido);
+    EXPECT_EQ(VelocidadJuego, 100);
+    EXPECT_TRUE(VocesJugadores);
+    EXPECT_EQ((std::array<int16_t, 4>{SexoVoz[1], SexoVoz[2], SexoVoz[3], SexoVoz[4]}),
+              (std::array<int16_t, 4>{1, 2, 1, 2}));
+    EXPECT_EQ(TonoVoz[1], 75);
+    EXPECT_EQ(VelocidadVoz[1], 40);
+    EXPECT_EQ(TonoVoz[3], 100);
+    EXPECT_EQ(VelocidadVoz[4], 100);
+    fs::remove(Fichero());
+    ASSERT_TRUE(GuardaConfiguracionGeneral());
+    EXPECT_EQ(Lee(Fichero()), Fixture("VDR32-mus.INI"));
+}
+
+struct CasoGeneral {
+    const char* nombre;
+    std::initializer_list<std::pair<int, std::string>> cambios;
+    int16_t juego, velocidad, sexo1, tono1;
+    bool reescrito;
+    const char* mensaje;  // nullptr: no box
+};
+
+TEST_F(ConfiguracionGeneral, DamagedAndOutOfRangeValues) {
+    const CasoGeneral casos[] = {
+        {"game 50", {{1, "50"}}, 51, 50, 2, 0, false, nullptr},
+        {"game 60", {{1, "60"}}, 51, 50, 2, 0, false, nullptr},
+        {"game 59", {{1, "59"}}, 59, 50, 2, 0, false, nullptr},
+        {"speed 101", {{5, "101"}}, 51, 50, 2, 0, false, nullptr},
+        {"speed 0", {{5, "000"}}, 51, 0, 2, 0, false, nullptr},
+        {"sex 3", {{11, "3"}}, 51, 50, 2, 0, false, nullptr},
+        {"sex blank", {{11, " "}}, 51, 50, 2, 0, false, nullptr},
+        {"pitch 999", {{12, "999"}}, 51, 50, 2, 50, false, nullptr},
+        {"pitch blank", {{12, "   "}}, 51, 50, 2, 0, false, nullptr},
+        {"game not a number", {{1, "X1"}}, 51, 50, 2, 0, true, "DIZ ERROR 13"},
+        {"speed not a number", {{5, "a50"}}, 51, 50, 2, 0, true, "DIZ ERROR 13"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        entorno.mensajes.mostrados.clear();
+        const std::string original = General(c.cambios);
+        Escribe(Fichero(), original);
+        LeeConfiguracionGeneral();
+        EXPECT_EQ(JuegoActual, c.juego);
+        EXPECT_EQ(VelocidadJuego, c.velocidad);
+        EXPECT_EQ(SexoVoz[1], c.sexo1);
+        EXPECT_EQ(TonoVoz[1], c.tono1);
+        if (c.mensaje) {
+            ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+            EXPECT_EQ(entorno.mensajes.mostrados[0].texto, c.mensaje);
+        } else {
+            EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+        }
+        // Only a run-time error rewrites the file; a value out of range is mended in memory.
+        EXPECT_EQ(Lee(Fichero()) != original, c.reescrito);
+    }
+}
+
+TEST_F(ConfiguracionGeneral, VoicesNeedASpeechEngine) {
+    Escribe(Fichero(), Fixture("VDR32-mus.INI"));
+    LeeConfiguracionGeneral();
+    EXPECT_FALSE(VocesJugadores);
+    GuardaConfiguracionGeneral();
+    EXPECT_EQ(Lee(Fichero()).substr(8, 2), "0 ");
+}
+
+TEST_F(ConfiguracionGeneral, AnUnreadableFileIsReportedAndNeverOverwritten) {
+    fs::create_directory(Fichero());
+    LeeConfiguracionGeneral();
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(entorno.mensajes.mostrados[0].texto, "DIZ ERROR 75");
+    EXPECT_TRUE(fs::is_directory(Fichero()));
+    EXPECT_EQ(JuegoActual, kPoker);
+}
+
+TEST_F(ConfiguracionGeneral, AFailedCreationSaysSo) {
+    DirDatos = (entorno.Carpeta() / "no-existe").string() + "/";
+    LeeConfiguracionGeneral();
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    EXPECT_NE(entorno.mensajes.mostrados[0].texto.find("no se ha podido crear"), std::string::npos);
+}
+
+// The state that the Tute fixture holds: a match in its third hand.
+void PonPartidaDeTute() {
+    JuegoActual = kTute;
+    const char* nombres[] = {"", "José", "Jugador2", "Ana María", "Pepe"};
+    const int16_t niveles[] = {0, 70, 50, 30, 100};
+    for (int s = 1; s <= 4; ++s) {
+        NombreJugador[s] = nombres[s];
+        NivelJuego[s] = niveles[s];
+    }
+    EstadoJugador = {0, 1, 1, 2, 1};
+    CartasJugador = {0, 1, 1, 1, 2};
+    ControlJuego = {0, 1, 1, 1, 2};
+    CaracterJugador = {0, 3, 3, 1, 2};
+    PausaEntreJugadas = true;
+    ModoJuego = 2;
+    SentidoJuego = 2;
+    NumJugadores = 3;
+    DisenoReverso = 4;
+    PermitirContrafallar = false;
+    ObligacionMontar = 2;
+    CartasSiempreOrdenadas = true;
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    NumMano = 3;
+    JugadorMano = 4;
+    JugadorBanca = 2;
+    Sentido = -1;
+    LimitePartida = 3;
+    ManosGanadas = {0, 1, 0, 0, 1};
+    auto& h1 = ManosJugadas[1];
+    h1.Sale = "José";
+    h1.Marcas[1][1] = 1;
+    h1.Anotacion = {"", "78", "42", "", "10"};
+    h1.Contador[1] = 1;
+    h1.Anotacion[1] = "78";
+    auto& h2 = ManosJugadas[2];
+    h2.Sale = "Pepe";
+    h2.Resultado = -5;
+    h2.Marcas[4][1] = 1;
+    h2.Anotacion = {"", "0", "0", "", "130"};
+    h2.Detalle[4] = "Tute de Reyes";
+    h2.Contador[4] = 2;
+}
+
+class ConfiguracionJuego : public ::testing::Test {
+protected:
+    prueba::EntornoPruebas entorno;
+    fs::path Fichero(const char* nombre = "VDR5332.INI") const { return entorno.Carpeta() / nombre; }
+};
+
+TEST_F(ConfiguracionJuego, SavesASavedMatchByteForByteAndReadsItBack) {
+    PonPartidaDeTute();
+    ASSERT_TRUE(GuardaConfiguracionJuego());
+    EXPECT_EQ(Lee(Fichero()), Fixture("VDR5332.INI"));
+    // Stepping back against a reversed direction skips the switched-off seat 3.
+    EXPECT_EQ(JugadorMano, 1);
+
+    ReiniciaEstado();
+    DirDatos = entorno.Carpeta().string() + "/";
+    JuegoActual = kTute;
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    EXPECT_EQ(NombreJugador[1], "José");
+    EXPECT_EQ(NombreJugador[3], "Ana María");
+    EXPECT_EQ(NivelJuego[1], 70);
+    EXPECT_EQ(EstadoJugador[3], 2);
+    EXPECT_EQ(CaracterJugador[1], 3);
+    EXPECT_EQ(ModoJuego, 2);
+    EXPECT_FALSE(PermitirContrafallar);
+    EXPECT_TRUE(CartasSiempreOrdenadas);
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(NumMano, 2);
+    EXPECT_EQ(JugadorMano, 1);
+    EXPECT_EQ(Sentido, -1);
+    EXPECT_EQ(ManosGanadas[4], 1);
+    EXPECT_EQ(ManosJugadas[1].Sale, "José");
+    EXPECT_EQ(ManosJugadas[1].Anotacion[1], "78" + std::string(15, ' '));
+    EXPECT_EQ(ManosJugadas[2].Resultado, -5);
+    EXPECT_EQ(ManosJugadas[2].Detalle[4], "Tute de Reyes       ");
+    EXPECT_EQ(ManosJugadas[2].Contador[4], 2);
+
+    // Written again as read (the driver would count the interrupted hand again first).
+    NumMano = 3;
+    Sentido = 1;  // forward now: seat 1 steps back to 4
+    JugadorMano = 1;
+    Sentido = -1;
+    JugadorMano = 4;
+    ASSERT_TRUE(GuardaConfiguracionJuego());
+    EXPECT_EQ(Lee(Fichero()), Fixture("VDR5332.INI"));
+}
+
+TEST_F(ConfiguracionJuego, MissingFileGetsTheGameDefaults) {
+    for (int16_t juego : {kChinchon, kTute, kBlackJack}) {
+        SCOPED_TRACE(juego);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        entorno.mensajes.mostrados.clear();
+        JuegoActual = juego;
+        SexoVoz[1] = 1;
+        LeeConfiguracionJuego();
+        EXPECT_EQ(LimitePartida, juego == kChinchon ? 50 : 3);
+        EXPECT_EQ(SexoVoz[1], 2);
+        EXPECT_EQ(NivelJuego[4], 100);
+        EXPECT_EQ(CaracterJugador[2], 3);
+        EXPECT_FALSE(PartidaEnCurso);
+        ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+        EXPECT_EQ(entorno.mensajes.mostrados[0].texto,
+                  "No se encuentra el fichero de inicialización " + NombreFicheroJuego(juego) +
+                      ". Se ha creado automáticamente con los valores establecidos por defecto.");
+        EXPECT_TRUE(fs::exists(entorno.Carpeta() / NombreFicheroJuego(juego)));
+        if (juego == kBlackJack) {
+            EXPECT_EQ(NombreJugador[2], "Banca");
+            EXPECT_EQ(CartasJugador[1], 2);
+        }
+    }
+}
+
+// The Tute fixture with some columns of one line replaced.
+std::string Tute(int linea, std::initializer_list<std::pair<int, std::string>> cambios,
+                 int lineas = 5) {
+    std::istringstream f(Fixture("VDR5332.INI"));
+    std::string l, r;
+    for (int i = 1; i <= lineas && std::getline(f, l); ++i) {
+        if (i == linea) {
+            for (const auto& [col, texto] : cambios) l.replace(col, texto.size(), texto);
+        }
+        r += l + "\n";
+    }
+    return r;
+}
+
+TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
+    struct Caso {
+        const char* nombre;
+        std::string fichero;
+        std::function<void()> comprueba;
+        std::vector<std::string> mensajes;
+    };
+    const Caso casos[] = {
+        {"names recased", Tute(1, {{1, "PEPE     "}, {17, "ana mar\xED" "a"}}),
+         [] {
+             EXPECT_EQ(NombreJugador[1], "Pepe");
+             EXPECT_EQ(NombreJugador[2], "Ana María");
+         },
+         {}},
+        {"out of range", Tute(1, {{16, "7"}, {82, "3"}, {77, "2"}, {10, "999"}}),
+         [] {
+             EXPECT_EQ(CaracterJugador[1], 2);
+             EXPECT_EQ(TipoBaraja, 1);
+             EXPECT_EQ(TurnoSalida, 2);
+             EXPECT_EQ(NivelJuego[1], 50);
+         },
+         {}},
+        {"not a number keeps the old value", Tute(1, {{78, "x"}}),
+         [] { EXPECT_EQ(DisenoReverso, 1); }, {"VAZE ERROR 13"}},
+        {"overflow is silent", Tute(4, {{10, "99999"}}),
+         [] { EXPECT_EQ(ManosJugadas[1].Resultado, 0); }, {}},
+        {"no match: hand lines ignored", Tute(1, {{104, "0 "}, {108, "007"}}),
+         [] {
+             EXPECT_FALSE(PartidaEnCurso);
+             EXPECT_EQ(NumMano, 0);
+             EXPECT_TRUE(ManosJugadas[1].Sale.empty());
+         },
+         {}},
+        {"short file", Tute(0, {}, 4),
+         [] {
+             EXPECT_TRUE(PartidaEnCurso);
+             EXPECT_EQ(NumMano, 1);
+             EXPECT_TRUE(ManosJugadas[2].Sale.empty());
+         },
+         {"VAZE ERROR 62"}},
+        {"all seats off", Tute(1, {{13, "2"}, {29, "2"}, {61, "2"}}),
+         [] {
+             EXPECT_EQ(EstadoJugador[1] + EstadoJugador[2] + EstadoJugador[3] + EstadoJugador[4], 4);
+             EXPECT_EQ(NumJugadores, 4);
+             EXPECT_FALSE(PartidaEnCurso);
+         },
+         {}},
+        {"first player off the table", Tute(1, {{111, "7"}}),
+         [] {
+             EXPECT_EQ(JugadorMano, 1);
+             EXPECT_FALSE(PartidaEnCurso);
+         },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        JuegoActual = kTute;
+        entorno.mensajes.mostrados.clear();
+        Escribe(Fichero(), c.fichero);
+        LeeConfiguracionJuego();
+        c.comprueba();
+        std::vector<std::string> textos;
+        for (const auto& m : entorno.mensajes.mostrados) textos.push_back(m.texto);
+        EXPECT_EQ(textos, c.mensajes);
+        // The reader never rewrites a file that exists.
+        EXPECT_EQ(Lee(Fichero()), c.fichero);
+    }
+}
+
+TEST_F(ConfiguracionJuego, BlackJackAlwaysHasItsBank) {
+    JuegoActual = kBlackJack;
+    std::string f = Tute(1, {{17, "Otro     "}, {29, "2"}, {30, "1"}});
+    Escribe(Fichero("VDR5232.INI"), f);
+    LeeConfiguracionJuego();
+    EXPECT_EQ(NombreJugador[2], "Banca");
+    EXPECT_EQ(EstadoJugador[2], 1);
+    EXPECT_EQ(NivelJuego[2], 100);
+    EXPECT_EQ(ControlJuego[2], 1);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(CartasJugador[s], 2);
+    EXPECT_EQ(SistemaReparto, 1);
+}
+
+TEST_F(ConfiguracionJuego, HandCountFollowsTheHandInProgress) {
+    JuegoActual = kBrisca;
+    PartidaEnCurso = true;
+    JugadorMano = 3;
+    for (int h = 1; h <= 4; ++h) ManosJugadas[h].Sale = "J" + std::to_string(h);
+    NumMano = 1;
+    GuardaConfiguracionJuego();
+    std::string f = Lee(Fichero("VDR5432.INI"));
+    EXPECT_EQ(f.substr(108, 3), "000");
+    EXPECT_EQ(f.substr(111, 1), "3");
+    EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 3);
+
+    NumMano = 5;
+    GuardaConfiguracionJuego();
+    f = Lee(Fichero("VDR5432.INI"));
+    EXPECT_EQ(f.substr(108, 3), "004");
+    EXPECT_EQ(f.substr(111, 1), "2");
+    EXPECT_EQ(JugadorMano, 2);
+    EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 7);
+
+    // Past what three digits hold the count stops at 999 rather than being cut.
+    NumMano = 1200;
+    GuardaConfiguracionJuego();
+    f = Lee(Fichero("VDR5432.INI"));
+    EXPECT_EQ(f.substr(108, 3), "999");
+    EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 3 + 999);
+}
+
+TEST_F(ConfiguracionJuego, NamesThatCannotBeStoredLoseOnlyTheBadCharacters) {
+    EXPECT_EQ(NombreAlmacenable("Ana\"Mª"), "AnaMª");
+    EXPECT_EQ(NombreAlmacenable("Zoë€ 😀 Ñandú"), "Zoë  Ñand");
+    JuegoActual = kMus;
+    NombreJugador[1] = "Ñoño\"€";
+    GuardaConfiguracionJuego();
+    const std::string f = Lee(Fichero("VDR5732.INI"));
+    EXPECT_EQ(f.substr(1, 9), "\xD1o\xF1o     ");
+    EXPECT_EQ(f.size(), 147u + 80 + 28 + 3 * 4);
+}
+
+TEST_F(ConfiguracionJuego, ConsolidaFichasRestoresTheHandStart) {
+    FondosInicio[1] = 100;
+    FondosInicio[0] = 7;
+    ApuestasInicio[1][2] = 5;
+    Fichas[1][6] = 9;
+    Apuestas[1][1][2] = 40;
+    Apuestas[1][1][3] = 20;
+    ConsolidaFichas();
+    EXPECT_EQ((std::array<int16_t, 6>{Fichas[1][1], Fichas[1][2], Fichas[1][3], Fichas[1][4],
+                                       Fichas[1][5], Fichas[1][6]}),
+              (std::array<int16_t, 6>{1, 2, 1, 2, 1, 1}));
+    EXPECT_EQ(Fichas[0][1], 1);
+    EXPECT_EQ(Fichas[0][2], 3);
+    EXPECT_EQ(Apuestas[1][1][2], 5);
+    EXPECT_EQ(Apuestas[1][1][3], 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "harness/falsos.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "app/estado.h"
+#include "app/reinicio.h"
+#include "platform/azar.h"
+#include "platform/eventos.h"
+#include "platform/ficheros.h"
+
+namespace prueba {
+
+bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
+    mostrados.push_back(peticion);
+    if (respuestas_.empty()) {
+        if (!aceptaCualquiera) ADD_FAILURE() << "Unexpected message box: " << peticion.texto;
+        return false;
+    }
+    const bool r = respuestas_.front();
+    respuestas_.pop_front();
+    return r;
+}
+
+EntornoPruebas::EntornoPruebas() {
+    vdr::ReiniciaEstado();
+    auto& p = vdr::Plataforma();
+    p.reloj = &reloj;
+    p.mensajes = &mensajes;
+    p.ayuda = &ayuda;
+    p.pantalla = &pantalla;
+    vdr::ElAzar().FijaSemilla(12345);
+    vdr::OlvidaAbandono();
+    std::random_device rd;
+    carpeta_ = std::filesystem::path(::testing::TempDir()) /
+               ("vendrila-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(carpeta_);
+    vdr::DirDatos = carpeta_.string() + "/";
+}
+
+EntornoPruebas::~EntornoPruebas() {
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta_, ec);
+    vdr::RestauraPlataforma();
+    vdr::InstalaBuclesEventos(nullptr, nullptr);
+    vdr::ElAzar().LiberaSemilla();
+    vdr::ReiniciaEstado();
+}
+
+}  // namespace prueba
