@@ -3,8 +3,10 @@
 // flags of the waits.
 
 #include <cstdint>
+#include <string>
 
 #include "app/estado.h"
+#include "app/puntos.h"
 
 namespace vdr {
 
@@ -18,6 +20,31 @@ constexpr int AtrTapada = 5;
 constexpr int kMaxPosicionesMazo = 312;
 
 struct EstadoMesa {
+    // The deck of the current game, set by PreparaBaraja.
+    int16_t ClaseBaraja = 1;  // 1 Spanish, 2 French
+    int16_t NumerosPorPalo = 10;
+    int16_t NumBarajas = 1;
+    int16_t CartasNormales = 40;
+    int16_t NumComodines = 0;
+    int16_t TotalCartas = 40;
+    int16_t CartasBarajaCompleta = 48;
+    int16_t CartasPorPalo = 12;
+    int16_t NumCodigosCarta = 48;
+    int16_t AltoFilaRejilla = 46;
+    int16_t CartasPorJugador = 0;
+    int16_t CartasPorVez = 1;
+    int16_t MaxCartasMano = 0;
+    bool JuegoDeBanca = false;
+    // Per número 1..13.
+    bool NumeroEnJuego[14]{};
+    Puntos ValorCarta[14]{};
+    int16_t OrdenCarta[14]{};
+    // Per número 1..14.
+    std::string NombreNumero[15];
+    std::string NombreNumeroPlural[15];
+    // Mus lances 1..5.
+    std::string NombreLance[6];
+
     // [seat 0..4][serie 0..4][slot 0..54][attribute 0..5]
     int16_t Cartas[5][5][55][6]{};
     int16_t NumCartas[5][5]{};
@@ -50,6 +77,26 @@ struct EstadoMesa {
 inline EstadoMesa estadoMesa;
 inline const bool estadoMesaRegistrado = RegistraEstado(estadoMesa);
 
+inline auto& ClaseBaraja = estadoMesa.ClaseBaraja;
+inline auto& NumerosPorPalo = estadoMesa.NumerosPorPalo;
+inline auto& NumBarajas = estadoMesa.NumBarajas;
+inline auto& CartasNormales = estadoMesa.CartasNormales;
+inline auto& NumComodines = estadoMesa.NumComodines;
+inline auto& TotalCartas = estadoMesa.TotalCartas;
+inline auto& CartasBarajaCompleta = estadoMesa.CartasBarajaCompleta;
+inline auto& CartasPorPalo = estadoMesa.CartasPorPalo;
+inline auto& NumCodigosCarta = estadoMesa.NumCodigosCarta;
+inline auto& AltoFilaRejilla = estadoMesa.AltoFilaRejilla;
+inline auto& CartasPorJugador = estadoMesa.CartasPorJugador;
+inline auto& CartasPorVez = estadoMesa.CartasPorVez;
+inline auto& MaxCartasMano = estadoMesa.MaxCartasMano;
+inline auto& JuegoDeBanca = estadoMesa.JuegoDeBanca;
+inline auto& NumeroEnJuego = estadoMesa.NumeroEnJuego;
+inline auto& ValorCarta = estadoMesa.ValorCarta;
+inline auto& OrdenCarta = estadoMesa.OrdenCarta;
+inline auto& NombreNumero = estadoMesa.NombreNumero;
+inline auto& NombreNumeroPlural = estadoMesa.NombreNumeroPlural;
+inline auto& NombreLance = estadoMesa.NombreLance;
 inline auto& Cartas = estadoMesa.Cartas;
 inline auto& NumCartas = estadoMesa.NumCartas;
 inline auto& SerieActual = estadoMesa.SerieActual;
