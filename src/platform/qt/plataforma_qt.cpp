@@ -1,0 +1,223 @@
+#include "platform/qt/plataforma_qt.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+
+#include "platform/eventos.h"
+#include "platform/servicios.h"
+#include "platform/ventana.h"
+
+namespace vdr {
+
+namespace {
+
+std::map<int, QCursor>& CursoresPropios() {
+    static std::map<int, QCursor> cursores;
+    return cursores;
+}
+
+QCursor CursorDeCodigo(int codigo) {
+    const auto it = CursoresPropios().find(codigo);
+    if (it != CursoresPropios().end()) return it->second;
+    switch (codigo) {
+        case 2: return QCursor(Qt::CrossCursor);
+        case 3: return QCursor(Qt::IBeamCursor);
+        case 5: case 15: return QCursor(Qt::SizeAllCursor);
+        case 6: return QCursor(Qt::SizeBDiagCursor);
+        case 7: return QCursor(Qt::SizeVerCursor);
+        case 8: return QCursor(Qt::SizeFDiagCursor);
+        case 9: return QCursor(Qt::SizeHorCursor);
+        case 10: return QCursor(Qt::UpArrowCursor);
+        case 11: return QCursor(Qt::WaitCursor);
+        case 12: return QCursor(Qt::ForbiddenCursor);
+        case 13: return QCursor(Qt::BusyCursor);
+        case 14: return QCursor(Qt::WhatsThisCursor);
+        default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+int Boton(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= kBotonIzquierdo;
+    if (b & Qt::RightButton) r |= kBotonDerecho;
+    if (b & Qt::MiddleButton) r |= kBotonCentral;
+    return r;
+}
+
+int Shift(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= kTeclaMayusculas;
+    if (m & Qt::ControlModifier) r |= kTeclaControl;
+    if (m & Qt::AltModifier) r |= kTeclaAlt;
+    return r;
+}
+
+class WidgetVentana final : public QWidget {
+public:
+    explicit WidgetVentana(Ventana& v) : ventana_(v) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        resize(v.Ancho(), v.Alto());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, ventana_.Fondo().Imagen());
+        for (const auto& c : ventana_.Controles()) {
+            if (c->Visible()) p.drawImage(c->X(), c->Y(), c->Lienzo().Imagen());
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        ventana_.Pulsa(Boton(e->button()), Shift(e->modifiers()), p.x(), p.y());
+        update();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        ventana_.MueveRaton(Boton(e->buttons()), Shift(e->modifiers()), p.x(), p.y());
+        setCursor(CursorDeCodigo(ventana_.CursorEn(p.x(), p.y())));
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        ventana_.Suelta(Boton(e->button()), Shift(e->modifiers()), p.x(), p.y());
+        update();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        int codigo = 0;
+        if (e->key() == Qt::Key_Escape) codigo = 27;
+        else if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_C) codigo = 3;
+        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) codigo = 13;
+        else if (!e->text().isEmpty()) codigo = e->text().at(0).unicode();
+        if (codigo != 0) ventana_.Tecla(codigo);
+        update();
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            auto* h = static_cast<QHelpEvent*>(e);
+            const std::string d = ventana_.DescripcionEn(h->pos().x(), h->pos().y());
+            if (d.empty()) QToolTip::hideText();
+            else QToolTip::showText(h->globalPos(), QString::fromStdString(d), this);
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (ventana_.AlPedirCierre && !ventana_.AlPedirCierre()) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        if (ventana_.EnModal()) ventana_.Cierra();
+    }
+
+private:
+    Ventana& ventana_;
+};
+
+class VistaQt final : public VistaVentana {
+public:
+    explicit VistaQt(Ventana& v) : ventana_(v), widget_(new WidgetVentana(v)) {
+        widget_->setWindowTitle(QString::fromStdString(v.Titulo()));
+    }
+    ~VistaQt() override { delete widget_.data(); }
+
+    void Muestra(bool pantallaCompleta) override {
+        if (pantallaCompleta) {
+            widget_->setWindowFlag(Qt::FramelessWindowHint);
+            widget_->setGeometry(0, 0, ventana_.Ancho(), ventana_.Alto());
+            widget_->showFullScreen();
+        } else {
+            widget_->show();
+        }
+        widget_->raise();
+        widget_->activateWindow();
+        widget_->setFocus();
+    }
+    void Oculta() override { widget_->hide(); }
+    void EjecutaModal() override {
+        widget_->setWindowModality(Qt::ApplicationModal);
+        widget_->show();
+        widget_->raise();
+        widget_->activateWindow();
+        QEventLoop bucle;
+        bucle_ = &bucle;
+        bucle.exec();
+        bucle_ = nullptr;
+    }
+    void TerminaModal() override {
+        if (bucle_) bucle_->quit();
+    }
+    void Repinta() override { widget_->repaint(); }
+    void CambiaCursor(int codigo) override { widget_->setCursor(CursorDeCodigo(codigo)); }
+    void CambiaTitulo(const std::string& titulo) override {
+        widget_->setWindowTitle(QString::fromStdString(titulo));
+    }
+    void CambiaGeometria(int x, int y, int ancho, int alto) override {
+        widget_->setGeometry(x, y, ancho, alto);
+        widget_->setFixedSize(ancho, alto);
+    }
+    bool PosicionRaton(int& x, int& y) override {
+        const QPoint p = widget_->mapFromGlobal(QCursor::pos());
+        x = p.x();
+        y = p.y();
+        return widget_->rect().contains(p);
+    }
+
+private:
+    Ventana& ventana_;
+    QPointer<WidgetVentana> widget_;
+    QEventLoop* bucle_ = nullptr;
+};
+
+class PantallaQt final : public Pantalla {
+public:
+    int Ancho() override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->geometry().width() : 800;
+    }
+    int Alto() override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->geometry().height() : 600;
+    }
+};
+
+}  // namespace
+
+void RegistraCursor(int codigo, const QCursor& cursor) { CursoresPropios()[codigo] = cursor; }
+
+void InstalaPlataformaQt() {
+    static PantallaQt pantalla;
+    Plataforma().pantalla = &pantalla;
+    InstalaFabricaVistas([](Ventana& v) { return std::make_unique<VistaQt>(v); });
+    InstalaBuclesEventos(
+        [] {
+            // Handles what is pending and waits a little for more, so a wait loop neither
+            // spins the processor nor delays a click.
+            QEventLoop bucle;
+            QTimer::singleShot(10, &bucle, &QEventLoop::quit);
+            bucle.exec();
+        },
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible()) w->repaint();
+            }
+        });
+}
+
+}  // namespace vdr

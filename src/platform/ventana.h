@@ -1,0 +1,183 @@
+#pragma once
+// Windows and their controls as the program sees them: a window has its own drawing
+// surface and a list of controls (picture boxes, labels, lists, text boxes), each with its
+// own surface and mouse handlers that receive (button, shift, x, y) in its own pixels.
+// What shows them on screen is a view that the platform supplies; without one (tests) a
+// window is only data, and its modal loop runs on DejaPasarEventos().
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/superficie.h"
+
+namespace vdr {
+
+// Mouse buttons and shift states, as the handlers receive them.
+constexpr int kBotonIzquierdo = 1;
+constexpr int kBotonDerecho = 2;
+constexpr int kBotonCentral = 4;
+constexpr int kTeclaMayusculas = 1;
+constexpr int kTeclaControl = 2;
+constexpr int kTeclaAlt = 4;
+
+using ManejadorRaton = std::function<void(int boton, int shift, int x, int y)>;
+
+class Ventana;
+
+enum class TipoControl { Imagen, Etiqueta, Lista, Texto };
+
+class Control {
+public:
+    Control(Ventana& ventana, std::string nombre, int indice, TipoControl tipo);
+
+    const std::string& Nombre() const { return nombre_; }
+    int Indice() const { return indice_; }
+    TipoControl Tipo() const { return tipo_; }
+    Ventana& Padre() { return ventana_; }
+
+    int X() const { return x_; }
+    int Y() const { return y_; }
+    int Ancho() const { return lienzo_.Ancho(); }
+    int Alto() const { return lienzo_.Alto(); }
+    // Moves and sizes the control; a new size clears its surface.
+    void Mueve(int x, int y);
+    void Mueve(int x, int y, int ancho, int alto);
+    bool Contiene(int xVentana, int yVentana) const;
+
+    bool Visible() const { return visible_; }
+    void FijaVisible(bool visible);
+    bool Activo = true;
+    std::string Descripcion;  // tooltip
+    int Cursor = 0;
+    // Text of labels and text boxes; items of lists (kept sorted when Ordenada).
+    std::string Texto;
+    std::vector<std::string> Elementos;
+    bool Ordenada = false;
+    void AgregaElemento(const std::string& elemento);
+
+    Superficie& Lienzo() { return lienzo_; }
+    // Shows the control's surface on screen at once.
+    void Refresca();
+
+    ManejadorRaton AlPulsar;
+    ManejadorRaton AlMover;
+    ManejadorRaton AlSoltar;
+    std::function<void()> AlHacerClic;
+
+private:
+    Ventana& ventana_;
+    std::string nombre_;
+    int indice_;
+    TipoControl tipo_;
+    int x_ = 0;
+    int y_ = 0;
+    bool visible_ = true;
+    Superficie lienzo_;
+};
+
+// What the platform does to show a window.
+class VistaVentana {
+public:
+    virtual ~VistaVentana() = default;
+    virtual void Muestra(bool pantallaCompleta) = 0;
+    virtual void Oculta() = 0;
+    // Runs until TerminaModal(); the caller waits, as with a modal dialog.
+    virtual void EjecutaModal() = 0;
+    virtual void TerminaModal() = 0;
+    // Paints the window at once, handling no input.
+    virtual void Repinta() = 0;
+    virtual void CambiaCursor(int codigo) = 0;
+    virtual void CambiaTitulo(const std::string& titulo) = 0;
+    virtual void CambiaGeometria(int x, int y, int ancho, int alto) = 0;
+    // The pointer's place in window pixels, or false when it is outside the window.
+    virtual bool PosicionRaton(int& x, int& y) = 0;
+};
+
+using FabricaVistas = std::function<std::unique_ptr<VistaVentana>(Ventana&)>;
+void InstalaFabricaVistas(FabricaVistas fabrica);
+
+class Ventana {
+public:
+    Ventana(std::string nombre, int ancho, int alto);
+    ~Ventana();
+    Ventana(const Ventana&) = delete;
+    Ventana& operator=(const Ventana&) = delete;
+
+    const std::string& Nombre() const { return nombre_; }
+    int X() const { return x_; }
+    int Y() const { return y_; }
+    int Ancho() const { return fondo_.Ancho(); }
+    int Alto() const { return fondo_.Alto(); }
+    void Mueve(int x, int y, int ancho, int alto);
+    void Centra(int anchoPantalla, int altoPantalla);
+    void FijaTitulo(const std::string& titulo);
+    const std::string& Titulo() const { return titulo_; }
+
+    // The window's own surface, behind every control.
+    Superficie& Fondo() { return fondo_; }
+
+    Control& Agrega(const std::string& nombre, int indice = 0,
+                    TipoControl tipo = TipoControl::Imagen);
+    // The control of that name and index, or nullptr.
+    Control* Busca(const std::string& nombre, int indice = 0);
+    const std::vector<std::unique_ptr<Control>>& Controles() const { return controles_; }
+    // Brings a control to the front.
+    void AlFrente(Control& control);
+
+    // Shows the window (full screen when asked). Modal: waits until Cierra().
+    void Muestra(bool pantallaCompleta = false);
+    void MuestraModal();
+    void Oculta();
+    // Ends a modal wait and hides the window.
+    void Cierra();
+    bool Visible() const { return visible_; }
+    bool EnModal() const { return modal_; }
+
+    // Shows the window's surface and controls on screen at once.
+    void Refresca();
+    // The pointer of the window; a control's own pointer wins over it.
+    int Cursor = 0;
+    void AplicaCursor(int codigo);
+    bool PosicionRaton(int& x, int& y);
+
+    // Input entry points: the view and the test harness call these, in window pixels.
+    // A press goes to the topmost visible control under the pointer (or the window's own
+    // handler); moves and the release go to the control that took the press, as long as
+    // a button is down.
+    void Pulsa(int boton, int shift, int x, int y);
+    void MueveRaton(int boton, int shift, int x, int y);
+    void Suelta(int boton, int shift, int x, int y);
+    void Tecla(int codigo);
+    // The tooltip for a place of the window.
+    std::string DescripcionEn(int x, int y);
+    // The pointer code for a place of the window.
+    int CursorEn(int x, int y);
+
+    ManejadorRaton AlPulsar;
+    ManejadorRaton AlMover;
+    ManejadorRaton AlSoltar;
+    // A key as a character code (ASCII, 3 for Ctrl+C, 27 for Escape).
+    std::function<void(int codigo)> AlTecla;
+    // The person asks to close the window (its close box); true lets it close.
+    std::function<bool()> AlPedirCierre;
+
+    VistaVentana* Vista() { return vista_.get(); }
+
+private:
+    Control* ControlEn(int x, int y);
+
+    std::string nombre_;
+    std::string titulo_;
+    int x_ = 0;
+    int y_ = 0;
+    Superficie fondo_;
+    std::vector<std::unique_ptr<Control>> controles_;
+    std::unique_ptr<VistaVentana> vista_;
+    Control* captura_ = nullptr;
+    bool visible_ = false;
+    bool modal_ = false;
+};
+
+}  // namespace vdr
