@@ -11,6 +11,7 @@
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 #include "table/estado.h"
+#include "table/turno.h"
 
 namespace {
 
@@ -416,6 +417,40 @@ TEST_F(ConfiguracionJuego, ConsolidaFichasRestoresTheHandStart) {
     EXPECT_EQ(Fichas[0][2], 3);
     EXPECT_EQ(Apuestas[1][1][2], 5);
     EXPECT_EQ(Apuestas[1][1][3], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
+    JuegoActual = kCinquillo;
+    PartidaEnCurso = true;
+    NumMano = 8;
+    for (int h = 1; h <= 7; ++h) {
+        ManosJugadas[h].Sale = "Jugador" + std::to_string(h % 4 + 1);
+        ManosJugadas[h].Resultado = static_cast<int16_t>(-h);
+        ManosJugadas[h].Anotacion[h % 4 + 1] = "-" + std::to_string(h);
+        ManosJugadas[h].Marcas[h % 4 + 1][1] = 1;
+    }
+    ASSERT_TRUE(GuardaConfiguracionJuego());
+    const std::string escrito = Lee(Fichero("VDR5632.INI"));
+    ReiniciaEstado();
+    DirDatos = entorno.Carpeta().string() + "/";
+    JuegoActual = kCinquillo;
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    ASSERT_EQ(NumMano, 7);
+    for (int h = 1; h <= 7; ++h) {
+        EXPECT_EQ(ManosJugadas[h].Sale, "Jugador" + std::to_string(h % 4 + 1));
+        EXPECT_EQ(ManosJugadas[h].Resultado, -h);
+        EXPECT_EQ(ManosJugadas[h].Marcas[h % 4 + 1][1], 1);
+    }
+    // The driver counts the interrupted hand again and advances its first player.
+    NumMano = 8;
+    AvanzaJugador(JugadorMano);
+    ASSERT_TRUE(GuardaConfiguracionJuego());
+    EXPECT_EQ(Lee(Fichero("VDR5632.INI")), escrito);
 }
 
 }  // namespace
