@@ -67,6 +67,16 @@ struct EstadoMesa {
     int16_t JugadoresEnMano = 0;
     int16_t FaseJuego = 0;
 
+    // Points per seat and serie.
+    Puntos Tantos[5][5]{};
+
+    // The decision of the seat in turn.
+    double AzarTurno = 0;  // drawn once per turn by the driver; the decisions read it
+    int16_t PosCartaElegida = 0;
+    // Candidate plays, best last: [k][1] the key, [k][2] the hand slot.
+    int16_t JugadasPosibles[56][3]{};
+    int16_t NumJugadasPosibles = 0;
+
     // The waits.
     bool EsperandoJugador = false;
     bool TurnoManual = false;
@@ -114,6 +124,11 @@ inline auto& SentidoPumba = estadoMesa.SentidoPumba;
 inline auto& JugadorEnJuego = estadoMesa.JugadorEnJuego;
 inline auto& JugadoresEnMano = estadoMesa.JugadoresEnMano;
 inline auto& FaseJuego = estadoMesa.FaseJuego;
+inline auto& Tantos = estadoMesa.Tantos;
+inline auto& AzarTurno = estadoMesa.AzarTurno;
+inline auto& PosCartaElegida = estadoMesa.PosCartaElegida;
+inline auto& JugadasPosibles = estadoMesa.JugadasPosibles;
+inline auto& NumJugadasPosibles = estadoMesa.NumJugadasPosibles;
 inline auto& EsperandoJugador = estadoMesa.EsperandoJugador;
 inline auto& TurnoManual = estadoMesa.TurnoManual;
 inline auto& JugadaManual = estadoMesa.JugadaManual;

@@ -1,0 +1,205 @@
+// The rules of a trick and the end-of-hand search of Brisca and Tute.
+
+#include <gtest/gtest.h>
+
+#include "app/estado.h"
+#include "games/trick/busqueda.h"
+#include "games/trick/estado.h"
+#include "games/trick/reglas.h"
+#include "harness/falsos.h"
+#include "table/estado.h"
+
+namespace {
+
+using namespace vdr;
+
+constexpr int kOros = 1, kCopas = 2, kEspadas = 3, kBastos = 4;
+
+// The order and points of the Spanish trick games.
+void ValoresBazas() {
+    const int orden[13] = {0, 10, 1, 9, 2, 3, 4, 5, 0, 0, 6, 7, 8};
+    const int valor[13] = {0, 11, 0, 10, 0, 0, 0, 0, 0, 0, 2, 3, 4};
+    for (int n = 1; n <= 12; ++n) {
+        OrdenCarta[n] = static_cast<int16_t>(orden[n]);
+        ValorCarta[n] = Puntos(valor[n]);
+    }
+}
+
+void Mano(int seat, std::initializer_list<std::pair<int, int>> cartas) {
+    int slot = 0;
+    for (auto [p, n] : cartas) {
+        ++slot;
+        Cartas[seat][1][slot][AtrPalo] = static_cast<int16_t>(p);
+        Cartas[seat][1][slot][AtrNumero] = static_cast<int16_t>(n);
+    }
+    NumCartas[seat][1] = static_cast<int16_t>(slot);
+}
+
+class Bazas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ValoresBazas();
+        EstadoJugador = {0, 1, 1, 1, 1};
+        NumJugadores = 4;
+    }
+    prueba::EntornoPruebas entorno;
+};
+
+TEST_F(Bazas, TheTrickGoesToTheBestTrumpOrTheBestOfTheSuitLed) {
+    struct Caso {
+        const char* nombre;
+        int triunfo, salida;
+        std::array<std::pair<int, int>, 4> mesa;
+        int ganador, puntos;
+    };
+    const Caso casos[] = {
+        {"trump led", kEspadas, kEspadas, {{{kEspadas, 2}, {kEspadas, 12}, {kOros, 1}, {kEspadas, 3}}}, 4, 25},
+        {"nobody follows", kBastos, kOros, {{{kOros, 4}, {kCopas, 1}, {kEspadas, 3}, {kCopas, 12}}}, 1, 25},
+        {"trump beats the suit", kBastos, kOros, {{{kOros, 1}, {kOros, 3}, {kBastos, 2}, {kOros, 12}}}, 3, 25},
+        {"low cards are worth nothing", kBastos, kCopas, {{{kCopas, 2}, {kCopas, 5}, {kOros, 7}, {kCopas, 4}}}, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PaloQuePinta = static_cast<int16_t>(c.triunfo);
+        PaloSalida = static_cast<int16_t>(c.salida);
+        for (int k = 1; k <= 4; ++k) {
+            CartaEnMesa[k][1] = static_cast<int16_t>(c.mesa[k - 1].first);
+            CartaEnMesa[k][2] = static_cast<int16_t>(c.mesa[k - 1].second);
+        }
+        HallaGanadorBaza();
+        EXPECT_EQ(GanadorUltimaBaza, c.ganador);
+        EXPECT_EQ(TantosGanados, c.puntos);
+    }
+    PaloQuePinta = kEspadas;
+    PaloSalida = kEspadas;
+    EXPECT_EQ(FuerzaCarta(kEspadas, 1), 30);
+    EXPECT_EQ(FuerzaCarta(kOros, 1), 10);
+}
+
+TEST_F(Bazas, VoidsAreNotedOnlyUnderTheDuties) {
+    PaloSalida = kOros;
+    PaloQuePinta = kBastos;
+    JugadorSalida = 1;
+    AnotaFallos(2, kCopas);
+    EXPECT_FALSE(PaloFalla[2][kOros]);
+    HayObligacion = true;
+    AnotaFallos(2, kBastos);
+    EXPECT_TRUE(PaloFalla[2][kOros]);
+    EXPECT_FALSE(PaloFalla[2][kBastos]);
+    AnotaFallos(3, kCopas);
+    EXPECT_TRUE(PaloFalla[3][kOros]);
+    EXPECT_TRUE(PaloFalla[3][kBastos]);
+    Mano(4, {{kOros, 1}, {kCopas, 3}, {kOros, 7}});
+    EXPECT_EQ(CuentaCartasPalo(4, kOros), 2);
+}
+
+TEST_F(Bazas, SearchOfTheCurrentTrickWhileTheStockLasts) {
+    // Brisca, two players, trumps Espadas, cards in the stock.
+    EstadoJugador = {0, 1, 2, 1, 2};
+    NumJugadores = 2;
+    JuegoActual = kBrisca;
+    PaloQuePinta = kEspadas;
+    CartasEnMazo = 20;
+    JugadorSalida = 1;
+    Mano(1, {{kOros, 1}, {kCopas, 4}, {kBastos, 12}});
+    Mano(3, {{kOros, 3}, {kEspadas, 2}, {kCopas, 10}});
+    CalculaFinalBazas();
+    std::map<std::array<int, 2>, std::pair<int, int>> escritas;
+    for (int a = 0; a < 13; ++a)
+        for (int b = 0; b < 13; ++b) {
+            if (TablaBusqueda1[a][b][0][0] || TablaBusqueda2[a][b][0][0]) {
+                escritas[{a, b}] = {TablaBusqueda1[a][b][0][0], TablaBusqueda2[a][b][0][0]};
+            }
+        }
+    const std::map<std::array<int, 2>, std::pair<int, int>> esperadas = {
+        {{1, 0}, {1, 21}}, {{2, 3}, {1, 2}}, {{3, 2}, {1, 4}}};
+    EXPECT_EQ(escritas, esperadas);
+
+    // The leader lists only the As: a single card gives no choice.
+    JugadorActual = 1;
+    JugadasVuelta = 1;
+    NivelJuego[1] = 100;
+    PosCartaBusqueda = 0;
+    EligeCartaPorBusqueda();
+    EXPECT_EQ(PosCartaBusqueda, 0);
+
+    // The follower after the Cuatro de Copas: only the Sota was ever played there.
+    JugadorActual = 3;
+    JugadasVuelta = 2;
+    PosCartaJugada[1] = 2;
+    NivelJuego[3] = 100;
+    EligeCartaPorBusqueda();
+    EXPECT_EQ(PosCartaBusqueda, 0);
+}
+
+TEST_F(Bazas, SearchOfTheWholeHandWhenTheStockIsEmpty) {
+    EstadoJugador = {0, 1, 2, 1, 2};
+    NumJugadores = 2;
+    JuegoActual = kBrisca;
+    PaloQuePinta = kEspadas;
+    CartasEnMazo = 0;
+    JugadorSalida = 1;
+    Mano(1, {{kOros, 1}, {kEspadas, 4}});
+    Mano(3, {{kOros, 3}, {kCopas, 12}});
+    CalculaFinalBazas();
+    // Leading the As: the Tres must follow (21 points), then the Cuatro of trumps beats the
+    // Rey in the last trick (4 + 10). The leader takes everything: 35.
+    EXPECT_EQ(TablaBusqueda1[1][0][0][0], 1);
+    EXPECT_EQ(TablaBusqueda2[1][0][0][0], 35);
+    EXPECT_EQ(TablaBusqueda2[1][1][0][0], 0);
+    // Leading the trump Cuatro: the follower, with no trump, may play either card, and the
+    // leader takes all 35 points in both endings.
+    EXPECT_EQ(TablaBusqueda1[2][0][0][0], 2);
+    EXPECT_EQ(TablaBusqueda2[2][1][0][0], 0);
+    EXPECT_EQ(TablaBusqueda2[2][0][0][0], 2 * 35);
+    // Nothing is left behind in the hands or the points.
+    EXPECT_EQ(NumCartas[1][1], 2);
+    EXPECT_EQ(Cartas[3][1][2][AtrNumero], 12);
+
+    // Both cards win all their endings and all their points: the caller's preference
+    // decides, and with level 100 the search proposes it.
+    JugadasPosibles[1][2] = 1;
+    JugadasPosibles[2][2] = 2;
+    JugadorActual = 1;
+    JugadasVuelta = 1;
+    NivelJuego[1] = 100;
+    PosCartaBusqueda = 0;
+    EligeCartaPorBusqueda();
+    EXPECT_EQ(PosCartaBusqueda, 1);
+    // With level 0 the draw never lets it choose.
+    NivelJuego[1] = 0;
+    PosCartaBusqueda = 0;
+    EligeCartaPorBusqueda();
+    EXPECT_EQ(PosCartaBusqueda, 0);
+}
+
+TEST_F(Bazas, InPairsTheSideIsCredited) {
+    ModoJuego = 2;
+    JuegoActual = kBrisca;
+    PaloQuePinta = kBastos;
+    CartasEnMazo = 10;
+    JugadorSalida = 1;
+    Mano(1, {{kOros, 4}, {kCopas, 5}});
+    Mano(2, {{kCopas, 6}, {kCopas, 7}});
+    Mano(3, {{kOros, 1}, {kCopas, 2}});
+    Mano(4, {{kEspadas, 4}, {kEspadas, 5}});
+    CalculaFinalBazas();
+    // Leading the Cuatro de Oros, the partner's As takes the trick (11 points) whatever the
+    // others play: all four endings credit the leader's side.
+    int endings = 0, puntos = 0;
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= 2; ++c)
+            for (int d = 1; d <= 2; ++d) {
+                endings += TablaBusqueda1[1][b][c][d];
+                puntos += TablaBusqueda2[1][b][c][d];
+            }
+    EXPECT_EQ(TablaBusqueda1[1][0][0][0], 4);
+    EXPECT_EQ(TablaBusqueda2[1][0][0][0], 44);
+    // Position 3 is the partner with the As: only the As is allowed to him (it beats).
+    EXPECT_EQ(TablaBusqueda1[1][1][2][0] + TablaBusqueda1[1][2][2][0], 0);
+    EXPECT_EQ(TablaBusqueda1[1][1][1][0], 2);
+    EXPECT_EQ(endings, 0);  // the fourth seat's side never wins
+    EXPECT_EQ(puntos, 0);
+}
+
+}  // namespace
