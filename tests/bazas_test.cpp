@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/estado.h"
+#include "games/trick/brisca.h"
 #include "games/trick/busqueda.h"
 #include "games/trick/estado.h"
 #include "games/trick/reglas.h"
@@ -200,6 +201,108 @@ TEST_F(Bazas, InPairsTheSideIsCredited) {
     EXPECT_EQ(TablaBusqueda1[1][1][1][0], 2);
     EXPECT_EQ(endings, 0);  // the fourth seat's side never wins
     EXPECT_EQ(puntos, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DecisionBrisca : public Bazas {
+protected:
+    void SetUp() override {
+        Bazas::SetUp();
+        JuegoActual = kBrisca;
+        EstadoJugador = {0, 1, 1, 1, 1};
+        NumJugadores = 4;
+        PaloQuePinta = kBastos;
+        NumeroQuePinta = 5;
+        CartasEnMazo = 20;
+        for (int n = 1; n <= 12; ++n) NumeroEnJuego[n] = n != 8 && n != 9;
+    }
+    std::vector<int> Puntuaciones() {
+        std::vector<int> r;
+        for (int i = 1; i <= NumJugadasPosibles; ++i) r.push_back(JugadasPosibles[i][1]);
+        return r;
+    }
+};
+
+TEST_F(DecisionBrisca, ScoresFollowOrderPointsAndCharacter) {
+    // One card per suit so the short-suit term is the same (+4) for all.
+    JugadorActual = JugadorSalida = 1;
+    JugadasVuelta = 1;
+    for (int caracter : {1, 2, 3}) {
+        CaracterJugador[1] = static_cast<int16_t>(caracter);
+        Mano(1, {{kOros, 10}, {kCopas, 11}, {kEspadas, 12}});
+        DecideJugadaBrisca();
+        const std::vector<std::vector<int>> esperadas = {{7, 8, 10}, {8, 10, 12}, {9, 12, 14}};
+        std::vector<int> sin = Puntuaciones();
+        for (int& p : sin) p -= 4;
+        EXPECT_EQ(sin, esperadas[caracter - 1]) << caracter;
+        // The leader, with no search and level 100, leads the lowest score.
+        NivelJuego[1] = 100;
+        DecideJugadaBrisca();
+        EXPECT_EQ(PosCartaElegida, 1);
+    }
+}
+
+TEST_F(DecisionBrisca, TheExchangeableSevenCountsAsTheFaceUpAs) {
+    NumeroQuePinta = 1;
+    CaracterJugador[2] = 2;
+    JugadorActual = 2;
+    JugadorSalida = 1;
+    JugadasVuelta = 2;
+    CartaEnMesa[1][1] = kOros;
+    CartaEnMesa[1][2] = 4;
+    PaloSalida = kOros;
+    Mano(2, {{kBastos, 7}, {kCopas, 2}});
+    DecideJugadaBrisca();
+    // 10 + 11 × 2 / 2 + 2 × 5 (a trump when following) + 2 × (3 − 1).
+    EXPECT_EQ(JugadasPosibles[2][1], 10 + 11 + 10 + 4);
+    EXPECT_EQ(JugadasPosibles[2][2], 1);
+}
+
+TEST_F(DecisionBrisca, TheTutorPlaysAtFullLevelAndGivesTheLevelBack) {
+    JugadorActual = 4;
+    JugadorSalida = 3;
+    JugadasVuelta = 2;
+    NumJugadores = 4;
+    NivelJuego[4] = 10;
+    CartaEnMesa[3][1] = kOros;
+    CartaEnMesa[3][2] = 12;
+    PaloSalida = kOros;
+    Mano(4, {{kOros, 1}, {kCopas, 2}, {kEspadas, 6}});
+    AzarTurno = 0.95;
+    ModoTutor = true;
+    DecideJugadaBrisca();
+    const int consejo = PosCartaElegida;
+    EXPECT_EQ(NivelJuego[4], 10);
+    DecideJugadaBrisca();
+    EXPECT_EQ(PosCartaElegida, consejo);
+    ModoTutor = false;
+}
+
+TEST_F(DecisionBrisca, TheLastToPlayTakesPointsByCharacter) {
+    // Individual, two players, last to play against a Sota (2 points).
+    EstadoJugador = {0, 1, 2, 1, 2};
+    NumJugadores = 2;
+    JugadorSalida = 1;
+    JugadorActual = 3;
+    JugadasVuelta = 2;
+    PaloSalida = kOros;
+    CartaEnMesa[1][1] = kOros;
+    CartaEnMesa[1][2] = 10;  // Sota: 2 points
+    Mano(3, {{kOros, 11}, {kCopas, 4}, {kOros, 3}});
+    CaracterJugador[3] = 2;
+    NivelJuego[3] = 95;  // no random place, no look-ahead
+    AzarTurno = 0.99;
+    DecideJugadaBrisca();
+    // Caballo (3 points): 2 < 3 + 0 + 1, not taken; the Tres is not taken either. The choice
+    // is the highest winning place, the Tres, which is no trump, so it stands.
+    EXPECT_EQ(Cartas[3][1][PosCartaElegida][AtrNumero], 3);
+    CaracterJugador[3] = 3;
+    DecideJugadaBrisca();
+    // Carácter 3 takes with the cheapest winning card.
+    EXPECT_EQ(Cartas[3][1][PosCartaElegida][AtrNumero], 11);
 }
 
 }  // namespace
