@@ -172,9 +172,7 @@ int ParejaGanadora() {
     return GanadorPartida >= 1 && GanadorPartida <= 4 ? 1 : 0;
 }
 
-std::string NombreFicheroHistorico(int juego) {
-    return "VDR" + Formatea(juego, "00") + "32.HIS";
-}
+std::string NombreFicheroHistorico(int juego) { return "VDR" + Formatea(juego, "00") + "32.HIS"; }
 
 fs::path FicheroHistorico() {
     return BuscaFichero(fs::path(DirDatos), NombreFicheroHistorico(JuegoActual));
@@ -270,7 +268,9 @@ std::vector<std::string> LeeHistorico() {
 
 PartidaHistorica DescomponeHistorico(std::string_view registro) {
     const Registro r{std::string(registro)};
-    auto campo = [&r](int columna, int ancho) { return DeLatin1(SinBlancos(r.Toma(columna, ancho))); };
+    auto campo = [&r](int columna, int ancho) {
+        return DeLatin1(SinBlancos(r.Toma(columna, ancho)));
+    };
     PartidaHistorica p;
     p.fechaHora = r.Toma(kColFechaHora, 12);
     for (int k = 0; k < 3; ++k) {
