@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/reinicio.h"
+#include "scoreboard/estado.h"  // GanadorPartida
 
 namespace vdr {
 
@@ -33,7 +34,6 @@ struct EstadoBazas {
 
     // The match.
     int16_t GanadorMano = 0;
-    int16_t GanadorPartida = 0;
 };
 
 inline EstadoBazas estadoBazas;
@@ -58,6 +58,5 @@ inline auto& PintaBajoMazo = estadoBazas.PintaBajoMazo;
 inline auto& HayObligacion = estadoBazas.HayObligacion;
 inline auto& PaloFalla = estadoBazas.PaloFalla;
 inline auto& GanadorMano = estadoBazas.GanadorMano;
-inline auto& GanadorPartida = estadoBazas.GanadorPartida;
 
 }  // namespace vdr
