@@ -32,6 +32,15 @@ struct EstadoBazas {
     bool HayObligacion = false;
     bool PaloFalla[5][5]{};
 
+    // Tute: cantes and the Tute of the hand.
+    bool CartaTenida[5][14]{};
+    int16_t FiguraTute = 0;
+    bool CantePosible[5]{};
+    bool HayCante = false;
+    int16_t CantadoPor[5]{};
+    int16_t JugadorCante = 0;
+    bool HayTute = false;
+
     // The match.
     int16_t GanadorMano = 0;
 };
@@ -57,6 +66,13 @@ inline auto& NumeroQuePinta = estadoBazas.NumeroQuePinta;
 inline auto& PintaBajoMazo = estadoBazas.PintaBajoMazo;
 inline auto& HayObligacion = estadoBazas.HayObligacion;
 inline auto& PaloFalla = estadoBazas.PaloFalla;
+inline auto& CartaTenida = estadoBazas.CartaTenida;
+inline auto& FiguraTute = estadoBazas.FiguraTute;
+inline auto& CantePosible = estadoBazas.CantePosible;
+inline auto& HayCante = estadoBazas.HayCante;
+inline auto& CantadoPor = estadoBazas.CantadoPor;
+inline auto& JugadorCante = estadoBazas.JugadorCante;
+inline auto& HayTute = estadoBazas.HayTute;
 inline auto& GanadorMano = estadoBazas.GanadorMano;
 
 }  // namespace vdr
