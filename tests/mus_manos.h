@@ -15,8 +15,8 @@ namespace vdr {
 inline void PrintTo(const TipoValoresMus& v, std::ostream* os) {
     *os << "{Grandes " << v.Grandes << ", Chicas " << v.Chicas << ", Pares " << v.Pares
         << ", TipoPares " << v.TipoPares << ", PuntosJuego " << v.PuntosJuego << ", OrdenJuego "
-        << v.OrdenJuego << ", 31 real " << v.TreintaYUnaReal << ", Punto " << v.Punto
-        << ", Peso " << v.Peso << "}";
+        << v.OrdenJuego << ", 31 real " << v.TreintaYUnaReal << ", Punto " << v.Punto << ", Peso "
+        << v.Peso << "}";
 }
 
 }  // namespace vdr

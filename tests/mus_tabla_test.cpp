@@ -106,7 +106,7 @@ std::vector<Reparto> TodosLosRepartos() {
 }
 
 class MusTabla : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     prueba::EntornoPruebas entorno;
 };
 
@@ -150,8 +150,7 @@ TEST_P(MusTabla, FirstAndLastRecords) {
     const struct {
         int registro;
         const char* mano;
-    } casos[] = {{1, "RO CO SO 7O"}, {2, "RO CO SO 6O"}, {8, "RO CO SO SC"},
-                 {715, "1O 1C 1E 1B"}};
+    } casos[] = {{1, "RO CO SO 7O"}, {2, "RO CO SO 6O"}, {8, "RO CO SO SC"}, {715, "1O 1C 1E 1B"}};
     for (const auto& c : casos) {
         const TipoValoresMus v = valoresDe(c.mano);
         const auto& t = CombinacionesMus[c.registro];

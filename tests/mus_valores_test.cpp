@@ -40,8 +40,8 @@ TEST(MusValores, DeckValuesFollowTheKindOfMus) {
         for (int n = 1; n <= 13; ++n) enJuego += NumeroEnJuego[n] ? 1 : 0;
         EXPECT_EQ(enJuego, 10);
         EXPECT_FALSE(NumeroEnJuego[8] || NumeroEnJuego[9] || NumeroEnJuego[13]);
-        const int esperado[] = {0, 1, tipo == k8Reyes ? 1 : 2, tipo == k8Reyes ? 10 : 3,
-                                4, 5, 6, 7, 0, 0, 10, 10, 10};
+        const int esperado[] = {
+            0, 1, tipo == k8Reyes ? 1 : 2, tipo == k8Reyes ? 10 : 3, 4, 5, 6, 7, 0, 0, 10, 10, 10};
         for (int n = 1; n <= 12; ++n) {
             if (n == 8 || n == 9) continue;
             EXPECT_EQ(ValorCarta[n], Puntos(esperado[n])) << "tipo " << tipo << " número " << n;

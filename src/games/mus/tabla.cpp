@@ -17,16 +17,14 @@ struct Entrada {
     int copias;
 };
 
-constexpr Entrada EntradaEn(int posicion) {
-    return {kNumerosMus[posicion / 4], posicion % 4 + 1};
-}
+constexpr Entrada EntradaEn(int posicion) { return {kNumerosMus[posicion / 4], posicion % 4 + 1}; }
 
 // Walks the strictly increasing sequences of entries in lexicographic order, a sequence
 // before its extensions. Sequences that already exceed four cards, or that repeat the
 // número of the entry before, never become hands, so the walk leaves them at once: the hands
 // come out in the same order as with the full walk.
 class Constructor {
-public:
+  public:
     void Recorre(int desde, int nivel, int copias, int numeroAnterior) {
         for (int posicion = desde; posicion < kEntradas; ++posicion) {
             const Entrada entrada = EntradaEn(posicion);
@@ -40,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     void Anota(int entradas) {
         int slot = 1;
         for (int e = 0; e < entradas; ++e) {
@@ -116,9 +114,9 @@ void ComparaCombinaciones() {
 
     for (int lance = kGrandes; lance <= kPunto; ++lance) ProbabilidadLance[lance] = 0.0f;
     for (int lance = kGrandes; lance <= kPares; ++lance) {
-        ProbabilidadLance[lance] = static_cast<float>(Porcentaje(
-            CombinacionesLance[lance][kMejores] + CombinacionesLance[lance][kIguales],
-            TotalCombinaciones));
+        ProbabilidadLance[lance] = static_cast<float>(
+            Porcentaje(CombinacionesLance[lance][kMejores] + CombinacionesLance[lance][kIguales],
+                       TotalCombinaciones));
     }
     // An empty base (the table not built) leaves the percentage at 0, not a division by 0.
     if (conJuego) {

@@ -41,15 +41,24 @@ bool AsientoTieneCarta(int jugador, int palo, int numero) {
 
 int16_t OrdenDelJuego(int puntos) {
     switch (puntos) {
-        case 31: return 1;
-        case 32: return 2;
-        case 40: return 3;
-        case 37: return 4;
-        case 36: return 5;
-        case 35: return 6;
-        case 34: return 7;
-        case 33: return 8;
-        default: return 0;  // 38 and 39 cannot be made with Mus cards
+        case 31:
+            return 1;
+        case 32:
+            return 2;
+        case 40:
+            return 3;
+        case 37:
+            return 4;
+        case 36:
+            return 5;
+        case 35:
+            return 6;
+        case 34:
+            return 7;
+        case 33:
+            return 8;
+        default:
+            return 0;  // 38 and 39 cannot be made with Mus cards
     }
 }
 
@@ -60,9 +69,8 @@ bool EsTreintaYUnaReal(int jugador, int puntos, const int (&m)[4]) {
         case 2:  // "3 Sietes y una Sota"
             return tresSietes && ManoTrabajoTieneNumero(10);
         case 3:  // "3 Sietes y un Rey": a 3 is a Rey under "Mus a 8 Reyes"
-            return tresSietes &&
-                   (ManoTrabajoTieneNumero(12) ||
-                    (TipoMus == kMusA8Reyes && ManoTrabajoTieneNumero(3)));
+            return tresSietes && (ManoTrabajoTieneNumero(12) ||
+                                  (TipoMus == kMusA8Reyes && ManoTrabajoTieneNumero(3)));
         case 4:  // "3 Sietes y un Rey barbado"
             return tresSietes && ManoTrabajoTieneNumero(12);
         case 5:  // "3 Sietes y una Figura"
@@ -157,7 +165,8 @@ void CalculaValoresMus(int jugador, std::optional<int> manoTrabajo) {
         if (numero >= 1 && numero <= 12) ++porNumero[numero];
     }
     v.Peso = 1;
-    for (int numero = 1; numero <= 12; ++numero) v.Peso *= kCombinacionesDeCuatro[porNumero[numero]];
+    for (int numero = 1; numero <= 12; ++numero)
+        v.Peso *= kCombinacionesDeCuatro[porNumero[numero]];
 
     Puntos suma;
     for (int slot = 1; slot <= 4; ++slot) {

@@ -19,10 +19,10 @@ constexpr int kPunto = 5;
 constexpr int kSlotsManoTrabajo = 25;
 
 struct TipoValoresMus {
-    int32_t Grandes = 0;  // higher is better
-    int32_t Chicas = 0;   // higher is better
-    int32_t Pares = 0;    // higher is better; 0 without pares
-    int16_t TipoPares = 0;  // 0 none, 1 pareja, 2 medias, 3 duples
+    int32_t Grandes = 0;      // higher is better
+    int32_t Chicas = 0;       // higher is better
+    int32_t Pares = 0;        // higher is better; 0 without pares
+    int16_t TipoPares = 0;    // 0 none, 1 pareja, 2 medias, 3 duples
     int16_t PuntosJuego = 0;  // the points when 31 or more, else 0
     int16_t OrdenJuego = 0;   // 1 the best juego (31); 0 without juego
     bool TreintaYUnaReal = false;
