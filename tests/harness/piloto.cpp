@@ -118,6 +118,7 @@ void Piloto::DejaPasar() {
 }
 
 void Piloto::Repinta() {
+    ++repintados;
     const int64_t ahora = entorno_.reloj.Milisegundos();
     if (ahora - inicio_ > maxTiempoVirtual) Falla("the virtual clock ran past its budget");
 }

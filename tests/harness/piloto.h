@@ -90,6 +90,7 @@ public:
 
     // What happened.
     int64_t llamadas = 0;
+    int64_t repintados = 0;
     int64_t entregados = 0;
     int64_t continuaciones = 0;
     std::vector<int> sonidos;
