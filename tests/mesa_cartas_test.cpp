@@ -39,7 +39,8 @@ std::string Mano(int jugador, int hasta) {
     std::string s;
     for (int slot = 1; slot <= hasta; ++slot) {
         const auto& c = Cartas[jugador][1][slot];
-        s += c[AtrPalo] == 0 ? std::string("--") : LetraNumero(c[AtrNumero]) + "OCEB"[c[AtrPalo] - 1];
+        s += c[AtrPalo] == 0 ? std::string("--")
+                             : LetraNumero(c[AtrNumero]) + "OCEB"[c[AtrPalo] - 1];
         if (slot < hasta) s += ' ';
     }
     return s;
@@ -152,9 +153,9 @@ TEST(Cartas, CombinationsAreExactBeyondSixteenBits) {
         int n, k;
         int64_t c;
     };
-    for (const Caso& c : {Caso{5, 0, 1}, Caso{3, 5, 0}, Caso{12, 2, 66}, Caso{48, 2, 1128},
-                          Caso{4, 2, 6}, Caso{5, -1, 1}, Caso{40, 4, 91390},
-                          Caso{52, 5, 2598960}, Caso{312, 5, 23856384552LL}}) {
+    for (const Caso& c :
+         {Caso{5, 0, 1}, Caso{3, 5, 0}, Caso{12, 2, 66}, Caso{48, 2, 1128}, Caso{4, 2, 6},
+          Caso{5, -1, 1}, Caso{40, 4, 91390}, Caso{52, 5, 2598960}, Caso{312, 5, 23856384552LL}}) {
         EXPECT_EQ(Combinaciones(c.n, c.k), c.c) << c.n << " " << c.k;
     }
 }
@@ -164,8 +165,8 @@ struct MazoEsperado {
     std::string nombre;
     int16_t juego;
     std::function<void()> reglas;
-    int clase, porPalo, fuera, normales, comodines, total, codigos, porJugador, porVez,
-        maxMano, barajas;
+    int clase, porPalo, fuera, normales, comodines, total, codigos, porJugador, porVez, maxMano,
+        barajas;
 };
 
 // The números out of the deck, as a bit set (bit n for número n).
@@ -191,12 +192,15 @@ TEST(Baraja, ConstantsOfEveryGameAndRule) {
             ComodinesEnJuego = static_cast<int16_t>(comodines);
         };
     };
+    const auto tipo = [](int t) { return [t] { TipoBaraja = static_cast<int16_t>(t); }; };
     const int sinOchos = B({8, 9, 13});
+    // name, game, rules; deck, per suit, out, normal, jokers, total, codes, per player, per
+    // pass, hand slots, decks.
     const std::vector<MazoEsperado> mazos = {
         {"Poker 52", kPoker, poker(1, 1), 2, 13, 0, 52, 0, 52, 52, 5, 1, 5, 1},
-        {"Poker desde el 3, un comodin", kPoker, poker(2, 2), 2, 12, B({2}), 48, 1, 49, 53, 5, 1, 5, 1},
-        {"Poker desde el 5", kPoker, poker(4, 1), 2, 10, B({2, 3, 4}), 40, 0, 40, 52, 5, 1, 5, 1},
-        {"Poker desde el 7, dos comodines", kPoker, poker(6, 3), 2, 8, B({2, 3, 4, 5, 6}), 32, 2, 34, 54, 5, 1, 5, 1},
+        {"Poker 48+1", kPoker, poker(2, 2), 2, 12, B({2}), 48, 1, 49, 53, 5, 1, 5, 1},
+        {"Poker 40", kPoker, poker(4, 1), 2, 10, B({2, 3, 4}), 40, 0, 40, 52, 5, 1, 5, 1},
+        {"Poker 32+2", kPoker, poker(6, 3), 2, 8, B({2, 3, 4, 5, 6}), 32, 2, 34, 54, 5, 1, 5, 1},
         {"Black Jack", kBlackJack, [] {}, 2, 13, 0, 312, 0, 312, 52, 2, 1, 11, 6},
         {"Tute 2", kTute, jugadores(2), 1, 10, sinOchos, 40, 0, 40, 48, 6, 3, 6, 1},
         {"Tute 3", kTute, jugadores(3), 1, 9, sinOchos | B({2}), 36, 0, 36, 48, 12, 3, 12, 1},
@@ -207,8 +211,8 @@ TEST(Baraja, ConstantsOfEveryGameAndRule) {
         {"Siete y media", kSieteYMedia, [] {}, 1, 10, sinOchos, 40, 0, 40, 48, 1, 1, 14, 1},
         {"Cinquillo", kCinquillo, [] {}, 1, 10, sinOchos, 40, 0, 40, 48, 10, 5, 10, 1},
         {"Mus", kMus, [] {}, 1, 10, sinOchos, 40, 0, 40, 48, 4, 1, 4, 1},
-        {"Chinchon 48", kChinchon, [] { TipoBaraja = 1; }, 1, 12, B({13}), 48, 0, 48, 48, 7, 1, 25, 1},
-        {"Chinchon 40", kChinchon, [] { TipoBaraja = 2; }, 1, 10, sinOchos, 40, 0, 40, 48, 7, 1, 21, 1},
+        {"Chinchon 48", kChinchon, tipo(1), 1, 12, B({13}), 48, 0, 48, 48, 7, 1, 25, 1},
+        {"Chinchon 40", kChinchon, tipo(2), 1, 10, sinOchos, 40, 0, 40, 48, 7, 1, 21, 1},
         {"Pumba", kPumba, [] {}, 1, 10, sinOchos, 40, 0, 40, 48, 5, 1, 31, 1},
     };
     for (const auto& m : mazos) {
@@ -253,7 +257,9 @@ TEST(Baraja, ValuesOrderAndNames) {
     EXPECT_EQ(suma * 4, 120);
     const std::vector<int16_t> orden = {0, 10, 1, 9, 2, 3, 4, 5, 0, 0, 6, 7, 8};
     for (int n = 1; n <= 12; ++n) {
-        if (NumeroEnJuego[n]) EXPECT_EQ(OrdenCarta[n], orden[n]) << n;
+        if (NumeroEnJuego[n]) {
+            EXPECT_EQ(OrdenCarta[n], orden[n]) << n;
+        }
     }
     EXPECT_EQ(NombreNumero[10], "Sota");
     EXPECT_EQ(NombreNumeroPlural[11], "Caballos");
@@ -329,8 +335,8 @@ TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     PreparaBaraja();
     JuegoActual = 99;
     PreparaBaraja();
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "imagen2", "tabla", "piedras",
-                                                  "imagen1", "poker", "imagen2", "imagen1"}));
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "imagen2", "tabla", "piedras", "imagen1",
+                                                  "poker", "imagen2", "imagen1"}));
 }
 
 }  // namespace

@@ -31,10 +31,9 @@ int64_t Dura(prueba::EntornoPruebas& entorno, int ms) {
 
 TEST(Pausa, FactorFollowsTheGameSpeed) {
     prueba::EntornoPruebas entorno;
-    const std::pair<int, double> factores[] = {{0, 7.9998},  {10, 5.8322}, {20, 4.0962},
-                                               {25, 3.3749}, {40, 1.7279}, {50, 1},
-                                               {60, 0.7155}, {75, 0.3536}, {80, 0.253},
-                                               {90, 0.0894}, {100, 0}};
+    const std::pair<int, double> factores[] = {
+        {0, 7.9998},  {10, 5.8322}, {20, 4.0962}, {25, 3.3749}, {40, 1.7279}, {50, 1},
+        {60, 0.7155}, {75, 0.3536}, {80, 0.253},  {90, 0.0894}, {100, 0}};
     for (const auto& [velocidad, factor] : factores) {
         VelocidadJuego = static_cast<int16_t>(velocidad);
         EXPECT_EQ(FactorPausa(), Puntos::De(factor)) << velocidad;
@@ -105,7 +104,9 @@ TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
     prueba::Piloto piloto(entorno);
     std::vector<std::pair<std::string, bool>> caras;
     ganchosMesa.PintaBotonContinuar = [&](const std::string& l1, const std::string& l2,
-                                          bool pulsado) { caras.push_back({l1 + "/" + l2, pulsado}); };
+                                          bool pulsado) {
+        caras.push_back({l1 + "/" + l2, pulsado});
+    };
     JuegoActual = kTute;
     PausaEntreJugadas = false;
     NombreJugador[4] = "Ana  ";
@@ -186,24 +187,15 @@ TEST(BotonContinuar, CaptionsNameWhatAClickDoes) {
     };
     NombreJugador[3] = " Eva ";
     const std::vector<Caso> casos = {
-        {kBrisca, 1, 1, false, "Continuar", ""},
-        {kBrisca, 1, 1, true, "Juega", "Eva"},
-        {kTute, 1, 2, true, "Eva", "automático"},
-        {kPoker, 3, 1, true, "Apuesta", "Eva"},
-        {kPoker, 4, 1, true, "Descarta", "Eva"},
-        {kPoker, 1, 1, true, "", ""},
-        {kPoker, 1, 2, true, "Eva", "automático"},
-        {kSieteYMedia, 2, 1, true, "Apuesta", "Eva"},
-        {kBlackJack, 4, 1, true, "Juega", "Eva"},
-        {kBlackJack, 3, 1, true, "", ""},
-        {kMus, 1, 1, true, "Decide", "Eva"},
-        {kMus, 5, 1, true, "Envida", "Eva"},
-        {kMus, 6, 2, true, "Mostrar", "cartas"},
-        {kChinchon, 1, 1, true, "Toma carta", "Eva"},
-        {kChinchon, 4, 1, true, "Descarta", "Eva"},
-        {kChinchon, 3, 1, true, "Decide", "Eva"},
-        {kCinquillo, 0, 1, true, "Juega", "Eva"},
-        {kPumba, 0, 1, true, "Juega", "Eva"},
+        {kBrisca, 1, 1, false, "Continuar", ""},    {kBrisca, 1, 1, true, "Juega", "Eva"},
+        {kTute, 1, 2, true, "Eva", "automático"},   {kPoker, 3, 1, true, "Apuesta", "Eva"},
+        {kPoker, 4, 1, true, "Descarta", "Eva"},    {kPoker, 1, 1, true, "", ""},
+        {kPoker, 1, 2, true, "Eva", "automático"},  {kSieteYMedia, 2, 1, true, "Apuesta", "Eva"},
+        {kBlackJack, 4, 1, true, "Juega", "Eva"},   {kBlackJack, 3, 1, true, "", ""},
+        {kMus, 1, 1, true, "Decide", "Eva"},        {kMus, 5, 1, true, "Envida", "Eva"},
+        {kMus, 6, 2, true, "Mostrar", "cartas"},    {kChinchon, 1, 1, true, "Toma carta", "Eva"},
+        {kChinchon, 4, 1, true, "Descarta", "Eva"}, {kChinchon, 3, 1, true, "Decide", "Eva"},
+        {kCinquillo, 0, 1, true, "Juega", "Eva"},   {kPumba, 0, 1, true, "Juega", "Eva"},
     };
     JugadorActual = 3;
     for (const auto& c : casos) {
@@ -217,7 +209,8 @@ TEST(BotonContinuar, CaptionsNameWhatAClickDoes) {
     JuegoActual = kMus;
     FaseJuego = 6;
     LanceOrdago = 3;
-    EXPECT_EQ(TextoBotonContinuar(), std::make_pair(std::string("Resolver"), std::string("órdago")));
+    EXPECT_EQ(TextoBotonContinuar(),
+              std::make_pair(std::string("Resolver"), std::string("órdago")));
 
     JuegoActual = kBlackJack;
     FaseJuego = 4;

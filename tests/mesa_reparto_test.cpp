@@ -39,10 +39,12 @@ Cuenta BarajaCompleta() {
 // The cards of the stock, the discard pile and every hand.
 Cuenta EnLaMesa() {
     Cuenta c;
-    for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p) c[{Mazo[p][1], Mazo[p][2]}]++;
+    for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p)
+        c[{Mazo[p][1], Mazo[p][2]}]++;
     for (int i = 1; i <= NumDescartes; ++i) c[{Descartes[i][1], Descartes[i][2]}]++;
     for (int j = 1; j <= 4; ++j) {
-        for (int s = 1; s <= NumCartas[j][1]; ++s) c[{Cartas[j][1][s][AtrPalo], Cartas[j][1][s][AtrNumero]}]++;
+        for (int s = 1; s <= NumCartas[j][1]; ++s)
+            c[{Cartas[j][1][s][AtrPalo], Cartas[j][1][s][AtrNumero]}]++;
     }
     return c;
 }
@@ -65,12 +67,10 @@ TEST(Barajar, EveryDeckIsAPermutationOfItsCards) {
         int16_t juego;
         int16_t cartasEnBaraja, comodines, jugadores, tipoBaraja;
     };
-    for (const Caso& c : {Caso{"Poker 52 + 1", kPoker, 1, 2, 4, 1},
-                          Caso{"Poker 32 + 2", kPoker, 6, 3, 4, 1},
-                          Caso{"Black Jack", kBlackJack, 1, 1, 4, 1},
-                          Caso{"Tute 3", kTute, 1, 1, 3, 1},
-                          Caso{"Chinchon 48", kChinchon, 1, 1, 4, 1},
-                          Caso{"Chinchon 40", kChinchon, 1, 1, 4, 2}}) {
+    for (const Caso& c :
+         {Caso{"Poker 52 + 1", kPoker, 1, 2, 4, 1}, Caso{"Poker 32 + 2", kPoker, 6, 3, 4, 1},
+          Caso{"Black Jack", kBlackJack, 1, 1, 4, 1}, Caso{"Tute 3", kTute, 1, 1, 3, 1},
+          Caso{"Chinchon 48", kChinchon, 1, 1, 4, 1}, Caso{"Chinchon 40", kChinchon, 1, 1, 4, 2}}) {
         SCOPED_TRACE(c.nombre);
         prueba::EntornoPruebas entorno;
         prueba::Piloto piloto(entorno);
@@ -89,7 +89,9 @@ TEST(Barajar, EveryDeckIsAPermutationOfItsCards) {
         EXPECT_EQ(SiguienteCarta, 1);
         EXPECT_EQ(NumDescartes, 0);
         EXPECT_EQ(EnLaMesa(), BarajaCompleta());
-        if (TotalCartas < kMaxPosicionesMazo) EXPECT_EQ(Mazo[TotalCartas + 1][1], 0);
+        if (TotalCartas < kMaxPosicionesMazo) {
+            EXPECT_EQ(Mazo[TotalCartas + 1][1], 0);
+        }
     }
 }
 
@@ -120,7 +122,9 @@ TEST(Barajar, TheSameSeedDealsTheSameDeck) {
 TEST(DarCartas, GivesFromTheTopAndLowersWhatTheStockLacks) {
     prueba::EntornoPruebas entorno;
     std::vector<int> vuelos;
-    ganchosMesa.VuelaCartaDelMazo = [&](int j, int s, int slot) { vuelos.push_back(j * 100 + s * 10 + slot); };
+    ganchosMesa.VuelaCartaDelMazo = [&](int j, int s, int slot) {
+        vuelos.push_back(j * 100 + s * 10 + slot);
+    };
     JuegoActual = kPumba;
     PreparaBaraja();
     BarajaCartas();
@@ -136,7 +140,8 @@ TEST(DarCartas, GivesFromTheTopAndLowersWhatTheStockLacks) {
     EXPECT_EQ(SiguienteCarta, 4);
     EXPECT_EQ(vuelos, (std::vector<int>{211, 212, 213}));
     std::string mano;
-    for (int s = 1; s <= 3; ++s) mano += (s > 1 ? " " : "") + Naipe(Cartas[2][1][s][AtrPalo], Cartas[2][1][s][AtrNumero]);
+    for (int s = 1; s <= 3; ++s)
+        mano += (s > 1 ? " " : "") + Naipe(Cartas[2][1][s][AtrPalo], Cartas[2][1][s][AtrNumero]);
     EXPECT_EQ(mano, arriba);
     EXPECT_EQ(Cartas[2][1][1][AtrVista], 1);
     EXPECT_EQ(Cartas[2][1][1][AtrMarca], 2);
@@ -217,7 +222,8 @@ TEST(DarCartas, MusMixesTheOldDiscardsBehindTheStock) {
     CartasEnMazo = 1;
     const std::pair<int, int> ultima = {Mazo[40][1], Mazo[40][2]};
     std::vector<std::pair<int, int>> propias;
-    for (int s = 1; s <= 4; ++s) propias.push_back({Cartas[1][1][s][AtrPalo], Cartas[1][1][s][AtrNumero]});
+    for (int s = 1; s <= 4; ++s)
+        propias.push_back({Cartas[1][1][s][AtrPalo], Cartas[1][1][s][AtrNumero]});
     DescartaYPide(4);
 
     ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
@@ -277,10 +283,14 @@ TEST(PuntosMano, SoftAndHardTotals) {
         bool blanda, dura;
     };
     const std::vector<Caso> casos = {
-        {kBlackJack, {1, 10}, 21, true, false},   {kBlackJack, {1, 5, 10}, 16, false, true},
-        {kBlackJack, {1, 1}, 12, true, false},    {kBlackJack, {10, 9}, 19, false, true},
-        {kBlackJack, {1, 1, 9}, 21, true, false}, {kBlackJack, {13, 12, 1}, 21, false, true},
-        {kBlackJack, {}, 0, false, true},         {kSieteYMedia, {7, 12}, 7.5f, false, false},
+        {kBlackJack, {1, 10}, 21, true, false},
+        {kBlackJack, {1, 5, 10}, 16, false, true},
+        {kBlackJack, {1, 1}, 12, true, false},
+        {kBlackJack, {10, 9}, 19, false, true},
+        {kBlackJack, {1, 1, 9}, 21, true, false},
+        {kBlackJack, {13, 12, 1}, 21, false, true},
+        {kBlackJack, {}, 0, false, true},
+        {kSieteYMedia, {7, 12}, 7.5f, false, false},
         {kSieteYMedia, {1, 10, 11}, 2, false, false},
     };
     for (const auto& c : casos) {

@@ -82,8 +82,7 @@ void PreparaTuteOBrisca(bool tute) {
         CartasPorVez = 1;
         MaxCartasMano = 3;
     }
-    Valores({{1, 11}, {2, 0}, {3, 10}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
-             {10, 2}, {11, 3}, {12, 4}});
+    Valores({{1, 11}, {2, 0}, {3, 10}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {10, 2}, {11, 3}, {12, 4}});
     const int orden[][2] = {{1, 10}, {3, 9}, {12, 8}, {11, 7}, {10, 6},
                             {7, 5},  {6, 4}, {5, 3},  {4, 2},  {2, 1}};
     for (const auto& [numero, fuerza] : orden) OrdenCarta[numero] = static_cast<int16_t>(fuerza);
@@ -150,14 +149,13 @@ void PreparaPumba() {
 
 void NombraNumeros() {
     static const char* const kComunes[][2] = {
-        {"As", "Ases"},     {"Dos", "Doses"},   {"Tres", "Treses"}, {"Cuatro", "Cuatros"},
-        {"Cinco", "Cincos"}, {"Seis", "Seises"}, {"Siete", "Sietes"}, {"Ocho", "Ochos"},
-        {"Nueve", "Nueves"}};
+        {"As", "Ases"},        {"Dos", "Doses"},    {"Tres", "Treses"},
+        {"Cuatro", "Cuatros"}, {"Cinco", "Cincos"}, {"Seis", "Seises"},
+        {"Siete", "Sietes"},   {"Ocho", "Ochos"},   {"Nueve", "Nueves"}};
     static const char* const kEspanolas[][2] = {
         {"Sota", "Sotas"}, {"Caballo", "Caballos"}, {"Rey", "Reyes"}};
-    static const char* const kFrancesas[][2] = {{"Diez", "Dieces"}, {"Jota", "Jotas"},
-                                                {"Dama", "Damas"},   {"Rey", "Reyes"},
-                                                {"As", "Ases"}};
+    static const char* const kFrancesas[][2] = {
+        {"Diez", "Dieces"}, {"Jota", "Jotas"}, {"Dama", "Damas"}, {"Rey", "Reyes"}, {"As", "Ases"}};
     for (int n = 1; n <= 9; ++n) {
         NombreNumero[n] = kComunes[n - 1][0];
         NombreNumeroPlural[n] = kComunes[n - 1][1];
@@ -191,16 +189,35 @@ void PreparaBaraja() {
     for (int n = 1; n <= 13; ++n) NumeroEnJuego[n] = true;
 
     switch (JuegoActual) {
-        case kPoker: PreparaPoker(); break;
-        case kBlackJack: PreparaBlackJack(); break;
-        case kTute: PreparaTuteOBrisca(true); break;
-        case kBrisca: PreparaTuteOBrisca(false); break;
-        case kSieteYMedia: PreparaSieteYMedia(); break;
-        case kCinquillo: PreparaCinquillo(); break;
-        case kMus: PreparaMus(); break;
-        case kChinchon: PreparaChinchon(); break;
-        case kPumba: PreparaPumba(); break;
-        default: break;
+        case kPoker:
+            PreparaPoker();
+            break;
+        case kBlackJack:
+            PreparaBlackJack();
+            break;
+        case kTute:
+            PreparaTuteOBrisca(true);
+            break;
+        case kBrisca:
+            PreparaTuteOBrisca(false);
+            break;
+        case kSieteYMedia:
+            PreparaSieteYMedia();
+            break;
+        case kCinquillo:
+            PreparaCinquillo();
+            break;
+        case kMus:
+            PreparaMus();
+            break;
+        case kChinchon:
+            PreparaChinchon();
+            break;
+        case kPumba:
+            PreparaPumba();
+            break;
+        default:
+            break;
     }
     const bool juegoConocido = JuegoActual >= kPoker && JuegoActual <= kPumba;
     if (juegoConocido) {

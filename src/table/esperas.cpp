@@ -24,8 +24,8 @@ void Pausa(int ms) {
     if (InicioPausa == 0) InicioPausa = reloj.Milisegundos();
     // The pause ends when the clock has passed start + ms × f; in whole milliseconds that is
     // the first reading above it. ms × f in ten-thousandths stays exact in 64 bits.
-    const int64_t diezmilesimas = static_cast<int64_t>(std::max(ms, 0)) *
-                                  FactorPausa().Diezmilesimas();
+    const int64_t diezmilesimas =
+        static_cast<int64_t>(std::max(ms, 0)) * FactorPausa().Diezmilesimas();
     const int64_t limite = InicioPausa + diezmilesimas / 10000 + 1;
     RepintaSinEventos();
     reloj.DuermeHasta(limite);

@@ -127,9 +127,8 @@ void DaCartas(int16_t jugador, int16_t& n, int16_t tapada) {
     for (int i = primera; i < primera + n; ++i, ++k) {
         mano[k][AtrPalo] = Mazo[i][1];
         mano[k][AtrNumero] = Mazo[i][2];
-        mano[k][AtrVista] = (JuegoActual == kSieteYMedia && tapada == 0)
-                                ? int16_t{2}
-                                : CartasJugador[jugador];
+        mano[k][AtrVista] =
+            (JuegoActual == kSieteYMedia && tapada == 0) ? int16_t{2} : CartasJugador[jugador];
         mano[k][AtrMarca] = 2;
         mano[k][AtrTapada] = tapada;
         ++NumCartas[jugador][serie];

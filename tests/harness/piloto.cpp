@@ -63,8 +63,7 @@ void Piloto::MueveRaton(int x, int y, int boton, int shift) {
 }
 
 void Piloto::SueltaRaton(int x, int y, int boton, int shift) {
-    cola_.push_back(
-        [=, this] { Exige(destinos.ratonSuelta, "ratonSuelta")(boton, shift, x, y); });
+    cola_.push_back([=, this] { Exige(destinos.ratonSuelta, "ratonSuelta")(boton, shift, x, y); });
 }
 
 void Piloto::Clic(int x, int y, int boton) {
@@ -78,8 +77,7 @@ void Piloto::PulsaBotonAccion(int indice) {
 }
 
 void Piloto::PulsaBotonHerramientas(int indice) {
-    cola_.push_back(
-        [=, this] { Exige(destinos.botonHerramientas, "botonHerramientas")(indice); });
+    cola_.push_back([=, this] { Exige(destinos.botonHerramientas, "botonHerramientas")(indice); });
 }
 
 void Piloto::Ejecuta(std::function<void()> manejador) { cola_.push_back(std::move(manejador)); }

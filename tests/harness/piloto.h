@@ -60,7 +60,7 @@ struct Destinos {
 };
 
 class Piloto {
-public:
+  public:
     explicit Piloto(EntornoPruebas& entorno);
     ~Piloto();
     Piloto(const Piloto&) = delete;
@@ -95,7 +95,7 @@ public:
     int64_t continuaciones = 0;
     std::vector<int> sonidos;
 
-private:
+  private:
     void DejaPasar();
     void Repinta();
     void Vigila();
