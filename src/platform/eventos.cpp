@@ -33,4 +33,16 @@ DriverEnCurso::DriverEnCurso() { ++gProfundidad; }
 DriverEnCurso::~DriverEnCurso() { --gProfundidad; }
 int ProfundidadDrivers() { return gProfundidad; }
 
+bool EjecutaDriver(const std::function<void()>& driver) {
+    OlvidaAbandono();
+    DriverEnCurso enCurso;
+    try {
+        driver();
+    } catch (const PartidaAbandonada&) {
+        OlvidaAbandono();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace vdr

@@ -36,4 +36,9 @@ public:
 };
 int ProfundidadDrivers();
 
+// Runs a match driver at the session level: forgets the request that led here, marks the
+// driver on the stack and catches its abandonment. Returns false when the match was
+// abandoned, true when the driver returned by itself. The caller then starts what was asked.
+bool EjecutaDriver(const std::function<void()>& driver);
+
 }  // namespace vdr

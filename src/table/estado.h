@@ -82,6 +82,39 @@ struct EstadoMesa {
     bool TurnoManual = false;
     bool JugadaManual = false;
     bool ModoTutor = false;
+    // Clock reading at which the running pause began; 0 for none. 64-bit like the clock.
+    int64_t InicioPausa = 0;
+    bool OrdenacionManual = false;
+    bool EligiendoPalo = false;
+    // The Continue button as the table window is to show it.
+    bool BotonContinuarVisible = false;
+    bool BotonContinuarPulsado = false;
+    std::string LineaContinuar[3];
+
+    // Results of the card procedures.
+    int16_t PosCartaBuscada = 0;
+    int16_t FilaRejilla = 0;
+    int16_t ColumnaRejilla = 0;
+    int16_t PaloCarta = 0;
+    int16_t NumeroCarta = 0;
+    int16_t PosXOrigen = 0;
+    int16_t PosYOrigen = 0;
+    // Top-left corner of the manual-deal grid.
+    int16_t PosXRejilla = 0;
+    int16_t PosYRejilla = 0;
+    // A card of a hand is being dragged to a new place: the hand may use one slot more.
+    bool ArrastrandoCarta = false;
+    // Set by PuntosMano for Black Jack.
+    bool ManoBlanda = false;
+    bool ManoDura = false;
+    // The número of the trump-suit card that may be exchanged for the trump; 0 for none.
+    int16_t CambioTriunfo = 0;
+
+    // Written by the games, read by the deck set-up and the Continue button's caption.
+    bool PuedeAbrirJuego = false;    // Siete y media: the seat in turn may exchange its four
+    int16_t NumSeries[5]{};          // banking games: series of each seat
+    int16_t LanceOrdago = 0;         // Mus: the lance of an accepted órdago, 0 for none
+    bool DecisionPorPareja = false;  // Mus: the decision speaks for the pair
 };
 
 inline EstadoMesa estadoMesa;
@@ -133,6 +166,29 @@ inline auto& EsperandoJugador = estadoMesa.EsperandoJugador;
 inline auto& TurnoManual = estadoMesa.TurnoManual;
 inline auto& JugadaManual = estadoMesa.JugadaManual;
 inline auto& ModoTutor = estadoMesa.ModoTutor;
+inline auto& InicioPausa = estadoMesa.InicioPausa;
+inline auto& OrdenacionManual = estadoMesa.OrdenacionManual;
+inline auto& EligiendoPalo = estadoMesa.EligiendoPalo;
+inline auto& BotonContinuarVisible = estadoMesa.BotonContinuarVisible;
+inline auto& BotonContinuarPulsado = estadoMesa.BotonContinuarPulsado;
+inline auto& LineaContinuar = estadoMesa.LineaContinuar;
+inline auto& PosCartaBuscada = estadoMesa.PosCartaBuscada;
+inline auto& FilaRejilla = estadoMesa.FilaRejilla;
+inline auto& ColumnaRejilla = estadoMesa.ColumnaRejilla;
+inline auto& PaloCarta = estadoMesa.PaloCarta;
+inline auto& NumeroCarta = estadoMesa.NumeroCarta;
+inline auto& PosXOrigen = estadoMesa.PosXOrigen;
+inline auto& PosYOrigen = estadoMesa.PosYOrigen;
+inline auto& PosXRejilla = estadoMesa.PosXRejilla;
+inline auto& PosYRejilla = estadoMesa.PosYRejilla;
+inline auto& ArrastrandoCarta = estadoMesa.ArrastrandoCarta;
+inline auto& ManoBlanda = estadoMesa.ManoBlanda;
+inline auto& ManoDura = estadoMesa.ManoDura;
+inline auto& CambioTriunfo = estadoMesa.CambioTriunfo;
+inline auto& PuedeAbrirJuego = estadoMesa.PuedeAbrirJuego;
+inline auto& NumSeries = estadoMesa.NumSeries;
+inline auto& LanceOrdago = estadoMesa.LanceOrdago;
+inline auto& DecisionPorPareja = estadoMesa.DecisionPorPareja;
 
 // Seats and teams: partners sit opposite (1 with 3, 2 with 4).
 inline int16_t Companero(int asiento) { return static_cast<int16_t>((asiento + 1) % 4 + 1); }

@@ -15,18 +15,23 @@ namespace prueba {
 bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
     mostrados.push_back(peticion);
     if (respuestas_.empty()) {
-        if (!aceptaCualquiera) ADD_FAILURE() << "Unexpected message box: " << peticion.texto;
-        return false;
+        if (!aceptaCualquiera) {
+            ADD_FAILURE() << "Unexpected message box: " << peticion.texto;
+            return false;
+        }
+        return respuestaLibre;
     }
     const bool r = respuestas_.front();
     respuestas_.pop_front();
     return r;
 }
 
-EntornoPruebas::EntornoPruebas() {
+EntornoPruebas::EntornoPruebas() : ganchos_(vdr::ganchosMesa) {
     vdr::ReiniciaEstado();
     auto& p = vdr::Plataforma();
     p.reloj = &reloj;
+    p.sonido = &sonido;
+    p.voz = &voz;
     p.mensajes = &mensajes;
     p.ayuda = &ayuda;
     p.pantalla = &pantalla;
@@ -45,6 +50,8 @@ EntornoPruebas::~EntornoPruebas() {
     vdr::RestauraPlataforma();
     vdr::InstalaBuclesEventos(nullptr, nullptr);
     vdr::ElAzar().LiberaSemilla();
+    vdr::OlvidaAbandono();
+    vdr::ganchosMesa = ganchos_;
     vdr::ReiniciaEstado();
 }
 

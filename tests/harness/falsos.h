@@ -8,6 +8,9 @@
 
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "platform/sonido.h"
+#include "platform/voz.h"
+#include "table/ganchos.h"
 
 namespace prueba {
 
@@ -19,6 +22,8 @@ public:
     // The next boxes will be answered in this order.
     void Responde(bool respuesta) { respuestas_.push_back(respuesta); }
     bool aceptaCualquiera = true;
+    // The answer to a box beyond the script, when any box is accepted.
+    bool respuestaLibre = false;
     std::vector<vdr::PeticionMensaje> mostrados;
 
 private:
@@ -31,6 +36,36 @@ public:
     std::vector<int> temas;
 };
 
+// Records every wave played; nothing is heard and nothing takes time.
+class SonidoGrabado final : public vdr::SalidaSonido {
+public:
+    void ReproduceWav(const std::vector<uint8_t>& wav, bool espera) override {
+        reproducidos.push_back({wav.size(), espera});
+    }
+    void Para() override { ++paradas; }
+    bool Sonando() override { return false; }
+    struct Reproduccion {
+        size_t bytes;
+        bool espera;
+    };
+    std::vector<Reproduccion> reproducidos;
+    int paradas = 0;
+};
+
+// One engine of each gender; records what it was asked to say and returns no samples.
+class VozGrabada final : public vdr::SintetizadorVoz {
+public:
+    int NumMotores() override { return 2; }
+    vdr::Genero GeneroMotor(int motor) override {
+        return motor == 1 ? vdr::Genero::Femenino : vdr::Genero::Masculino;
+    }
+    std::vector<uint8_t> Sintetiza(int, int, int, const std::string& texto) override {
+        dichos.push_back(texto);
+        return {};
+    }
+    std::vector<std::string> dichos;
+};
+
 class PantallaFalsa final : public vdr::Pantalla {
 public:
     int Ancho() override { return ancho; }
@@ -40,7 +75,8 @@ public:
 };
 
 // Installs the fakes, a virtual clock, a fixed random seed and a clean shared state for
-// the life of the object, and a scratch folder for files.
+// the life of the object, and a scratch folder for files. The table's hooks are put back as
+// they were when it ends, so a test may install its own.
 class EntornoPruebas {
 public:
     EntornoPruebas();
@@ -54,9 +90,12 @@ public:
     MensajesGrabados mensajes;
     AyudaGrabada ayuda;
     PantallaFalsa pantalla;
+    SonidoGrabado sonido;
+    VozGrabada voz;
 
 private:
     std::filesystem::path carpeta_;
+    vdr::GanchosMesa ganchos_;
 };
 
 }  // namespace prueba

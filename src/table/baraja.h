@@ -1,0 +1,12 @@
+#pragma once
+// The deck of the current game under its rules: which deck, which números, how many decks
+// and jokers, how the cards are dealt, their values, strength order and names.
+
+namespace vdr {
+
+// Sets up the deck of JuegoActual. For Póker it then builds the hand tables and for Mus the
+// table of all hands and the scattered stones, through their hooks (table/ganchos.h); the
+// deck picture is loaded through its hook too. Touches neither the stock nor the hands.
+void PreparaBaraja();
+
+}  // namespace vdr

@@ -1,0 +1,56 @@
+#include "table/esperas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/estado.h"
+#include "platform/eventos.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
+#include "table/continuar.h"
+#include "table/estado.h"
+
+namespace vdr {
+
+Puntos FactorPausa() {
+    const int velocidad = VelocidadJuego;
+    Puntos f = Puntos::De(std::pow((100 - velocidad) / 50.0, 1.5));
+    if (f > Puntos(1)) f = Puntos::De(f.Valor() * f.Valor());
+    return f;
+}
+
+void Pausa(int ms) {
+    Reloj& reloj = *Plataforma().reloj;
+    if (InicioPausa == 0) InicioPausa = reloj.Milisegundos();
+    // The pause ends when the clock has passed start + ms × f; in whole milliseconds that is
+    // the first reading above it. ms × f in ten-thousandths stays exact in 64 bits.
+    const int64_t diezmilesimas =
+        static_cast<int64_t>(std::max(ms, 0)) * FactorPausa().Diezmilesimas();
+    const int64_t limite = InicioPausa + diezmilesimas / 10000 + 1;
+    RepintaSinEventos();
+    reloj.DuermeHasta(limite);
+    InicioPausa = 0;
+}
+
+void EsperaContinuar() {
+    OrdenacionManual = false;
+    JugadaManual = false;
+    DecisionPorPareja = false;
+    const int j = JugadorActual;
+    const bool manual = j >= 1 && j <= 4 && ControlJuego[j] == 2;
+    if (!manual && !PausaEntreJugadas) {
+        OcultaBotonContinuar();
+        TurnoManual = false;
+        return;
+    }
+    MuestraBotonContinuar(false);
+    while (EsperandoJugador) {
+        DejaPasarEventos();
+        // The button stays as it is: the next match's preparation hides it.
+        if (!PartidaEnCurso) return;
+    }
+    OcultaBotonContinuar();
+    TurnoManual = false;
+}
+
+}  // namespace vdr

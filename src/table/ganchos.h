@@ -1,0 +1,55 @@
+#pragma once
+// Where the card model, the deck set-up, the shuffle and the waits reach routines that live
+// in other subsystems (sounds, card pictures and sprites, card flights, the table window,
+// the Mus and Póker tables). Each hook is empty until its owner installs it; an empty hook
+// does nothing, so the rules run the same without a window. The hooks are wiring, not
+// state: ReiniciaEstado() leaves them alone.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace vdr {
+
+struct GanchosMesa {
+    // Plays wave `id`; `espera`: returns when it has ended.
+    std::function<void(int id, bool espera)> ReproduceSonido;
+
+    // Loads the deck picture of `claseBaraja` (1 "Baraja02.jpg", 2 "Baraja01.jpg") from the
+    // data folder into the first deck picture box.
+    std::function<void(int claseBaraja)> CargaImagenBaraja;
+    // Póker: category codes, hand names, frequency and draw tables of the deck in force.
+    std::function<void()> PreparaTablasPoker;
+    // Mus: the table of all hands (after ValorCarta is set), then the scattered centre stones.
+    std::function<void()> GeneraTablaMus;
+    std::function<void()> DispersaPiedras;
+
+    // Redraws the stock pile and the discard pile at their places.
+    std::function<void()> DibujaMazo;
+    std::function<void()> DibujaDescartes;
+    // Flies the card in `slot` of the hand (jugador, serie) from the stock to its place in
+    // the fan, face down during the flight, landing with its own face and cover.
+    std::function<void(int jugador, int serie, int slot)> VuelaCartaDelMazo;
+    // Redraws a seat with its hand.
+    std::function<void(int jugador)> DibujaJugador;
+
+    // The table window's Continue button: draws the face (pressed or not) with its two
+    // caption lines and the pointing-hand pointer over it, and shows it; or hides it.
+    std::function<void(const std::string& linea1, const std::string& linea2, bool pulsado)>
+        PintaBotonContinuar;
+    std::function<void()> QuitaBotonContinuar;
+    // Hides the option list of the table window.
+    std::function<void()> OcultaOpciones;
+    // The toolbar's "Comenzar una partida" (button 1), as a click on it.
+    std::function<void()> PulsaComenzarPartida;
+};
+
+inline GanchosMesa ganchosMesa;
+
+// Calls a hook when one is installed.
+template <typename F, typename... Args>
+void Llama(const F& gancho, Args&&... args) {
+    if (gancho) gancho(std::forward<Args>(args)...);
+}
+
+}  // namespace vdr

@@ -1,0 +1,146 @@
+#include "harness/piloto.h"
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/eventos.h"
+#include "platform/superficie.h"
+#include "table/continuar.h"
+#include "table/estado.h"
+#include "table/ganchos.h"
+
+namespace prueba {
+
+namespace {
+
+// An entry point that the test has not wired is a fault of the test, not of the program.
+template <typename F>
+const F& Exige(const F& destino, const char* nombre) {
+    if (!destino) {
+        const std::string motivo = std::string("no entry point set for ") + nombre;
+        ADD_FAILURE() << motivo;
+        throw Atasco(motivo);
+    }
+    return destino;
+}
+
+}  // namespace
+
+Piloto::Piloto(EntornoPruebas& entorno) : entorno_(entorno) {
+    destinos.continuar = vdr::Pic_BotContinuar_MouseDown;
+    destinos.tecla = vdr::Form_KeyPress;
+    inicio_ = ultimaLectura_ = entorno_.reloj.Milisegundos();
+    if (!vdr::ganchosMesa.ReproduceSonido) {
+        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool) { sonidos.push_back(id); };
+        graboSonidos_ = true;
+    }
+    vdr::InstalaBuclesEventos([this] { DejaPasar(); }, [this] { Repinta(); });
+}
+
+Piloto::~Piloto() {
+    vdr::InstalaBuclesEventos(nullptr, nullptr);
+    if (graboSonidos_) vdr::ganchosMesa.ReproduceSonido = nullptr;
+}
+
+void Piloto::PulsaContinuar() {
+    cola_.push_back([this] {
+        ++continuaciones;
+        destinos.continuar(1, 0, 43, 18);
+    });
+}
+
+void Piloto::PulsaTecla(int keyAscii) {
+    cola_.push_back([this, keyAscii] { destinos.tecla(keyAscii); });
+}
+
+void Piloto::PulsaRaton(int x, int y, int boton, int shift) {
+    cola_.push_back([=, this] { Exige(destinos.ratonPulsa, "ratonPulsa")(boton, shift, x, y); });
+}
+
+void Piloto::MueveRaton(int x, int y, int boton, int shift) {
+    cola_.push_back([=, this] { Exige(destinos.ratonMueve, "ratonMueve")(boton, shift, x, y); });
+}
+
+void Piloto::SueltaRaton(int x, int y, int boton, int shift) {
+    cola_.push_back([=, this] { Exige(destinos.ratonSuelta, "ratonSuelta")(boton, shift, x, y); });
+}
+
+void Piloto::Clic(int x, int y, int boton) {
+    MueveRaton(x, y);
+    PulsaRaton(x, y, boton);
+    SueltaRaton(x, y, boton);
+}
+
+void Piloto::PulsaBotonAccion(int indice) {
+    cola_.push_back([=, this] { Exige(destinos.botonAccion, "botonAccion")(indice); });
+}
+
+void Piloto::PulsaBotonHerramientas(int indice) {
+    cola_.push_back([=, this] { Exige(destinos.botonHerramientas, "botonHerramientas")(indice); });
+}
+
+void Piloto::Ejecuta(std::function<void()> manejador) { cola_.push_back(std::move(manejador)); }
+
+void Piloto::VigilaMesa(const vdr::Superficie* mesa, std::filesystem::path png) {
+    mesa_ = mesa;
+    png_ = std::move(png);
+}
+
+void Piloto::Entrega(const std::function<void()>& evento) {
+    ++entregados;
+    sinProgreso_ = 0;
+    evento();
+}
+
+void Piloto::DejaPasar() {
+    ++llamadas;
+    Vigila();
+    if (!cola_.empty()) {
+        auto evento = std::move(cola_.front());
+        cola_.pop_front();
+        Entrega(evento);
+        return;
+    }
+    if (!autopiloto) return;
+    if (decide && decide()) {
+        sinProgreso_ = 0;
+        return;
+    }
+    if (vdr::EsperandoJugador && vdr::BotonContinuarVisible) {
+        Entrega([this] {
+            ++continuaciones;
+            destinos.continuar(1, 0, 43, 18);
+        });
+    }
+}
+
+void Piloto::Repinta() {
+    ++repintados;
+    const int64_t ahora = entorno_.reloj.Milisegundos();
+    if (ahora - inicio_ > maxTiempoVirtual) Falla("the virtual clock ran past its budget");
+}
+
+void Piloto::Vigila() {
+    const int64_t ahora = entorno_.reloj.Milisegundos();
+    if (ahora - inicio_ > maxTiempoVirtual) Falla("the virtual clock ran past its budget");
+    if (ahora != ultimaLectura_) {
+        ultimaLectura_ = ahora;
+        sinProgreso_ = 0;
+    } else if (++sinProgreso_ > maxSinProgreso) {
+        Falla("no progress in " + std::to_string(maxSinProgreso) + " waits");
+    }
+}
+
+void Piloto::Falla(const std::string& motivo) {
+    std::string detalle = "Watchdog: " + motivo;
+    if (mesa_ != nullptr && !png_.empty()) {
+        if (mesa_->Imagen().save(QString::fromStdString(png_.string()), "PNG")) {
+            detalle += "; table saved in " + png_.string();
+        }
+    }
+    ADD_FAILURE() << detalle;
+    throw Atasco(detalle);
+}
+
+}  // namespace prueba
