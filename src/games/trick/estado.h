@@ -16,7 +16,6 @@ struct EstadoBazas {
     int16_t JugadasVuelta = 0;
     int16_t PosCartaJugada[5]{};  // per position in the trick: the hand slot played
     bool BusquedaHecha = false;
-    int16_t CambioTriunfo = 0;
 
     // The hand.
     int16_t NumVuelta = 0;
@@ -53,7 +52,6 @@ inline auto& PaloSalida = estadoBazas.PaloSalida;
 inline auto& JugadasVuelta = estadoBazas.JugadasVuelta;
 inline auto& PosCartaJugada = estadoBazas.PosCartaJugada;
 inline auto& BusquedaHecha = estadoBazas.BusquedaHecha;
-inline auto& CambioTriunfo = estadoBazas.CambioTriunfo;
 inline auto& NumVuelta = estadoBazas.NumVuelta;
 inline auto& GanadorUltimaBaza = estadoBazas.GanadorUltimaBaza;
 inline auto& TantosGanados = estadoBazas.TantosGanados;
