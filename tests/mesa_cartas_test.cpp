@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/mus/tabla.h"
+
 #include "app/estado.h"
 #include "harness/falsos.h"
 #include "table/baraja.h"
@@ -307,12 +309,6 @@ TEST(Baraja, ValuesOrderAndNames) {
 TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     prueba::EntornoPruebas entorno;
     std::vector<std::string> llamadas;
-    ganchosMesa.GeneraTablaMus = [&] {
-        // The table of hands is built from this deck's values and card codes.
-        EXPECT_EQ(ValorCarta[3].Valor(), 10);
-        EXPECT_EQ(CartasPorPalo, 12);
-        llamadas.push_back("tabla");
-    };
     ganchosMesa.DispersaPiedras = [&] { llamadas.push_back("piedras"); };
     ganchosMesa.PreparaTablasPoker = [&] {
         EXPECT_EQ(CartasNormales, 40);
@@ -331,11 +327,13 @@ TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     TipoMus = 2;
     PreparaBaraja();
     EXPECT_EQ(CartasPorPalo, 12);
+    // The table of Mus hands was built from this deck's values: 715 hands.
+    EXPECT_GT(CombinacionesMus[715].Peso, 0);
     JuegoActual = kPoker;
     PreparaBaraja();
     JuegoActual = 99;
     PreparaBaraja();
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "imagen2", "tabla", "piedras", "imagen1",
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "imagen2", "piedras", "imagen1",
                                                   "poker", "imagen2", "imagen1"}));
 }
 

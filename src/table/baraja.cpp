@@ -1,5 +1,8 @@
 #include "table/baraja.h"
 
+#include "games/mus/tabla.h"
+#include "games/mus/valores.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -114,9 +117,7 @@ void PreparaMus() {
     CartasPorJugador = 4;
     CartasPorVez = 1;
     MaxCartasMano = 4;
-    const bool ochoReyes = TipoMus == 2;
-    ValoresNaturales(1, 7);
-    Valores({{2, ochoReyes ? 1 : 2}, {3, ochoReyes ? 10 : 3}, {10, 10}, {11, 10}, {12, 10}});
+    PreparaValoresMus();
     static const char* const kLances[] = {"Grandes", "Chicas", "Pares", "Juego", "Punto"};
     for (int l = 1; l <= 5; ++l) NombreLance[l] = kLances[l - 1];
 }
@@ -232,7 +233,7 @@ void PreparaBaraja() {
         Llama(ganchosMesa.PreparaTablasPoker);
         CambioTriunfo = 0;
     } else if (JuegoActual == kMus) {
-        Llama(ganchosMesa.GeneraTablaMus);
+        GeneraTablaMus();
         Llama(ganchosMesa.DispersaPiedras);
         ModoJuego = 2;
     }

@@ -20,8 +20,7 @@ struct GanchosMesa {
     std::function<void(int claseBaraja)> CargaImagenBaraja;
     // Póker: category codes, hand names, frequency and draw tables of the deck in force.
     std::function<void()> PreparaTablasPoker;
-    // Mus: the table of all hands (after ValorCarta is set), then the scattered centre stones.
-    std::function<void()> GeneraTablaMus;
+    // Mus: the scattered centre stones.
     std::function<void()> DispersaPiedras;
 
     // Redraws the stock pile and the discard pile at their places.
