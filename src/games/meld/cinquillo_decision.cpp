@@ -6,6 +6,7 @@
 #include "app/estado.h"
 #include "games/meld/cinquillo.h"
 #include "games/trick/estado.h"
+#include "table/cartas.h"
 #include "table/estado.h"
 
 namespace vdr {
@@ -25,14 +26,6 @@ int Exterior(int numero) {
     if (numero == 5) return 6;
     if (numero < 5) return numero - 1;
     return numero == 7 ? 10 : numero + 1;
-}
-
-bool EnMano(int seat, int palo, int numero) {
-    for (int slot = 1; slot <= NumCartas[seat][1]; ++slot) {
-        if (Cartas[seat][1][slot][AtrPalo] == palo && Cartas[seat][1][slot][AtrNumero] == numero)
-            return true;
-    }
-    return false;
 }
 
 int Media10(int suma, int cuenta) {
@@ -62,16 +55,16 @@ void DecideJugadaCinquillo() {
         const bool cinco = numero == 5;
         if (!cinco && JugadorDeCarta[palo][Interior(numero)] == 0) continue;
 
-        const bool tengoExterior = EnMano(yo, palo, Exterior(numero));
-        const bool tengoSeis = EnMano(yo, palo, 6);
-        const bool tengoCuatro = EnMano(yo, palo, 4);
+        const bool tengoExterior = BuscaCarta(yo, palo, Exterior(numero));
+        const bool tengoSeis = BuscaCarta(yo, palo, 6);
+        const bool tengoCuatro = BuscaCarta(yo, palo, 4);
         int sumaPropias = 0, cuentaPropias = 0, sumaAjenas = 0, cuentaAjenas = 0;
         for (int otro = 1; otro <= 12; ++otro) {
             if (!NumeroEnJuego[otro] || otro == numero) continue;
             const bool mas = cinco || (numero < 5 ? otro < numero : otro > numero);
             if (!mas) continue;
             const int distancia = std::abs(Lugar(numero) - Lugar(otro));
-            if (EnMano(yo, palo, otro)) {
+            if (BuscaCarta(yo, palo, otro)) {
                 const bool vecino = cinco ? (otro == 4 || otro == 6) : otro == Exterior(numero);
                 if (!vecino || nivel < 60) {
                     sumaPropias += distancia;

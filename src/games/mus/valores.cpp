@@ -3,6 +3,7 @@
 // Own
 #include "app/estado.h"
 #include "app/puntos.h"
+#include "table/cartas.h"
 #include "table/estado.h"
 
 // std
@@ -22,19 +23,6 @@ bool EsAsiento(int jugador) { return jugador >= 0 && jugador <= 4; }
 bool ManoTrabajoTieneNumero(int numero) {
     for (int slot = 1; slot <= 4; ++slot) {
         if (ManoTrabajo[slot][2] == numero) return true;
-    }
-    return false;
-}
-
-// The seat's current hand holds that exact card (the lookup of a card in a hand, limited to
-// the seats, which is all the "Sietes C.E.B. y Sota Oros" test needs).
-bool AsientoTieneCarta(int jugador, int palo, int numero) {
-    if (jugador < 1 || jugador > 4) return false;
-    const int serie = std::clamp<int>(SerieActual, 0, 4);
-    const int cuantas = std::clamp<int>(NumCartas[jugador][serie], 0, 54);
-    for (int slot = 1; slot <= cuantas; ++slot) {
-        const auto& carta = Cartas[jugador][serie][slot];
-        if (carta[AtrPalo] == palo && carta[AtrNumero] == numero) return true;
     }
     return false;
 }
@@ -77,8 +65,8 @@ bool EsTreintaYUnaReal(int jugador, int puntos, const int (&m)[4]) {
             return tresSietes && (ManoTrabajoTieneNumero(10) || ManoTrabajoTieneNumero(11) ||
                                   ManoTrabajoTieneNumero(12));
         case 6:  // "Sietes C.E.B. y Sota Oros": named cards, so the seat's real hand decides
-            return AsientoTieneCarta(jugador, 2, 7) && AsientoTieneCarta(jugador, 3, 7) &&
-                   AsientoTieneCarta(jugador, 4, 7) && AsientoTieneCarta(jugador, 1, 10);
+            return BuscaCarta(jugador, 2, 7) && BuscaCarta(jugador, 3, 7) &&
+                   BuscaCarta(jugador, 4, 7) && BuscaCarta(jugador, 1, 10);
         default:  // 1, "No se considera"
             return false;
     }

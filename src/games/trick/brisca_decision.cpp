@@ -7,6 +7,7 @@
 #include "games/trick/busqueda.h"
 #include "games/trick/estado.h"
 #include "games/trick/reglas.h"
+#include "table/cartas.h"
 #include "table/estado.h"
 #include "table/turno.h"
 
@@ -21,14 +22,6 @@ int Valor(int numero) { return ValorCarta[numero].Entero(); }
 int NumeroCambiable() {
     if (Valor(NumeroQuePinta) > 0) return 7;
     return NumJugadores == 3 ? 4 : 2;
-}
-
-bool EnMano(int seat, int palo, int numero) {
-    for (int slot = 1; slot <= NumCartas[seat][1]; ++slot) {
-        if (Cartas[seat][1][slot][AtrPalo] == palo && Cartas[seat][1][slot][AtrNumero] == numero)
-            return true;
-    }
-    return false;
 }
 
 struct Candidata {
@@ -136,8 +129,8 @@ void DecideJugadaBrisca() {
                 int triunfoFuera = 0;
                 for (int num = 1; num <= 12; ++num) {
                     if (!NumeroEnJuego[num] || JugadorDeCarta[PaloQuePinta][num] != 0) continue;
-                    if (EnMano(yo, PaloQuePinta, num)) continue;
-                    if (parejas && EnMano(companero, PaloQuePinta, num)) continue;
+                    if (BuscaCarta(yo, PaloQuePinta, num)) continue;
+                    if (parejas && BuscaCarta(companero, PaloQuePinta, num)) continue;
                     triunfoFuera = std::max<int>(triunfoFuera, OrdenCarta[num]);
                 }
                 if (triunfoFuera > OrdenCarta[numero(n)] && fuerza(n) > fuerzaMesa && !ganaCompanero) {

@@ -8,6 +8,7 @@
 #include "games/trick/estado.h"
 #include "games/trick/reglas.h"
 #include "games/trick/tute.h"
+#include "table/cartas.h"
 #include "table/estado.h"
 
 namespace vdr {
@@ -17,21 +18,13 @@ namespace {
 int Valor(int numero) { return ValorCarta[numero].Entero(); }
 int R(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-bool EnMano(int seat, int palo, int numero) {
-    for (int slot = 1; slot <= NumCartas[seat][1]; ++slot) {
-        if (Cartas[seat][1][slot][AtrPalo] == palo && Cartas[seat][1][slot][AtrNumero] == numero)
-            return true;
-    }
-    return false;
-}
-
 // The highest order among the cards of the suit still out that would beat this one; 0
 // when none.
 int MayorPendiente(int seat, int palo, int numero) {
     int m = 0;
     for (int num = 1; num <= 12; ++num) {
         if (!NumeroEnJuego[num] || JugadorDeCarta[palo][num] != 0) continue;
-        if (OrdenCarta[num] > OrdenCarta[numero] && !EnMano(seat, palo, num)) m = OrdenCarta[num];
+        if (OrdenCarta[num] > OrdenCarta[numero] && !BuscaCarta(seat, palo, num)) m = OrdenCarta[num];
     }
     return m;
 }
@@ -41,8 +34,8 @@ int TriunfoMayorFuera(int seat) {
     int mayor = 0;
     for (int num = 1; num <= 12; ++num) {
         if (!NumeroEnJuego[num] || JugadorDeCarta[PaloQuePinta][num] != 0) continue;
-        if (EnMano(seat, PaloQuePinta, num)) continue;
-        if (ModoJuego == 2 && EnMano(Companero(seat), PaloQuePinta, num)) continue;
+        if (BuscaCarta(seat, PaloQuePinta, num)) continue;
+        if (ModoJuego == 2 && BuscaCarta(Companero(seat), PaloQuePinta, num)) continue;
         mayor = std::max<int>(mayor, OrdenCarta[num]);
     }
     return mayor;
@@ -92,7 +85,7 @@ Analisis PuntuaYLista(int yo, int nivel, int caracter) {
     bool quedanTriunfos = false;
     for (int num = 1; num <= 12; ++num) {
         if (NumeroEnJuego[num] && JugadorDeCarta[PaloQuePinta][num] == 0 &&
-            !EnMano(yo, PaloQuePinta, num))
+            !BuscaCarta(yo, PaloQuePinta, num))
             quedanTriunfos = true;
     }
     DetectaTuteYCantes(yo);
@@ -179,7 +172,7 @@ Analisis PuntuaYLista(int yo, int nivel, int caracter) {
             bool segura = true;
             for (int q = 1; q <= 4 && segura; ++q) {
                 for (int num2 = 1; num2 <= 12; ++num2) {
-                    if (!NumeroEnJuego[num2] || JugadorDeCarta[q][num2] != 0 || EnMano(yo, q, num2))
+                    if (!NumeroEnJuego[num2] || JugadorDeCarta[q][num2] != 0 || BuscaCarta(yo, q, num2))
                         continue;
                     if (OrdenCarta[num2] + (q == PaloQuePinta ? 20 : 0) > fuerza) {
                         segura = false;
@@ -209,8 +202,8 @@ Analisis PuntuaYLista(int yo, int nivel, int caracter) {
             }
             if (Valor(numeroPropio) <= 2 && CuentaCartasPalo(yo, palo) > 1 && CantadoPor[palo] == 0 &&
                 JugadorDeCarta[palo][11] == 0 && JugadorDeCarta[palo][12] == 0 &&
-                !EnMano(yo, palo, 11) && !EnMano(yo, palo, 12) &&
-                !(parejas && EnMano(Companero(yo), palo, 11) && EnMano(Companero(yo), palo, 12))) {
+                !BuscaCarta(yo, palo, 11) && !BuscaCarta(yo, palo, 12) &&
+                !(parejas && BuscaCarta(Companero(yo), palo, 11) && BuscaCarta(Companero(yo), palo, 12))) {
                 p = R(-p - nivel / 100.0 * 15);
             }
             if (nivel > 85) {
