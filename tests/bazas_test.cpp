@@ -95,10 +95,10 @@ TEST_F(Bazas, VoidsAreNotedOnlyUnderTheDuties) {
 }
 
 TEST_F(Bazas, SearchOfTheCurrentTrickWhileTheStockLasts) {
-    // Brisca, two players, trumps Espadas, cards in the stock.
+    // Two players, trumps Espadas, cards in the stock; Tute's duties bind the follower.
     EstadoJugador = {0, 1, 2, 1, 2};
     NumJugadores = 2;
-    JuegoActual = kBrisca;
+    JuegoActual = kTute;
     PaloQuePinta = kEspadas;
     CartasEnMazo = 20;
     JugadorSalida = 1;
@@ -131,20 +131,29 @@ TEST_F(Bazas, SearchOfTheCurrentTrickWhileTheStockLasts) {
     NivelJuego[3] = 100;
     EligeCartaPorBusqueda();
     EXPECT_EQ(PosCartaBusqueda, 0);
+
+    // Brisca has no duties: leading the As, the follower may answer with any card. The
+    // leader tops the Tres (21) and the Sota (13) endings; the Dos de Espadas trumps it.
+    JuegoActual = kBrisca;
+    CalculaFinalBazas();
+    EXPECT_EQ(TablaBusqueda1[1][0][0][0], 2);
+    EXPECT_EQ(TablaBusqueda2[1][0][0][0], 21 + 13);
+    EXPECT_EQ(TablaBusqueda1[1][2][0][0], 1);
+    EXPECT_EQ(TablaBusqueda2[1][2][0][0], 11);
 }
 
 TEST_F(Bazas, SearchOfTheWholeHandWhenTheStockIsEmpty) {
     EstadoJugador = {0, 1, 2, 1, 2};
     NumJugadores = 2;
-    JuegoActual = kBrisca;
+    JuegoActual = kTute;
     PaloQuePinta = kEspadas;
     CartasEnMazo = 0;
     JugadorSalida = 1;
     Mano(1, {{kOros, 1}, {kEspadas, 4}});
     Mano(3, {{kOros, 3}, {kCopas, 12}});
     CalculaFinalBazas();
-    // Leading the As: the Tres must follow (21 points), then the Cuatro of trumps beats the
-    // Rey in the last trick (4 + 10). The leader takes everything: 35.
+    // Tute. Leading the As: the Tres must follow (21 points), then the Cuatro of trumps
+    // beats the Rey in the last trick (4 + 10). The leader takes everything: 35.
     EXPECT_EQ(TablaBusqueda1[1][0][0][0], 1);
     EXPECT_EQ(TablaBusqueda2[1][0][0][0], 35);
     EXPECT_EQ(TablaBusqueda2[1][1][0][0], 0);
@@ -172,6 +181,13 @@ TEST_F(Bazas, SearchOfTheWholeHandWhenTheStockIsEmpty) {
     PosCartaBusqueda = 0;
     EligeCartaPorBusqueda();
     EXPECT_EQ(PosCartaBusqueda, 0);
+
+    // Brisca pays nothing for the last trick, and the follower is free: leading the As,
+    // either answer leaves the leader all 25 card points.
+    JuegoActual = kBrisca;
+    CalculaFinalBazas();
+    EXPECT_EQ(TablaBusqueda1[1][0][0][0], 2);
+    EXPECT_EQ(TablaBusqueda2[1][0][0][0], 2 * 25);
 }
 
 TEST_F(Bazas, InPairsTheSideIsCredited) {

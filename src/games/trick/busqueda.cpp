@@ -52,9 +52,17 @@ private:
         }
     }
 
-    // The follower's allowed cards: the lowest class present among beating the led card,
-    // following its suit, trumping, and anything else.
+    // The follower's allowed cards. Brisca has no duties: any card. In Tute, the lowest
+    // class present among beating the led card, following its suit, trumping, and anything
+    // else.
     std::vector<int> Permitidas(int seat, int paloSalida, int ordenSalida) const {
+        if (JuegoActual != kTute) {
+            std::vector<int> todas;
+            for (int slot = 1; slot <= n_; ++slot) {
+                if (tiene_[seat][slot]) todas.push_back(slot);
+            }
+            return todas;
+        }
         std::vector<int> clase(static_cast<size_t>(n_) + 1, 0);
         int mejor = 5;
         for (int slot = 1; slot <= n_; ++slot) {
@@ -122,7 +130,8 @@ private:
                 ganador = seat;
             }
         }
-        if (d == n_) puntos += 10;
+        // Only Tute pays ten for the last trick.
+        if (d == n_ && JuegoActual == kTute) puntos += 10;
         int nueva[5];
         std::copy(ganancia, ganancia + 5, nueva);
         nueva[ganador] += puntos;

@@ -402,7 +402,13 @@ void DecideJugadaTute() {
         elegido = std::clamp(elegido, 1, n);
         PosCartaElegida = JugadasPosibles[elegido][2];
     }
-    if (PosCartaBusqueda != 0) PosCartaElegida = PosCartaBusqueda;
+    // The search knows nothing of this trick's duties: its card is played only if listed.
+    for (int i = 1; i <= n && PosCartaBusqueda != 0; ++i) {
+        if (JugadasPosibles[i][2] == PosCartaBusqueda) {
+            PosCartaElegida = PosCartaBusqueda;
+            break;
+        }
+    }
     if (ModoTutor) NivelJuego[yo] = static_cast<int16_t>(nivelGuardado);
 }
 
