@@ -277,8 +277,8 @@ void DibujaMarcoTexto(Ventana& formulario, Control& cuadroTexto, int x, int y,
     Superficie& f = formulario.Fondo();
     f.Caja(x, y, x + 146, y + 30, kBlanco);
     f.Caja(x + 1, y + 1, x + 147, y + 31, kGris);
-    ImprimeRelieve(f, x + Redondea((146 - f.AnchoTexto(titulo)) / 2.0), y - 8, titulo, false);
-    cuadroTexto.Mueve(x + 1 + Redondea((146 - cuadroTexto.Ancho()) / 2.0), y + 7);
+    ImprimeRelieve(f, Redondea(x + (146 - f.AnchoTexto(titulo)) / 2.0), y - 8, titulo, false);
+    cuadroTexto.Mueve(Redondea(x + 1 + (146 - cuadroTexto.Ancho()) / 2.0), y + 7);
     cuadroTexto.FijaVisible(true);
 }
 
