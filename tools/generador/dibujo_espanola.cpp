@@ -188,8 +188,8 @@ void DibujaCopa(QPainter& p, double h, bool adornada) {
 }
 
 // A straight sword of length l pointing down: pommel, grip, guard and blade.
-void DibujaEspada(QPainter& p, double l, bool adornada) {
-    const double w = std::max(3.0, l * (adornada ? 0.085 : 0.085));
+void DibujaEspada(QPainter& p, double l, bool adornada, double grosor) {
+    const double w = std::max(3.0, l * 0.085 * grosor);
     const double g = std::max(0.4, l * 0.006);
     const double arriba = -l / 2;
     const double guarda = arriba + l * 0.2;
@@ -237,9 +237,9 @@ void DibujaEspada(QPainter& p, double l, bool adornada) {
 }
 
 // A knotted club of length l, thick end up: a tapered trunk with cut branch stubs.
-void DibujaBasto(QPainter& p, double l, bool adornada) {
-    const double a = std::max(3.0, l * 0.19);  // width at the head
-    const double b = std::max(2.0, l * 0.095);  // width at the handle
+void DibujaBasto(QPainter& p, double l, bool adornada, double grosor) {
+    const double a = std::max(3.0, l * 0.19 * grosor);  // width at the head
+    const double b = std::max(2.0, l * 0.095 * grosor);  // width at the handle
     const double g = std::max(0.45, l * 0.008);
     const double t = -l / 2;
     QPainterPath tronco;
@@ -305,15 +305,15 @@ QColor ColorPalo(int palo) {
 }
 
 void DibujaPinta(QPainter& p, int palo, QPointF centro, double tamano, double angulo,
-                 bool adornada) {
+                 bool adornada, double grosor) {
     p.save();
     p.translate(centro);
     p.rotate(angulo);
     switch (palo) {
         case 1: DibujaOro(p, tamano, adornada); break;
         case 2: DibujaCopa(p, tamano, adornada); break;
-        case 3: DibujaEspada(p, tamano, adornada); break;
-        default: DibujaBasto(p, tamano, adornada); break;
+        case 3: DibujaEspada(p, tamano, adornada, grosor); break;
+        default: DibujaBasto(p, tamano, adornada, grosor); break;
     }
     p.restore();
 }
@@ -324,6 +324,7 @@ namespace {
 
 struct Pinta {
     double x, y, tamano, angulo;
+    double grosor = 1.0;
 };
 
 // Coins and cups stand upright in the traditional places of each number.
@@ -359,30 +360,34 @@ std::vector<Pinta> PintasRedondas(int palo, int numero) {
     return v;
 }
 
-// Swords and clubs cross in pairs, as on the traditional deck; odd numbers add one upright
-// through the middle.
+// Swords and clubs cross in pairs, as on the traditional deck, or lean towards each other
+// in two columns; odd numbers add one upright down the middle.
 std::vector<Pinta> PintasLargas(int numero) {
     constexpr double kCruce = 27;
+    constexpr double kInclina = 16;
     std::vector<Pinta> v;
     auto aspa = [&](double x, double y, double l) {
         v.push_back({x, y, l, -kCruce});
         v.push_back({x, y, l, kCruce});
     };
+    auto columnas = [&](std::initializer_list<double> ys, double l) {
+        for (double y : ys) {
+            v.push_back({27, y, l, kInclina});
+            v.push_back({74, y, l, -kInclina});
+        }
+    };
     const double c = kCentroX;
     switch (numero) {
         case 2: aspa(c, kCentroY, 112); break;
-        case 3: aspa(c, kCentroY, 108); v.push_back({c, kCentroY, 112, 0}); break;
+        case 3: aspa(c, kCentroY, 108); v.push_back({c, kCentroY, 112, 0, 0.85}); break;
         case 4: aspa(c, 39, 64); aspa(c, 102, 64); break;
-        case 5: aspa(c, 39, 62); aspa(c, 102, 62); v.push_back({c, kCentroY, 116, 0}); break;
-        case 6: aspa(c, 31, 46); aspa(c, kCentroY, 46); aspa(c, 110, 46); break;
-        case 7:
-            aspa(c, 31, 46); aspa(c, kCentroY, 46); aspa(c, 110, 46);
-            v.push_back({c, kCentroY, 118, 0});
-            break;
+        case 5: columnas({40, 101}, 56); v.push_back({c, kCentroY, 110, 0, 0.6}); break;
+        case 6: columnas({31, kCentroY, 110}, 45); break;
+        case 7: columnas({31, kCentroY, 110}, 45); v.push_back({c, kCentroY, 114, 0, 0.55}); break;
         case 8: aspa(30, 40, 56); aspa(71, 40, 56); aspa(30, 101, 56); aspa(71, 101, 56); break;
         default:
             aspa(29, 40, 56); aspa(72, 40, 56); aspa(29, 101, 56); aspa(72, 101, 56);
-            v.push_back({c, kCentroY, 118, 0});
+            v.push_back({c, kCentroY, 116, 0, 0.55});
             break;
     }
     return v;
@@ -400,7 +405,7 @@ void DibujaPintas(QPainter& p, int palo, int numero) {
     for (const bool cruzadas : {false, true})
         for (const Pinta& q : pintas)
             if ((q.angulo != 0) == cruzadas)
-                DibujaPinta(p, palo, {q.x, q.y}, q.tamano, q.angulo);
+                DibujaPinta(p, palo, {q.x, q.y}, q.tamano, q.angulo, false, q.grosor);
 }
 
 // ----------------------------------------------------------------------- frame and index
