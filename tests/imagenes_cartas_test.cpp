@@ -77,8 +77,8 @@ TEST_F(ConImagenes, GeneratedDecksHaveTheirSizesAndCleanOutsides) {
     };
     for (const Caso& caso : {Caso{1, QSize(1212, 564)}, Caso{2, QSize(1313, 564)}}) {
         SCOPED_TRACE(caso.clase);
-        const QImage enFichero(QString::fromStdString(
-            (CarpetaPrograma() / NombreFicheroBaraja(caso.clase)).string()));
+        const QImage enFichero(
+            QString::fromStdString((CarpetaPrograma() / NombreFicheroBaraja(caso.clase)).string()));
         ASSERT_EQ(enFichero.size(), caso.tamano);
         DatosEnPrograma();
         ASSERT_TRUE(CargaImagenBaraja(caso.clase));
@@ -109,7 +109,8 @@ TEST_F(ConImagenes, BacksStripAndJokerFollowTheMaskConvention) {
         for (int y = 0; y < kAltoCarta; ++y) {
             for (int x = 0; x < kAnchoCarta; ++x) {
                 if (enElBorde(x, y)) {
-                    ASSERT_NE(Color(tira, d * kAnchoCarta + x, y), 0u) << d << ": " << x << "," << y;
+                    ASSERT_NE(Color(tira, d * kAnchoCarta + x, y), 0u)
+                        << d << ": " << x << "," << y;
                 }
             }
         }
@@ -127,10 +128,12 @@ TEST_F(ConImagenes, PreparedCopiesPutEachCardWhereTheDrawingLooksForIt) {
     ASSERT_EQ(Pic_BarReversos[2].size(), QSize(141, 909));
     ASSERT_EQ(Pic_Comodin[4].size(), QSize(141, 101));
     // The Caballo de Copas, turned a quarter clockwise, lies at (282, 1010).
-    const QImage caballo = Pic_Baraja[1].copy(10 * kAnchoCarta, kAltoCarta, kAnchoCarta, kAltoCarta);
+    const QImage caballo =
+        Pic_Baraja[1].copy(10 * kAnchoCarta, kAltoCarta, kAnchoCarta, kAltoCarta);
     EXPECT_EQ(Pic_Baraja[2].copy(282, 1010, kAltoCarta, kAnchoCarta), GiraImagen(caballo, 1));
     // The Rey de Bastos upside down is the first cell of the half-turned sheet.
-    const QImage rey = Pic_Baraja[1].copy(11 * kAnchoCarta, 3 * kAltoCarta, kAnchoCarta, kAltoCarta);
+    const QImage rey =
+        Pic_Baraja[1].copy(11 * kAnchoCarta, 3 * kAltoCarta, kAnchoCarta, kAltoCarta);
     EXPECT_EQ(Pic_Baraja[3].copy(0, 0, kAnchoCarta, kAltoCarta), GiraImagen(rey, 2));
 
     ClaseBaraja = 2;

@@ -13,7 +13,7 @@
 namespace prueba {
 
 class ConImagenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         anterior_ = vdr::CarpetaPrograma();
         vdr::FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
@@ -24,7 +24,7 @@ protected:
 
     EntornoPruebas entorno;
 
-private:
+  private:
     std::filesystem::path anterior_;
 };
 

@@ -36,7 +36,7 @@ int Cuartos(int orientacion) {
 }
 
 class Sprites : public prueba::ConImagenes {
-protected:
+  protected:
     void SetUp() override {
         ConImagenes::SetUp();
         DatosEnPrograma();
@@ -47,8 +47,8 @@ protected:
     }
 
     static QImage Cara(int palo, int numero) {
-        return Pic_Baraja[1].copy((numero - 1) * kAnchoCarta, (palo - 1) * kAltoCarta,
-                                  kAnchoCarta, kAltoCarta);
+        return Pic_Baraja[1].copy((numero - 1) * kAnchoCarta, (palo - 1) * kAltoCarta, kAnchoCarta,
+                                  kAltoCarta);
     }
     static QImage Reverso() {
         return Pic_BarReversos[1].copy(DisenoReverso * kAnchoCarta, 0, kAnchoCarta, kAltoCarta);
@@ -78,17 +78,16 @@ TEST_F(Sprites, FaceInEachOrientationIsTheTurnedCellWithGreenCorners) {
     };
     for (int orientacion = 1; orientacion <= 4; ++orientacion) {
         for (const Carta c : {Carta{1, 1}, Carta{2, 11}, Carta{4, 12}, Carta{3, 7}}) {
-            SCOPED_TRACE(testing::Message() << "orientation " << orientacion << ", card "
-                                            << c.palo << "/" << c.numero);
+            SCOPED_TRACE(testing::Message() << "orientation " << orientacion << ", card " << c.palo
+                                            << "/" << c.numero);
             Superficie mesa = Tapete(200, 200);
             DibujaCarta(mesa, 20, 30, orientacion, c.palo, c.numero, kVistaCara, 0);
             const QImage esperada = GiraImagen(Cara(c.palo, c.numero), Cuartos(orientacion));
             EXPECT_EQ(Diferencias(mesa, 20, 30, orientacion, esperada), 0);
             const int w = esperada.width();
             const int h = esperada.height();
-            for (const QPoint esquina :
-                 {QPoint(20, 30), QPoint(20 + w - 1, 30), QPoint(20, 30 + h - 1),
-                  QPoint(20 + w - 1, 30 + h - 1)})
+            for (const QPoint esquina : {QPoint(20, 30), QPoint(20 + w - 1, 30),
+                                         QPoint(20, 30 + h - 1), QPoint(20 + w - 1, 30 + h - 1)})
                 EXPECT_EQ(mesa.LeePixel(esquina.x(), esquina.y()), kVerdeMesa);
             EXPECT_EQ(mesa.LeePixel(20 + w, 30 + h / 2), kVerdeMesa);
             EXPECT_EQ(mesa.LeePixel(20 + w / 2, 30 + h), kVerdeMesa);
@@ -191,9 +190,9 @@ TEST_F(Sprites, TrumpShowsUnderTheStockOnlyInTuteAndBrisca) {
         bool pinta, visible;
     };
     const Caso casos[] = {
-        {kBrisca, 1, 100, true, true},  {kTute, 3, 100, true, true},
+        {kBrisca, 1, 100, true, true},    {kTute, 3, 100, true, true},
         {kChinchon, 1, 100, true, false}, {kBrisca, 0, 100, true, false},
-        {kBrisca, 1, 300, true, false}, {kBrisca, 1, 100, false, false},
+        {kBrisca, 1, 300, true, false},   {kBrisca, 1, 100, false, false},
     };
     const QImage triunfo = Cara(3, 1);
     for (const Caso& caso : casos) {

@@ -18,9 +18,8 @@ constexpr int kPalos = 4;
 const char* const kTituloError = "Error en la carga de datos iniciales";
 
 QImage EnRgb32(const QImage& imagen) {
-    return imagen.format() == QImage::Format_RGB32
-               ? imagen
-               : imagen.convertToFormat(QImage::Format_RGB32);
+    return imagen.format() == QImage::Format_RGB32 ? imagen
+                                                   : imagen.convertToFormat(QImage::Format_RGB32);
 }
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
@@ -46,8 +45,7 @@ QImage BarajaSustituta(int clase) {
             if (!espanola && (numero == 1 || numero > 10))
                 indice = kFiguras[numero == 1 ? 0 : numero - 10];
             const QColor tinta =
-                espanola ? colores[palo - 1]
-                         : (palo <= 2 ? QColor(200, 0, 0) : QColor(0, 0, 0));
+                espanola ? colores[palo - 1] : (palo <= 2 ? QColor(200, 0, 0) : QColor(0, 0, 0));
             p.setPen(QPen(QColor(120, 120, 120), 1));
             p.drawRoundedRect(caja.adjusted(1, 1, -2, -2), kRadioEsquina, kRadioEsquina);
             p.setPen(tinta);
@@ -55,9 +53,9 @@ QImage BarajaSustituta(int clase) {
             p.drawText(caja.adjusted(5, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, indice);
             p.drawText(caja.adjusted(0, 0, -5, -4), Qt::AlignRight | Qt::AlignBottom, indice);
             p.setFont(FuenteSans(espanola ? 10 : 28, true));
-            p.drawText(caja, Qt::AlignCenter,
-                       QString::fromUtf8(espanola ? kPalosEspanola[palo - 1]
-                                                  : kPalosFrancesa[palo - 1]));
+            p.drawText(
+                caja, Qt::AlignCenter,
+                QString::fromUtf8(espanola ? kPalosEspanola[palo - 1] : kPalosFrancesa[palo - 1]));
         }
     }
     p.end();
@@ -70,8 +68,7 @@ QImage ComodinSustituto() {
     carta.fill(Qt::white);
     QPainter p(&carta);
     p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.drawRoundedRect(QRect(1, 1, kAnchoCarta - 3, kAltoCarta - 3), kRadioEsquina,
-                      kRadioEsquina);
+    p.drawRoundedRect(QRect(1, 1, kAnchoCarta - 3, kAltoCarta - 3), kRadioEsquina, kRadioEsquina);
     p.setPen(QColor(200, 0, 0));
     p.setFont(FuenteSans(11, true));
     p.drawText(carta.rect(), Qt::AlignCenter, "COMOD\u00cdN");
@@ -106,9 +103,8 @@ bool CargaFija(QImage& destino, const std::string& nombre, int ancho, int alto,
         return true;
     }
     MuestraMensaje(kTituloError,
-                   "No se ha podido leer la imagen \"" + nombre +
-                       "\" de la carpeta del programa." + SaltoLinea +
-                       "Se usar\u00e1 un dibujo sencillo en su lugar.",
+                   "No se ha podido leer la imagen \"" + nombre + "\" de la carpeta del programa." +
+                       SaltoLinea + "Se usar\u00e1 un dibujo sencillo en su lugar.",
                    2, 1);
     destino = sustituto();
     return false;
@@ -166,12 +162,11 @@ bool CargaImagenBaraja(int clase) {
         Pic_Baraja[1] = imagen;
         return true;
     }
-    std::string texto =
-        imagen.isNull()
-            ? "No se ha podido leer el fichero de la baraja \"" + nombre +
-                  "\" en la carpeta de datos."
-            : "El fichero de la baraja \"" + nombre + "\" no mide " + std::to_string(ancho) +
-                  " x " + std::to_string(alto) + " p\u00edxeles.";
+    std::string texto = imagen.isNull() ? "No se ha podido leer el fichero de la baraja \"" +
+                                              nombre + "\" en la carpeta de datos."
+                                        : "El fichero de la baraja \"" + nombre + "\" no mide " +
+                                              std::to_string(ancho) + " x " + std::to_string(alto) +
+                                              " p\u00edxeles.";
     MuestraMensaje(kTituloError,
                    texto + SaltoLinea + "Las cartas se dibujar\u00e1n sin sus figuras.", 3, 1);
     // A sheet of another deck would put the wrong faces in the cells.
@@ -203,8 +198,8 @@ void PreparaReverso() {
     if (Pic_BarReversos[2].isNull()) GiraImagen90(Pic_BarReversos, false);
     const int d = std::clamp<int>(DisenoReverso, 1, kDisenosReverso);
     Superficie recto(kAnchoReversoRedu, kAltoReversoRedu);
-    recto.Estira(0, 0, kAnchoReversoRedu, kAltoReversoRedu, Pic_BarReversos[1], d * kAnchoCarta,
-                 0, kAnchoCarta, kAltoCarta);
+    recto.Estira(0, 0, kAnchoReversoRedu, kAltoReversoRedu, Pic_BarReversos[1], d * kAnchoCarta, 0,
+                 kAnchoCarta, kAltoCarta);
     Superficie tumbado(kAltoReversoRedu, kAnchoReversoRedu);
     tumbado.Estira(0, 0, kAltoReversoRedu, kAnchoReversoRedu, Pic_BarReversos[2], 0,
                    d * kAnchoCarta, kAltoCarta, kAnchoCarta);

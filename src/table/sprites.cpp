@@ -88,8 +88,8 @@ void DibujaCarta(Superficie& destino, int x, int y, int orientacion, int palo, i
             PonSprite(destino, x, y, kAnchoCarta, kMitadCarta, reversos, 0, 0, reversos, rx, ry);
             break;
         default:
-            PonSprite(destino, x + kMitadCarta, y, kMitadCarta, kAnchoCarta, reversos,
-                      kMitadCarta, 0, reversos, kMitadCarta, ry);
+            PonSprite(destino, x + kMitadCarta, y, kMitadCarta, kAnchoCarta, reversos, kMitadCarta,
+                      0, reversos, kMitadCarta, ry);
             break;
     }
 }
@@ -97,9 +97,8 @@ void DibujaCarta(Superficie& destino, int x, int y, int orientacion, int palo, i
 std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
                                    const DatosMonton& datos) {
     BorraMonton(mesa, x, y);
-    if (x == datos.PosXMazo && NumMano != 0 &&
-        (JuegoActual == kTute || JuegoActual == kBrisca) && datos.PintaBajoMazo &&
-        datos.PaloQuePinta != 0) {
+    if (x == datos.PosXMazo && NumMano != 0 && (JuegoActual == kTute || JuegoActual == kBrisca) &&
+        datos.PintaBajoMazo && datos.PaloQuePinta != 0) {
         DibujaCarta(mesa, x - kDesplazaTriunfo, y, kOrientacionDerecha, datos.PaloQuePinta,
                     datos.NumeroQuePinta, kVistaCara, 0);
     }
@@ -109,13 +108,12 @@ std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
     for (int i = 1; i <= n; i += paso) {
         const int k = (i - 1) / paso;
         ultimo = QPoint(x + k, y + kAlturaMonton - k);
-        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, 0, 0, kVistaReverso,
-                    0);
+        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, 0, 0, kVistaReverso, 0);
     }
     if (n >= 1 && JuegoActual == kChinchon && x == datos.PosXDescartes && ultimo &&
         NumDescartes >= 1 && NumDescartes < static_cast<int>(std::size(Descartes))) {
-        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha,
-                    Descartes[NumDescartes][1], Descartes[NumDescartes][2], kVistaCara, 0);
+        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, Descartes[NumDescartes][1],
+                    Descartes[NumDescartes][2], kVistaCara, 0);
     }
     mesa.Refresca();
     return ultimo;

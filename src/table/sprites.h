@@ -12,10 +12,10 @@
 namespace vdr {
 
 // Orientation codes of a seat's cards.
-constexpr int kOrientacionDerecha = 1;   // upright, seat 4
-constexpr int kOrientacionGiro90 = 2;    // top of the card to the right, seat 1
-constexpr int kOrientacionGiro180 = 3;   // upside down, seat 2
-constexpr int kOrientacionGiro270 = 4;   // top of the card to the left, seat 3
+constexpr int kOrientacionDerecha = 1;  // upright, seat 4
+constexpr int kOrientacionGiro90 = 2;   // top of the card to the right, seat 1
+constexpr int kOrientacionGiro180 = 3;  // upside down, seat 2
+constexpr int kOrientacionGiro270 = 4;  // top of the card to the left, seat 3
 // Face codes: 1 shows the back, anything else the face.
 constexpr int kVistaReverso = 1;
 constexpr int kVistaCara = 2;
@@ -43,8 +43,7 @@ struct DatosMonton {
 // Erases the pile area and draws a pile of `n` cards at (x, y) on the table, with the trump
 // under the stock of Tute and Brisca and the top discard of Chinchón face up; refreshes the
 // table. Returns where the last back went (the drawing position), nothing for an empty pile.
-std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
-                                   const DatosMonton& datos);
+std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n, const DatosMonton& datos);
 // Paints a pile's area in table green: 133 x 155 from (x − 18, y).
 void BorraMonton(Superficie& mesa, int x, int y);
 // Paints table green from the corner (x, y) to the corner (x + ancho, y + alto), both

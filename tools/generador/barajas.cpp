@@ -28,8 +28,8 @@ bool Falla(const std::string& que) {
     return false;
 }
 
-bool GuardaImagen(const QImage& imagen, const std::filesystem::path& fichero,
-                  const char* formato, int calidad = -1) {
+bool GuardaImagen(const QImage& imagen, const std::filesystem::path& fichero, const char* formato,
+                  int calidad = -1) {
     if (imagen.save(QString::fromStdString(fichero.string()), formato, calidad)) return true;
     return Falla("no se pudo escribir " + fichero.string());
 }
@@ -68,8 +68,8 @@ QImage BarajaFrancesa(QSvgRenderer& svg, bool& bien) {
     bien = true;
     for (int palo = 1; palo <= 4; ++palo) {
         for (int numero = 1; numero <= 13; ++numero) {
-            const QString rango = numero <= 10 ? QString::number(numero)
-                                               : QString::fromLatin1(kFiguras[numero - 11]);
+            const QString rango =
+                numero <= 10 ? QString::number(numero) : QString::fromLatin1(kFiguras[numero - 11]);
             const QString id = rango + "_" + kPalos[palo - 1];
             bien = PintaCartaSvg(svg, id, lamina, (numero - 1) * vdr::kAnchoCarta,
                                  (palo - 1) * vdr::kAltoCarta) &&
@@ -90,8 +90,7 @@ const bool registradaFrancesa = generador::Registra("baraja-francesa", [](const 
     if (!AbreBaraja(svg, kBarajaFrancesa)) return false;
     bool bien = false;
     const QImage lamina = BarajaFrancesa(svg, bien);
-    return bien && GuardaImagen(lamina, carpeta / vdr::NombreFicheroBaraja(2), "JPG",
-                                kCalidadJpeg);
+    return bien && GuardaImagen(lamina, carpeta / vdr::NombreFicheroBaraja(2), "JPG", kCalidadJpeg);
 });
 
 // The joker is kept lossless: it is built into the program, not a deck file.

@@ -50,8 +50,8 @@ QPen Trazo(double ancho = 0.6, QColor color = kTinta) {
 }
 
 // Fills a path with a brush and outlines it.
-void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno,
-             double grosor = 0.6, QColor borde = kTinta) {
+void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno, double grosor = 0.6,
+             QColor borde = kTinta) {
     p.setPen(Trazo(grosor, borde));
     p.setBrush(relleno);
     p.drawPath(camino);
@@ -67,8 +67,10 @@ QPainterPath Poligono(std::initializer_list<QPointF> puntos) {
     QPainterPath camino;
     bool primero = true;
     for (const QPointF& q : puntos) {
-        if (primero) camino.moveTo(q);
-        else camino.lineTo(q);
+        if (primero)
+            camino.moveTo(q);
+        else
+            camino.lineTo(q);
         primero = false;
     }
     camino.closeSubpath();
@@ -126,8 +128,7 @@ void DibujaOro(QPainter& p, double r, bool adornada) {
         petalos.addPath(QTransform().rotateRadians(a).map(petalo));
     }
     Rellena(p, petalos, kRojo, std::max(0.3, r * 0.025), kRojoOscuro);
-    Rellena(p, Elipse({0, 0}, r * 0.16, r * 0.16), kOroClaro, std::max(0.3, r * 0.03),
-            kOroOscuro);
+    Rellena(p, Elipse({0, 0}, r * 0.16, r * 0.16), kOroClaro, std::max(0.3, r * 0.03), kOroOscuro);
     if (adornada) {
         p.setPen(Trazo(0.5, kAzul));
         p.setBrush(Qt::NoBrush);
@@ -153,9 +154,11 @@ void DibujaCopa(QPainter& p, double h, bool adornada) {
     pie.closeSubpath();
     Rellena(p, pie, oroCuerpo, g);
     // Stem with a blue knot.
-    Rellena(p, Poligono({{-w * 0.1, h * 0.58}, {w * 0.1, h * 0.58}, {w * 0.1, h * 0.05},
-                         {-w * 0.1, h * 0.05}}),
-            oro, g);
+    Rellena(
+        p,
+        Poligono(
+            {{-w * 0.1, h * 0.58}, {w * 0.1, h * 0.58}, {w * 0.1, h * 0.05}, {-w * 0.1, h * 0.05}}),
+        oro, g);
     Rellena(p, Elipse({0, h * 0.3}, w * 0.26, h * 0.1), kAzul, g);
     // Bowl.
     QPainterPath cuenco;
@@ -172,7 +175,8 @@ void DibujaCopa(QPainter& p, double h, bool adornada) {
     banda.lineTo(-w * 0.9, -h * 0.3);
     banda.closeSubpath();
     Rellena(p, banda.intersected(cuenco), kRojo, g * 0.8);
-    Rellena(p, Elipse({0, -h * 0.78}, w, h * 0.12), Degradado({0, -h}, {0, -h * 0.6}, kOroClaro, kOroOscuro), g);
+    Rellena(p, Elipse({0, -h * 0.78}, w, h * 0.12),
+            Degradado({0, -h}, {0, -h * 0.6}, kOroClaro, kOroOscuro), g);
     Rellena(p, Elipse({0, -h * 0.78}, w * 0.8, h * 0.06), kOroOscuro, g * 0.6);
     if (adornada) {
         // Jewels on the band and a lid with a cross-shaped finial.
@@ -218,7 +222,8 @@ void DibujaEspada(QPainter& p, double l, bool adornada, double grosor) {
     cruz.cubicTo(-w * 1.6, guarda + w * 0.3, -w * 0.6, guarda + w * 0.25, 0, guarda + w * 0.3);
     cruz.cubicTo(w * 0.6, guarda + w * 0.25, w * 1.6, guarda + w * 0.3, w * 1.9, guarda - w * 0.6);
     cruz.cubicTo(w * 1.5, guarda - w * 0.1, w * 0.6, guarda - w * 0.3, 0, guarda - w * 0.3);
-    cruz.cubicTo(-w * 0.6, guarda - w * 0.3, -w * 1.5, guarda - w * 0.1, -w * 1.9, guarda - w * 0.6);
+    cruz.cubicTo(-w * 0.6, guarda - w * 0.3, -w * 1.5, guarda - w * 0.1, -w * 1.9,
+                 guarda - w * 0.6);
     Rellena(p, cruz, Degradado({0, guarda - w}, {0, guarda + w}, kOroClaro, kOroOscuro), g);
     // Pommel.
     Rellena(p, Elipse({0, arriba + w * 0.55}, w * 0.55, w * 0.55),
@@ -228,9 +233,11 @@ void DibujaEspada(QPainter& p, double l, bool adornada, double grosor) {
         // A ribbon wound round the upper blade.
         QPainterPath cinta;
         cinta.moveTo(-w * 1.3, guarda + l * 0.1);
-        cinta.cubicTo(-w * 0.2, guarda + l * 0.06, w * 0.4, guarda + l * 0.16, w * 1.5, guarda + l * 0.12);
+        cinta.cubicTo(-w * 0.2, guarda + l * 0.06, w * 0.4, guarda + l * 0.16, w * 1.5,
+                      guarda + l * 0.12);
         cinta.lineTo(w * 1.5, guarda + l * 0.16);
-        cinta.cubicTo(w * 0.4, guarda + l * 0.2, -w * 0.2, guarda + l * 0.1, -w * 1.3, guarda + l * 0.14);
+        cinta.cubicTo(w * 0.4, guarda + l * 0.2, -w * 0.2, guarda + l * 0.1, -w * 1.3,
+                      guarda + l * 0.14);
         cinta.closeSubpath();
         Rellena(p, cinta, kRojo, g * 0.8);
     }
@@ -238,7 +245,7 @@ void DibujaEspada(QPainter& p, double l, bool adornada, double grosor) {
 
 // A knotted club of length l, thick end up: a tapered trunk with cut branch stubs.
 void DibujaBasto(QPainter& p, double l, bool adornada, double grosor) {
-    const double a = std::max(3.0, l * 0.19 * grosor);  // width at the head
+    const double a = std::max(3.0, l * 0.19 * grosor);   // width at the head
     const double b = std::max(2.0, l * 0.095 * grosor);  // width at the handle
     const double g = std::max(0.45, l * 0.008);
     const double t = -l / 2;
@@ -297,23 +304,35 @@ void DibujaBasto(QPainter& p, double l, bool adornada, double grosor) {
 
 QColor ColorPalo(int palo) {
     switch (palo) {
-        case 1: return QColor(185, 120, 0);
-        case 2: return QColor(196, 20, 28);
-        case 3: return QColor(30, 75, 165);
-        default: return QColor(30, 115, 45);
+        case 1:
+            return QColor(185, 120, 0);
+        case 2:
+            return QColor(196, 20, 28);
+        case 3:
+            return QColor(30, 75, 165);
+        default:
+            return QColor(30, 115, 45);
     }
 }
 
-void DibujaPinta(QPainter& p, int palo, QPointF centro, double tamano, double angulo,
-                 bool adornada, double grosor) {
+void DibujaPinta(QPainter& p, int palo, QPointF centro, double tamano, double angulo, bool adornada,
+                 double grosor) {
     p.save();
     p.translate(centro);
     p.rotate(angulo);
     switch (palo) {
-        case 1: DibujaOro(p, tamano, adornada); break;
-        case 2: DibujaCopa(p, tamano, adornada); break;
-        case 3: DibujaEspada(p, tamano, adornada, grosor); break;
-        default: DibujaBasto(p, tamano, adornada, grosor); break;
+        case 1:
+            DibujaOro(p, tamano, adornada);
+            break;
+        case 2:
+            DibujaCopa(p, tamano, adornada);
+            break;
+        case 3:
+            DibujaEspada(p, tamano, adornada, grosor);
+            break;
+        default:
+            DibujaBasto(p, tamano, adornada, grosor);
+            break;
     }
     p.restore();
 }
@@ -336,11 +355,23 @@ std::vector<Pinta> PintasRedondas(int palo, int numero) {
     std::vector<Pinta> v;
     const double c = kCentroX;
     switch (numero) {
-        case 2: fila(v, {c}, 36, 17); fila(v, {c}, 105, 17); break;
-        case 3: fila(v, {c}, 30, 15.5); fila(v, {c}, kCentroY, 15.5); fila(v, {c}, 111, 15.5); break;
-        case 4: fila(v, {30, 71}, 38, 15.5); fila(v, {30, 71}, 103, 15.5); break;
+        case 2:
+            fila(v, {c}, 36, 17);
+            fila(v, {c}, 105, 17);
+            break;
+        case 3:
+            fila(v, {c}, 30, 15.5);
+            fila(v, {c}, kCentroY, 15.5);
+            fila(v, {c}, 111, 15.5);
+            break;
+        case 4:
+            fila(v, {30, 71}, 38, 15.5);
+            fila(v, {30, 71}, 103, 15.5);
+            break;
         case 5:
-            fila(v, {29, 72}, 33, 13); fila(v, {c}, kCentroY, 13); fila(v, {29, 72}, 108, 13);
+            fila(v, {29, 72}, 33, 13);
+            fila(v, {c}, kCentroY, 13);
+            fila(v, {29, 72}, 108, 13);
             break;
         case 6:
             for (double y : {32.0, kCentroY, 109.0}) fila(v, {31, 70}, y, 13);
@@ -351,7 +382,8 @@ std::vector<Pinta> PintasRedondas(int palo, int numero) {
             break;
         case 8:
             for (double y : {32.0, kCentroY, 109.0}) fila(v, {25, 76}, y, 12);
-            fila(v, {c}, 51, 12); fila(v, {c}, 90, 12);
+            fila(v, {c}, 51, 12);
+            fila(v, {c}, 90, 12);
             break;
         default:
             for (double y : {31.0, kCentroY, 110.0}) fila(v, {25, c, 76}, y, 11.3);
@@ -378,15 +410,39 @@ std::vector<Pinta> PintasLargas(int numero) {
     };
     const double c = kCentroX;
     switch (numero) {
-        case 2: aspa(c, kCentroY, 112); break;
-        case 3: aspa(c, kCentroY, 108); v.push_back({c, kCentroY, 112, 0, 0.85}); break;
-        case 4: aspa(c, 39, 64); aspa(c, 102, 64); break;
-        case 5: columnas({40, 101}, 56); v.push_back({c, kCentroY, 110, 0, 0.6}); break;
-        case 6: columnas({31, kCentroY, 110}, 45); break;
-        case 7: columnas({31, kCentroY, 110}, 45); v.push_back({c, kCentroY, 114, 0, 0.55}); break;
-        case 8: aspa(30, 40, 56); aspa(71, 40, 56); aspa(30, 101, 56); aspa(71, 101, 56); break;
+        case 2:
+            aspa(c, kCentroY, 112);
+            break;
+        case 3:
+            aspa(c, kCentroY, 108);
+            v.push_back({c, kCentroY, 112, 0, 0.85});
+            break;
+        case 4:
+            aspa(c, 39, 64);
+            aspa(c, 102, 64);
+            break;
+        case 5:
+            columnas({40, 101}, 56);
+            v.push_back({c, kCentroY, 110, 0, 0.6});
+            break;
+        case 6:
+            columnas({31, kCentroY, 110}, 45);
+            break;
+        case 7:
+            columnas({31, kCentroY, 110}, 45);
+            v.push_back({c, kCentroY, 114, 0, 0.55});
+            break;
+        case 8:
+            aspa(30, 40, 56);
+            aspa(71, 40, 56);
+            aspa(30, 101, 56);
+            aspa(71, 101, 56);
+            break;
         default:
-            aspa(29, 40, 56); aspa(72, 40, 56); aspa(29, 101, 56); aspa(72, 101, 56);
+            aspa(29, 40, 56);
+            aspa(72, 40, 56);
+            aspa(29, 101, 56);
+            aspa(72, 101, 56);
             v.push_back({c, kCentroY, 116, 0, 0.55});
             break;
     }
@@ -454,7 +510,6 @@ void DibujaIndice(QPainter& p, int palo, int numero) {
 
 }  // namespace
 
-
 QImage DibujaCartaEspanola(int palo, int numero) {
     QImage grande(vdr::kAnchoCarta * kEscala, vdr::kAltoCarta * kEscala,
                   QImage::Format_ARGB32_Premultiplied);
@@ -469,12 +524,15 @@ QImage DibujaCartaEspanola(int palo, int numero) {
                              vdr::kRadioEsquina - 0.5);
         Rellena(p, borde, kPapel, 1.0, QColor(150, 150, 150));
         DibujaMarco(p, palo);
-        if (numero <= 9) DibujaPintas(p, palo, numero);
-        else DibujaFigura(p, palo, numero);
+        if (numero <= 9)
+            DibujaPintas(p, palo, numero);
+        else
+            DibujaFigura(p, palo, numero);
         DibujaIndice(p, palo, numero);
     }
-    QImage carta = grande.scaled(vdr::kAnchoCarta, vdr::kAltoCarta, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation)
+    QImage carta = grande
+                       .scaled(vdr::kAnchoCarta, vdr::kAltoCarta, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     vdr::LimpiaFueraDeCartas(carta);
     return carta;

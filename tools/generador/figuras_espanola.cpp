@@ -37,8 +37,8 @@ QPen Trazo(double ancho = 0.6, QColor color = kTinta) {
     return pluma;
 }
 
-void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno,
-             double grosor = 0.6, QColor borde = kTinta) {
+void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno, double grosor = 0.6,
+             QColor borde = kTinta) {
     p.setPen(Trazo(grosor, borde));
     p.setBrush(relleno);
     p.drawPath(camino);
@@ -54,8 +54,10 @@ QPainterPath Poligono(std::initializer_list<QPointF> puntos) {
     QPainterPath camino;
     bool primero = true;
     for (const QPointF& q : puntos) {
-        if (primero) camino.moveTo(q);
-        else camino.lineTo(q);
+        if (primero)
+            camino.moveTo(q);
+        else
+            camino.lineTo(q);
         primero = false;
     }
     camino.closeSubpath();
@@ -85,16 +87,20 @@ QBrush Tela(QColor color, double x0, double x1) {
 struct Ropa {
     QColor principal;  // doublet or robe
     QColor capa;
-    QColor calza;      // the hose's second leg, the rider's breeches
+    QColor calza;  // the hose's second leg, the rider's breeches
 };
 
 Ropa RopaDe(int palo) {
     const QColor verde(45, 125, 70);
     switch (palo) {
-        case 1: return {kAzul, kRojo, kAmarillo};
-        case 2: return {kRojo, kAzul, kAmarillo};
-        case 3: return {verde, kRojo, kAmarillo};
-        default: return {kRojo, verde, kAzul};
+        case 1:
+            return {kAzul, kRojo, kAmarillo};
+        case 2:
+            return {kRojo, kAzul, kAmarillo};
+        case 3:
+            return {verde, kRojo, kAmarillo};
+        default:
+            return {kRojo, verde, kAzul};
     }
 }
 
@@ -111,17 +117,26 @@ void Cabeza(QPainter& p, QPointF c, QColor pelo, bool barba) {
     const double rx = 7.2;
     const double ry = 8.6;
     // Hair behind the head, down to the neck.
-    Rellena(p, Curva({{c.x() - 8.5, c.y() - 4}, {c.x() - 2, c.y() - 11}, {c.x() + 9, c.y() - 6},
-                      {c.x() + 10, c.y() + 6}, {c.x() + 7, c.y() + 11}, {c.x() - 1, c.y() + 4},
-                      {c.x() - 9, c.y() + 8}}),
+    Rellena(p,
+            Curva({{c.x() - 8.5, c.y() - 4},
+                   {c.x() - 2, c.y() - 11},
+                   {c.x() + 9, c.y() - 6},
+                   {c.x() + 10, c.y() + 6},
+                   {c.x() + 7, c.y() + 11},
+                   {c.x() - 1, c.y() + 4},
+                   {c.x() - 9, c.y() + 8}}),
             pelo, 0.5);
     QRadialGradient piel(c + QPointF(-2, -2), 10);
     piel.setColorAt(0, kCarne);
     piel.setColorAt(1, kCarneOscura);
     Rellena(p, Elipse(c, rx, ry), piel, 0.6);
     // Fringe.
-    Rellena(p, Curva({{c.x() - 7, c.y() - 3}, {c.x() - 3, c.y() - 10}, {c.x() + 7, c.y() - 8},
-                      {c.x() + 6, c.y() - 4}, {c.x(), c.y() - 6}}),
+    Rellena(p,
+            Curva({{c.x() - 7, c.y() - 3},
+                   {c.x() - 3, c.y() - 10},
+                   {c.x() + 7, c.y() - 8},
+                   {c.x() + 6, c.y() - 4},
+                   {c.x(), c.y() - 6}}),
             pelo, 0.4);
     // Eyes, brows, nose and mouth.
     p.setPen(Trazo(0.5));
@@ -136,8 +151,13 @@ void Cabeza(QPainter& p, QPointF c, QColor pelo, bool barba) {
     nariz.quadTo(c + QPointF(-2.2, 3.6), c + QPointF(-0.3, 3.8));
     p.drawPath(nariz);
     if (barba) {
-        Rellena(p, Curva({{c.x() - 7, c.y() + 1}, {c.x() - 6, c.y() + 9}, {c.x() - 1, c.y() + 17},
-                          {c.x() + 5, c.y() + 9}, {c.x() + 7, c.y() + 1}, {c.x(), c.y() + 7}}),
+        Rellena(p,
+                Curva({{c.x() - 7, c.y() + 1},
+                       {c.x() - 6, c.y() + 9},
+                       {c.x() - 1, c.y() + 17},
+                       {c.x() + 5, c.y() + 9},
+                       {c.x() + 7, c.y() + 1},
+                       {c.x(), c.y() + 7}}),
                 kBlanco, 0.5, kGris);
         p.setPen(Trazo(0.9, kGris));
         p.drawLine(c + QPointF(-4, 5.2), c + QPointF(3, 5.2));
@@ -163,7 +183,8 @@ void Brazo(QPainter& p, QPointF hombro, QPointF muneca, QColor color, double gru
     p.drawLine(hombro, muneca);
     p.setPen(Trazo(grueso, color));
     p.drawLine(hombro, muneca);
-    const QPointF d = (muneca - hombro) / std::hypot(muneca.x() - hombro.x(), muneca.y() - hombro.y());
+    const QPointF d =
+        (muneca - hombro) / std::hypot(muneca.x() - hombro.x(), muneca.y() - hombro.y());
     p.setPen(Trazo(grueso * 0.9, kBlanco));
     p.drawLine(muneca - d * 2.2, muneca - d * 0.8);
 }
@@ -216,7 +237,8 @@ void DibujaSota(QPainter& p, int palo) {
     pluma.cubicTo(58, 14, 66, 12, 70, 14);
     pluma.cubicTo(64, 16, 60, 20, 53, 26);
     Rellena(p, pluma, kAzul, 0.4);
-    Rellena(p, Curva({{36, 27}, {42, 19}, {54, 19}, {59, 26}, {47, 28}}), Tela(ropa.capa, 36, 59), 0.5);
+    Rellena(p, Curva({{36, 27}, {42, 19}, {54, 19}, {59, 26}, {47, 28}}), Tela(ropa.capa, 36, 59),
+            0.5);
     Galon(p, {37.5, 26.5}, {57.5, 26.5}, 1.2);
     // The right arm carries the suit sign.
     switch (palo) {
@@ -252,8 +274,7 @@ void DibujaCaballo(QPainter& p, int palo) {
     sombra.setColorAt(0, QColor(250, 248, 244));
     sombra.setColorAt(1, QColor(190, 182, 170));
     // Tail.
-    Rellena(p, Curva({{81, 90}, {90, 99}, {91, 116}, {86, 120}, {85, 106}, {79, 98}}),
-            kGris, 0.5);
+    Rellena(p, Curva({{81, 90}, {90, 99}, {91, 116}, {86, 120}, {85, 106}, {79, 98}}), kGris, 0.5);
     // Far legs first, darker.
     const QColor lejos(205, 198, 186);
     Rellena(p, Poligono({{37, 104}, {43, 106}, {40, 118}, {32, 123}, {30, 120}, {36, 116}}), lejos);
@@ -284,14 +305,18 @@ void DibujaCaballo(QPainter& p, int palo) {
     p.drawEllipse(QPointF(8.5, 79), 0.8, 0.6);
     // Mane.
     Rellena(p, Curva({{27, 55}, {33, 60}, {39, 71}, {46, 81}, {40, 79}, {33, 69}}), kGris, 0.4);
-    // Bridle and reins.
-    p.setPen(Trazo(1.1, kRojoOscuro));
+    // Nostril and mouth, then the bridle: a strap behind the cheek, a noseband and the reins.
+    p.setPen(Trazo(0.5));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(10, 76), QPointF(25, 60));
-    p.drawLine(QPointF(13, 79), QPointF(27, 70));
-    p.drawLine(QPointF(13, 79), QPointF(50, 76));
+    p.drawLine(QPointF(7.5, 81), QPointF(11, 81.5));
+    p.setPen(Trazo(0.8, kRojoOscuro));
+    p.drawLine(QPointF(25, 58), QPointF(22.5, 70));
+    p.drawLine(QPointF(9.5, 76), QPointF(16.5, 76.5));
+    p.setPen(Trazo(0.6, kRojoOscuro));
+    p.drawLine(QPointF(11.5, 80), QPointF(49, 76));
     // Near legs: the front one raised.
-    Rellena(p, Poligono({{41, 107}, {48, 109}, {44, 119}, {38, 125}, {35, 122}, {40, 117}}), pelaje);
+    Rellena(p, Poligono({{41, 107}, {48, 109}, {44, 119}, {38, 125}, {35, 122}, {40, 117}}),
+            pelaje);
     Rellena(p, Poligono({{61, 109}, {68, 109}, {67, 129}, {62, 129}}), pelaje);
     p.setPen(Trazo(0.5));
     p.setBrush(kNegro);
@@ -388,8 +413,8 @@ void DibujaRey(QPainter& p, int palo) {
     Rellena(p, Curva({{33, 52}, {48, 46}, {63, 52}, {65, 62}, {48, 66}, {31, 62}}), kBlanco, 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(kNegro);
-    for (const QPointF& q : {QPointF(37, 57), QPointF(43, 61), QPointF(53, 61), QPointF(59, 57),
-                             QPointF(48, 57)})
+    for (const QPointF& q :
+         {QPointF(37, 57), QPointF(43, 61), QPointF(53, 61), QPointF(59, 57), QPointF(48, 57)})
         p.drawEllipse(q, 0.8, 1.4);
     // Left hand holds the mantle's edge.
     Brazo(p, {36, 56}, {35, 80}, manga, 4);
@@ -445,9 +470,15 @@ void DibujaRey(QPainter& p, int palo) {
 
 void DibujaFigura(QPainter& p, int palo, int numero) {
     switch (numero) {
-        case 10: DibujaSota(p, palo); break;
-        case 11: DibujaCaballo(p, palo); break;
-        default: DibujaRey(p, palo); break;
+        case 10:
+            DibujaSota(p, palo);
+            break;
+        case 11:
+            DibujaCaballo(p, palo);
+            break;
+        default:
+            DibujaRey(p, palo);
+            break;
     }
 }
 

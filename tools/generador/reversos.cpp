@@ -84,8 +84,10 @@ void Diseno(QPainter& p, int d) {
                 const double r = i % 2 == 0 ? 22 : 9;
                 const double a = i * M_PI / 8 - M_PI / 2;
                 const QPointF q = centro + QPointF(r * std::cos(a), r * std::sin(a));
-                if (i == 0) estrella.moveTo(q);
-                else estrella.lineTo(q);
+                if (i == 0)
+                    estrella.moveTo(q);
+                else
+                    estrella.lineTo(q);
             }
             estrella.closeSubpath();
             p.setPen(QPen(QColor(150, 95, 10), 0.6));
@@ -161,8 +163,9 @@ QImage DibujaReverso(int d) {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(kPanel, 3, 3);
     }
-    QImage carta = grande.scaled(vdr::kAnchoCarta, vdr::kAltoCarta, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation)
+    QImage carta = grande
+                       .scaled(vdr::kAnchoCarta, vdr::kAltoCarta, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     vdr::LimpiaFueraDeCartas(carta);
     return carta;

@@ -51,8 +51,8 @@ void PreparaBaraja(int clase) {
 Superficie BarajaEntera(int clase) {
     PreparaBaraja(clase);
     const int columnas = CartasPorPalo + (clase == 2 ? 1 : 0);
-    Superficie s = Mesa(kHueco + columnas * (kAnchoCarta + kHueco),
-                        kHueco + 4 * (kAltoCarta + kHueco));
+    Superficie s =
+        Mesa(kHueco + columnas * (kAnchoCarta + kHueco), kHueco + 4 * (kAltoCarta + kHueco));
     for (int palo = 1; palo <= 4; ++palo)
         for (int numero = 1; numero <= CartasPorPalo; ++numero)
             DibujaCarta(s, kHueco + (numero - 1) * (kAnchoCarta + kHueco),
@@ -60,9 +60,8 @@ Superficie BarajaEntera(int clase) {
                         numero, kVistaCara, 0);
     if (clase == 2)
         for (int j = 0; j < 2; ++j)
-            DibujaCarta(s, kHueco + 13 * (kAnchoCarta + kHueco),
-                        kHueco + j * (kAltoCarta + kHueco), kOrientacionDerecha, 5, 91 + j,
-                        kVistaCara, 0);
+            DibujaCarta(s, kHueco + 13 * (kAnchoCarta + kHueco), kHueco + j * (kAltoCarta + kHueco),
+                        kOrientacionDerecha, 5, 91 + j, kVistaCara, 0);
     return s;
 }
 
@@ -107,8 +106,8 @@ Superficie Escena(int clase, int diseno) {
     for (int i = 0; i < cartas; ++i) {
         const int palo = i % 4 + 1;
         const int numero = clase == 2 ? 13 - i * 2 : 12 - i;
-        DibujaCarta(s, xAbajo + i * paso, alto - kAltoCarta - 16, kOrientacionDerecha, palo,
-                    numero, kVistaCara, i == cartas - 1 ? kMediaTapada : 0);
+        DibujaCarta(s, xAbajo + i * paso, alto - kAltoCarta - 16, kOrientacionDerecha, palo, numero,
+                    kVistaCara, i == cartas - 1 ? kMediaTapada : 0);
     }
     // Seat 2, top: face down, upside down.
     for (int i = 0; i < cartas; ++i)
