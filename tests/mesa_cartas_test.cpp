@@ -316,9 +316,6 @@ TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
         EXPECT_EQ(OrdenCarta[13], 1);
         llamadas.push_back("poker");
     };
-    ganchosMesa.CargaImagenBaraja = [&](int clase) {
-        llamadas.push_back("imagen" + std::to_string(clase));
-    };
     CartasEnBaraja = 4;
     ComodinesEnJuego = 2;
     JuegoActual = kPoker;
@@ -333,8 +330,7 @@ TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     PreparaBaraja();
     JuegoActual = 99;
     PreparaBaraja();
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "imagen2", "piedras", "imagen1",
-                                                  "poker", "imagen2", "imagen1"}));
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "piedras", "poker"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
+#include "table/imagenes.h"
 
 #include <initializer_list>
 #include <utility>
@@ -237,7 +238,7 @@ void PreparaBaraja() {
         Llama(ganchosMesa.DispersaPiedras);
         ModoJuego = 2;
     }
-    Llama(ganchosMesa.CargaImagenBaraja, static_cast<int>(ClaseBaraja));
+    CargaImagenBaraja(ClaseBaraja);
 }
 
 }  // namespace vdr

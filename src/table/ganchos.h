@@ -15,9 +15,6 @@ struct GanchosMesa {
     // Plays wave `id`; `espera`: returns when it has ended.
     std::function<void(int id, bool espera)> ReproduceSonido;
 
-    // Loads the deck picture of `claseBaraja` (1 "Baraja02.jpg", 2 "Baraja01.jpg") from the
-    // data folder into the first deck picture box.
-    std::function<void(int claseBaraja)> CargaImagenBaraja;
     // Póker: category codes, hand names, frequency and draw tables of the deck in force.
     std::function<void()> PreparaTablasPoker;
     // Mus: the scattered centre stones.

@@ -42,6 +42,8 @@ EntornoPruebas::EntornoPruebas() : ganchos_(vdr::ganchosMesa) {
                ("vendrila-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(carpeta_);
     vdr::DirDatos = carpeta_.string() + "/";
+    // The pictures, sounds and strips the generator drew.
+    vdr::FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
 }
 
 EntornoPruebas::~EntornoPruebas() {

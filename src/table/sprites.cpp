@@ -1,0 +1,130 @@
+#include "table/sprites.h"
+
+#include <algorithm>
+
+#include "app/estado.h"
+#include "table/estado.h"
+#include "table/estado_imagenes.h"
+#include "table/imagenes.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kPaloComodin = 5;
+// The trump shows this far to the left of the stock.
+constexpr int kDesplazaTriunfo = 18;
+// The first back of a pile lies this far down; each further one a pixel up and right.
+constexpr int kAlturaMonton = 13;
+
+bool DeLado(int orientacion) {
+    return orientacion != kOrientacionDerecha && orientacion != kOrientacionGiro180;
+}
+
+int Diseno() { return std::clamp<int>(DisenoReverso, 1, kDisenosReverso); }
+
+// A mask (AND) and a picture (XOR) of the same size, from two stores.
+void PonSprite(Superficie& destino, int x, int y, int ancho, int alto, const QImage& mascara,
+               int mx, int my, const QImage& imagen, int ix, int iy) {
+    destino.Copia(x, y, ancho, alto, mascara, mx, my, ModoCopia::Y);
+    destino.Copia(x, y, ancho, alto, imagen, ix, iy, ModoCopia::OExclusivo);
+}
+
+}  // namespace
+
+void DibujaCarta(Superficie& destino, int x, int y, int orientacion, int palo, int numero,
+                 int vista, int tapada) {
+    if (orientacion < kOrientacionDerecha || orientacion > kOrientacionGiro270)
+        orientacion = kOrientacionDerecha;
+    const bool deLado = DeLado(orientacion);
+    const int ancho = deLado ? kAltoCarta : kAnchoCarta;
+    const int alto = deLado ? kAnchoCarta : kAltoCarta;
+    const QImage& reversos = Pic_BarReversos[deLado ? 2 : 1];
+    const int d = Diseno();
+    // The back design's corner in the upright or the sideways strip.
+    const int rx = deLado ? 0 : d * kAnchoCarta;
+    const int ry = deLado ? d * kAnchoCarta : 0;
+
+    if (vista == kVistaReverso) {
+        PonSprite(destino, x, y, ancho, alto, reversos, 0, 0, reversos, rx, ry);
+    } else if (palo == kPaloComodin) {
+        PonSprite(destino, x, y, ancho, alto, reversos, 0, 0, Pic_Comodin[orientacion], 0, 0);
+    } else {
+        const int n = CartasBarajaCompleta / 4;
+        int ox = 0;
+        int oy = 0;
+        switch (orientacion) {
+            case kOrientacionDerecha:
+                ox = (numero - 1) * kAnchoCarta;
+                oy = (palo - 1) * kAltoCarta;
+                break;
+            case kOrientacionGiro90:
+                ox = (4 - palo) * kAltoCarta;
+                oy = (numero - 1) * kAnchoCarta;
+                break;
+            case kOrientacionGiro180:
+                ox = (n - numero) * kAnchoCarta;
+                oy = (4 - palo) * kAltoCarta;
+                break;
+            default:
+                ox = (palo - 1) * kAltoCarta;
+                oy = (n - numero) * kAnchoCarta;
+                break;
+        }
+        PonSprite(destino, x, y, ancho, alto, reversos, 0, 0, Pic_Baraja[orientacion], ox, oy);
+    }
+
+    if (tapada != kMediaTapada) return;
+    // The half towards the table's edge at every seat: the card's own lower half.
+    switch (orientacion) {
+        case kOrientacionDerecha:
+            PonSprite(destino, x, y + kMitadCarta, kAnchoCarta, kMitadCarta, reversos, 0,
+                      kMitadCarta, reversos, rx, kMitadCarta);
+            break;
+        case kOrientacionGiro90:
+            PonSprite(destino, x, y, kMitadCarta, kAnchoCarta, reversos, 0, 0, reversos, rx, ry);
+            break;
+        case kOrientacionGiro180:
+            PonSprite(destino, x, y, kAnchoCarta, kMitadCarta, reversos, 0, 0, reversos, rx, ry);
+            break;
+        default:
+            PonSprite(destino, x + kMitadCarta, y, kMitadCarta, kAnchoCarta, reversos, kMitadCarta,
+                      0, reversos, kMitadCarta, ry);
+            break;
+    }
+}
+
+std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
+                                   const DatosMonton& datos) {
+    BorraMonton(mesa, x, y);
+    if (x == datos.PosXMazo && NumMano != 0 && (JuegoActual == kTute || JuegoActual == kBrisca) &&
+        datos.PintaBajoMazo && datos.PaloQuePinta != 0) {
+        DibujaCarta(mesa, x - kDesplazaTriunfo, y, kOrientacionDerecha, datos.PaloQuePinta,
+                    datos.NumeroQuePinta, kVistaCara, 0);
+    }
+    // A deck count of 0 would make the step 0 and the loop endless.
+    const int paso = 4 * std::max<int>(1, NumBarajas);
+    std::optional<QPoint> ultimo;
+    for (int i = 1; i <= n; i += paso) {
+        const int k = (i - 1) / paso;
+        ultimo = QPoint(x + k, y + kAlturaMonton - k);
+        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, 0, 0, kVistaReverso, 0);
+    }
+    if (n >= 1 && JuegoActual == kChinchon && x == datos.PosXDescartes && ultimo &&
+        NumDescartes >= 1 && NumDescartes < static_cast<int>(std::size(Descartes))) {
+        DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, Descartes[NumDescartes][1],
+                    Descartes[NumDescartes][2], kVistaCara, 0);
+    }
+    mesa.Refresca();
+    return ultimo;
+}
+
+void BorraMonton(Superficie& mesa, int x, int y) {
+    mesa.CajaLlena(x - kDesplazaTriunfo, y, x - kDesplazaTriunfo + 132, y + 154, kVerdeMesa);
+}
+
+void BorraRectangulo(Superficie& mesa, int x, int y, int ancho, int alto) {
+    mesa.CajaLlena(x, y, x + ancho, y + alto, kVerdeMesa);
+}
+
+}  // namespace vdr
