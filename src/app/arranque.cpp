@@ -36,8 +36,7 @@ namespace vdr {
 namespace {
 
 constexpr int kDuracionCareta = 1500;
-// Repaints of the splash while it stands, so it shows even when the window system maps it
-// late; no input is handled meanwhile.
+// The splash is repainted this often while it stands.
 constexpr int kPasoRepintado = 50;
 constexpr int kTemaBienvenida = 1020;
 constexpr int kTemaSintetizador = 7000;
@@ -138,6 +137,9 @@ void MuestraCareta() {
     Reloj& reloj = *Plataforma().reloj;
     const int64_t fin = reloj.Milisegundos() + kDuracionCareta;
     while (reloj.Milisegundos() < fin) {
+        // The window system paints a window only once it has reported it exposed, which
+        // takes a pass of its events; nothing else is on screen yet that input could reach.
+        DejaPasarEventos();
         RepintaSinEventos();
         reloj.DuermeHasta(std::min(fin, reloj.Milisegundos() + kPasoRepintado));
     }
