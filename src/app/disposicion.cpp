@@ -226,17 +226,18 @@ void SituaMazoEnHuecoLibre() {
     }
 }
 
+TipoPunto PlazaPiedra(double azar) {
+    constexpr int kPlazas = kAnchoCajaPiedras * kAltoCajaPiedras;
+    // Truncated, not rounded: a rounded 4752 would put a stone on a 109th row, below the
+    // box; truncation keeps all 4752 places equally likely.
+    const int r = std::clamp(static_cast<int>(kPlazas * azar), 0, kPlazas - 1);
+    return TipoPunto{static_cast<int16_t>(PosX[0][5] + r % kAnchoCajaPiedras),
+                     static_cast<int16_t>(PosY[0][5] - 5 + r / kAnchoCajaPiedras)};
+}
+
 void DispersaPiedras() {
     ElAzar().SiembraDelReloj();
-    constexpr int kPlazas = kAnchoCajaPiedras * kAltoCajaPiedras;
-    for (int i = 1; i <= kPiedrasCentro; ++i) {
-        // Truncated, not rounded: a rounded 4752 would put a stone on a 109th row, below
-        // the box; truncation keeps all 4752 places equally likely.
-        const int r = std::min(static_cast<int>(kPlazas * ElAzar().Rnd()), kPlazas - 1);
-        PosicionPiedrasCentro[i].X = static_cast<int16_t>(PosX[0][5] + r % kAnchoCajaPiedras);
-        PosicionPiedrasCentro[i].Y =
-            static_cast<int16_t>(PosY[0][5] - 5 + r / kAnchoCajaPiedras);
-    }
+    for (int i = 1; i <= kPiedrasCentro; ++i) PosicionPiedrasCentro[i] = PlazaPiedra(ElAzar().Rnd());
 }
 
 }  // namespace vdr

@@ -2,6 +2,8 @@
 // The table's layout, computed once from the screen's size, and the piles whose place
 // depends on the game or on the seats in use.
 
+#include "app/estado_disposicion.h"
+
 namespace vdr {
 
 // The screen and table sizes, the seat zones, the card places in the centre, the position
@@ -23,5 +25,7 @@ void SituaCentroMesa();
 void SituaMazoEnHuecoLibre();
 // Scatters the 25 stones of the Mus centre pile inside their box.
 void DispersaPiedras();
+// The place in that box of a stone for a random number in [0, 1).
+TipoPunto PlazaPiedra(double azar);
 
 }  // namespace vdr
