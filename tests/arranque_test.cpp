@@ -53,24 +53,28 @@ std::set<std::string> Ficheros(const fs::path& carpeta) {
 
 // Sets an environment variable for the life of the object.
 class Variable {
-public:
+  public:
     Variable(const char* nombre, const char* valor) : nombre_(nombre) {
         if (const char* v = std::getenv(nombre)) antes_ = v;
-        if (valor) setenv(nombre, valor, 1);
-        else unsetenv(nombre);
+        if (valor)
+            setenv(nombre, valor, 1);
+        else
+            unsetenv(nombre);
     }
     ~Variable() {
-        if (antes_) setenv(nombre_, antes_->c_str(), 1);
-        else unsetenv(nombre_);
+        if (antes_)
+            setenv(nombre_, antes_->c_str(), 1);
+        else
+            unsetenv(nombre_);
     }
 
-private:
+  private:
     const char* nombre_;
     std::optional<std::string> antes_;
 };
 
 class VozFalsa final : public SintetizadorVoz {
-public:
+  public:
     int NumMotores() override {
         if (falla) throw std::runtime_error("sin librería");
         return static_cast<int>(generos.size());
@@ -83,7 +87,7 @@ public:
 
 // A program folder with its default data files, and a home folder, both scratch.
 class Arranque : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         programa = entorno.Carpeta() / "programa";
         casa = entorno.Carpeta() / "casa";
@@ -124,7 +128,8 @@ protected:
         if (hijo == 0) {
             close(tubo[0]);
             if (geteuid() == 0) {
-                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
             }
             PreparaDirectorioDatos();
             const std::string r = DirDatos;
@@ -148,7 +153,7 @@ protected:
     fs::path programa;
     fs::path casa;
 
-private:
+  private:
     std::optional<Variable> casaVar_;
     std::optional<Variable> xdgVar_;
     fs::path carpetaAnterior_;
@@ -176,9 +181,9 @@ TEST_F(Arranque, AReadOnlyProgramFolderFallsBackToAPrivatePerUserFolder) {
     struct stat st {};
     ASSERT_EQ(stat(datos.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(Ficheros(datos), (std::set<std::string>{"VDR32.INI", "VDR5432.INI", "VDR5732.INI",
-                                                       "VDR5432.HIS", "Baraja01.jpg",
-                                                       "Baraja02.jpg", "PkFDes.vdr"}));
+    EXPECT_EQ(Ficheros(datos),
+              (std::set<std::string>{"VDR32.INI", "VDR5432.INI", "VDR5732.INI", "VDR5432.HIS",
+                                     "Baraja01.jpg", "Baraja02.jpg", "PkFDes.vdr"}));
     EXPECT_EQ(Lee(datos / "VDR32.INI"), "principal por defecto");
     EXPECT_EQ(Lee(datos / "VDR5732.INI"), "mus por defecto");
     EXPECT_EQ(Lee(datos / "Baraja02.jpg"), "española");

@@ -130,7 +130,7 @@ TEST(Disposicion, LargerScreensAndOddHeights) {
     EXPECT_EQ(ZonaDe(3), (Zona{1669, 415, 1830, 664}));
     EXPECT_EQ(ZonaDe(4), (Zona{790, 918, 1039, 1079}));
     EXPECT_EQ((Punto{PosXDescartes, PosYDescartes}), (Punto{1252, 470}));  // 1251.5
-    EXPECT_EQ(Pos(0, 1), (Punto{880, 561}));  // 460.5 rounds to 460, + 101
+    EXPECT_EQ(Pos(0, 1), (Punto{880, 561}));   // 460.5 rounds to 460, + 101
     EXPECT_EQ(TopeBotonContinuar(1080), 760);  // 759.5
 
     // An odd height rounds its halves to even.
@@ -174,12 +174,10 @@ TEST(Disposicion, HomeOfTheStockPerGameAndBank) {
         Punto esperado;
     };
     const Caso casos[] = {
-        {kPoker, 2, {197, 230}},       {kMus, 2, {197, 230}},
-        {kChinchon, 2, {197, 230}},    {kBlackJack, 2, {304, 171}},
-        {kTute, 2, {304, 230}},        {kBrisca, 2, {304, 230}},
-        {kCinquillo, 2, {304, 230}},   {kPumba, 2, {304, 230}},
-        {kSieteYMedia, 1, {178, 230}}, {kSieteYMedia, 2, {304, 171}},
-        {kSieteYMedia, 3, {422, 230}}, {kSieteYMedia, 4, {304, 271}},
+        {kPoker, 2, {197, 230}},       {kMus, 2, {197, 230}},         {kChinchon, 2, {197, 230}},
+        {kBlackJack, 2, {304, 171}},   {kTute, 2, {304, 230}},        {kBrisca, 2, {304, 230}},
+        {kCinquillo, 2, {304, 230}},   {kPumba, 2, {304, 230}},       {kSieteYMedia, 1, {178, 230}},
+        {kSieteYMedia, 2, {304, 171}}, {kSieteYMedia, 3, {422, 230}}, {kSieteYMedia, 4, {304, 271}},
     };
     for (const auto& c : casos) {
         JuegoActual = static_cast<int16_t>(c.juego);
@@ -249,7 +247,7 @@ TEST(Disposicion, StonesStayInsideTheirBox) {
 }
 
 class MesaPrueba : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         carpetaAnterior_ = CarpetaPrograma();
         FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
@@ -263,7 +261,7 @@ protected:
     prueba::EntornoPruebas entorno;
     int terminado = 0;
 
-private:
+  private:
     fs::path carpetaAnterior_;
 };
 

@@ -45,11 +45,11 @@ TEST(Textos, TheFirstTopicCutIntoTheWindowsLines) {
               "Si cierra esta ventana puede reactivarla  en  el selector 'Ventana de "
               "información'  de la opción Personalizar." +
                   std::string(35, ' '));
-    EXPECT_EQ(Lineas(TemaAyuda[0].Texto),
-              (std::vector<std::string>{"Si cierra esta ventana puede ",
-                                        "reactivarla  en  el selector ",
-                                        "'Ventana de información'  de ",
-                                        "la opción Personalizar.      ", std::string(29, ' ')}));
+    EXPECT_EQ(
+        Lineas(TemaAyuda[0].Texto),
+        (std::vector<std::string>{"Si cierra esta ventana puede ", "reactivarla  en  el selector ",
+                                  "'Ventana de información'  de ", "la opción Personalizar.      ",
+                                  std::string(29, ' ')}));
 }
 
 TEST(Textos, EveryTopicFillsFiveLinesWithoutSplittingAWord) {
@@ -140,9 +140,9 @@ TEST(Textos, GameNamesOptionsAndNumberWords) {
               (std::vector<std::string>{"", "", "", "", "Ordenar cartas manualmente",
                                         "Ordenar cartas automáticamente", "Oros", "Copas",
                                         "Espadas", "Bastos", ""}));
-    EXPECT_EQ((std::vector<std::string>(NumeroEnLetra, NumeroEnLetra + 8)),
-              (std::vector<std::string>{"", "Una", "Dos", "Tres", "Cuatro", "Cinco", "Seis",
-                                        "Siete"}));
+    EXPECT_EQ(
+        (std::vector<std::string>(NumeroEnLetra, NumeroEnLetra + 8)),
+        (std::vector<std::string>{"", "Una", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete"}));
 }
 
 TEST(Textos, LimitsOfTheSpins) {

@@ -82,8 +82,8 @@ bool LeeBytes(const fs::path& fichero, std::string& bytes) {
 
 // Copies one data file that the data folder lacks; a file already there is the person's
 // and is kept.
-void CopiaSiFalta(const fs::path& origen, const std::string& nombreOrigen,
-                  const fs::path& destino, const std::string& nombreDestino) {
+void CopiaSiFalta(const fs::path& origen, const std::string& nombreOrigen, const fs::path& destino,
+                  const std::string& nombreDestino) {
     std::error_code ec;
     if (fs::exists(BuscaFichero(destino, nombreDestino), ec)) return;
     const fs::path fuente = BuscaFichero(origen, nombreOrigen);

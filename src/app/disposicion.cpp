@@ -164,8 +164,8 @@ void SituaCentroMesa() {
         case kPoker:
         case kMus:
         case kChinchon:
-            PosXMazoInicial = R((CentroMesaX - ZonaDerecha[1] - kAnchoCarta) / 2.0 +
-                                ZonaDerecha[1] - 10);
+            PosXMazoInicial =
+                R((CentroMesaX - ZonaDerecha[1] - kAnchoCarta) / 2.0 + ZonaDerecha[1] - 10);
             PosYMazoInicial = centroY;
             break;
         case kBlackJack:
@@ -237,7 +237,9 @@ TipoPunto PlazaPiedra(double azar) {
 
 void DispersaPiedras() {
     ElAzar().SiembraDelReloj();
-    for (int i = 1; i <= kPiedrasCentro; ++i) PosicionPiedrasCentro[i] = PlazaPiedra(ElAzar().Rnd());
+    for (int i = 1; i <= kPiedrasCentro; ++i) {
+        PosicionPiedrasCentro[i] = PlazaPiedra(ElAzar().Rnd());
+    }
 }
 
 }  // namespace vdr

@@ -36,8 +36,8 @@ Control& TiraBotones() {
     Control& tira = ControlDe("Pic_BmpBoton");
     if (tira.Ancho() <= 1) {
         tira.FijaVisible(false);
-        const QImage imagen(QString::fromStdString(
-            BuscaFichero(CarpetaPrograma(), kFicheroBotonera).string()));
+        const QImage imagen(
+            QString::fromStdString(BuscaFichero(CarpetaPrograma(), kFicheroBotonera).string()));
         if (!imagen.isNull()) {
             tira.Mueve(0, 0, imagen.width(), imagen.height());
             tira.Lienzo().Copia(0, 0, imagen.width(), imagen.height(), imagen, 0, 0);

@@ -200,9 +200,9 @@ void IconoSalir(QPainter& p) {
 
 bool DibujaBotonera(const std::filesystem::path& carpeta) {
     using Icono = void (*)(QPainter&);
-    const Icono iconos[vdr::kBotonesBarra] = {IconoComenzar,     IconoPersonalizar, IconoNormas,
-                                              IconoTutor,        IconoEstadisticas, IconoMarcador,
-                                              IconoAyuda,        IconoSalir};
+    const Icono iconos[vdr::kBotonesBarra] = {IconoComenzar, IconoPersonalizar, IconoNormas,
+                                              IconoTutor,    IconoEstadisticas, IconoMarcador,
+                                              IconoAyuda,    IconoSalir};
     // Between the tiles the strip's own colour shows, as on the toolbar itself.
     QImage tira((vdr::kBotonesBarra - 1) * vdr::kPasoTeselaBoton + kLado, kLado,
                 QImage::Format_RGB32);
@@ -304,10 +304,18 @@ void CartaCareta(QPainter& p, QPointF pivote, double angulo, int palo) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(-24, -40, 48, 78), 4, 4);
     switch (palo) {
-        case 1: Oros(p, QPointF(-4, -18), 12); break;
-        case 2: Copa(p, QPointF(-4, -16), 11); break;
-        case 3: Espada(p, QPointF(-2, -14), 16); break;
-        default: Basto(p, QPointF(0, -6), 20); break;
+        case 1:
+            Oros(p, QPointF(-4, -18), 12);
+            break;
+        case 2:
+            Copa(p, QPointF(-4, -16), 11);
+            break;
+        case 3:
+            Espada(p, QPointF(-2, -14), 16);
+            break;
+        default:
+            Basto(p, QPointF(0, -6), 20);
+            break;
     }
     p.restore();
 }
@@ -357,8 +365,7 @@ bool DibujaCareta(const std::filesystem::path& carpeta) {
     subtitulo.setItalic(true);
     p.setFont(subtitulo);
     p.setPen(QColor(250, 244, 220));
-    p.drawText(QRectF(184, 104, 206, 24), Qt::AlignCenter,
-               QString::fromUtf8("Juegos de cartas"));
+    p.drawText(QRectF(184, 104, 206, 24), Qt::AlignCenter, QString::fromUtf8("Juegos de cartas"));
     QFont juegos("Liberation Sans");
     juegos.setPixelSize(10);
     p.setFont(juegos);
