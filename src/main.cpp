@@ -1,11 +1,18 @@
 // Vendrila: nine Spanish card games at one drawn table.
 
 #include <QApplication>
-#include <QLabel>
+
+#include "app/arranque.h"
+#include "platform/ficheros.h"
+#include "platform/qt/plataforma_qt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel etiqueta(QStringLiteral("Vendrila"));
-    etiqueta.show();
+    // The program ends through its own exit button, never because a window closed (the
+    // splash closes before the table is shown).
+    app.setQuitOnLastWindowClosed(false);
+    vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
+    vdr::InstalaPlataformaQt();
+    if (vdr::Main() == vdr::FinArranque::Termina) return 0;
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/plataforma_qt.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QApplication>
@@ -74,27 +75,46 @@ public:
         resize(v.Ancho(), v.Alto());
     }
 
+    // A window larger than the screen (a table laid out for 800 × 600 on a smaller
+    // screen) is shown scaled down to fit, so that all of it, the toolbar included, stays
+    // in reach; input is mapped back to the window's own pixels.
+    double Escala() const {
+        if (width() >= ventana_.Ancho() && height() >= ventana_.Alto()) return 1.0;
+        return std::min(static_cast<double>(width()) / ventana_.Ancho(),
+                        static_cast<double>(height()) / ventana_.Alto());
+    }
+    QPoint AVentana(QPointF p) const {
+        const double f = Escala();
+        return QPoint(static_cast<int>(p.x() / f), static_cast<int>(p.y() / f));
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const double f = Escala();
+        if (f < 1.0) {
+            p.fillRect(rect(), Qt::black);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(f, f);
+        }
         p.drawImage(0, 0, ventana_.Fondo().Imagen());
         for (const auto& c : ventana_.Controles()) {
             if (c->Visible()) p.drawImage(c->X(), c->Y(), c->Lienzo().Imagen());
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = AVentana(e->position());
         ventana_.Pulsa(Boton(e->button()), Shift(e->modifiers()), p.x(), p.y());
         update();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = AVentana(e->position());
         ventana_.MueveRaton(Boton(e->buttons()), Shift(e->modifiers()), p.x(), p.y());
         setCursor(CursorDeCodigo(ventana_.CursorEn(p.x(), p.y())));
         update();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = AVentana(e->position());
         ventana_.Suelta(Boton(e->button()), Shift(e->modifiers()), p.x(), p.y());
         update();
     }
@@ -110,7 +130,8 @@ protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip) {
             auto* h = static_cast<QHelpEvent*>(e);
-            const std::string d = ventana_.DescripcionEn(h->pos().x(), h->pos().y());
+            const QPoint lugar = AVentana(h->pos());
+            const std::string d = ventana_.DescripcionEn(lugar.x(), lugar.y());
             if (d.empty()) QToolTip::hideText();
             else QToolTip::showText(h->globalPos(), QString::fromStdString(d), this);
             return true;
@@ -140,7 +161,14 @@ public:
     void Muestra(bool pantallaCompleta) override {
         if (pantallaCompleta) {
             widget_->setWindowFlag(Qt::FramelessWindowHint);
-            widget_->setGeometry(0, 0, ventana_.Ancho(), ventana_.Alto());
+            // Never larger than the screen: the view scales a larger window down.
+            const QScreen* s = QGuiApplication::primaryScreen();
+            const QSize pantalla =
+                s ? s->geometry().size() : QSize(ventana_.Ancho(), ventana_.Alto());
+            const int ancho = std::min(ventana_.Ancho(), pantalla.width());
+            const int alto = std::min(ventana_.Alto(), pantalla.height());
+            widget_->setFixedSize(ancho, alto);
+            widget_->setGeometry(0, 0, ancho, alto);
             widget_->showFullScreen();
         } else {
             widget_->show();
@@ -174,8 +202,9 @@ public:
     }
     bool PosicionRaton(int& x, int& y) override {
         const QPoint p = widget_->mapFromGlobal(QCursor::pos());
-        x = p.x();
-        y = p.y();
+        const QPoint enVentana = widget_->AVentana(p);
+        x = enVentana.x();
+        y = enVentana.y();
         return widget_->rect().contains(p);
     }
 
