@@ -309,7 +309,6 @@ TEST(Baraja, ValuesOrderAndNames) {
 TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     prueba::EntornoPruebas entorno;
     std::vector<std::string> llamadas;
-    ganchosMesa.DispersaPiedras = [&] { llamadas.push_back("piedras"); };
     ganchosMesa.PreparaTablasPoker = [&] {
         EXPECT_EQ(CartasNormales, 40);
         EXPECT_EQ(NumComodines, 1);
@@ -330,7 +329,7 @@ TEST(Baraja, HooksRunInOrderWithTheDeckAlreadySet) {
     PreparaBaraja();
     JuegoActual = 99;
     PreparaBaraja();
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "piedras", "poker"}));
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"poker", "poker"}));
 }
 
 }  // namespace

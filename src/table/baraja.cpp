@@ -1,5 +1,6 @@
 #include "table/baraja.h"
 
+#include "app/disposicion.h"
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
 #include "table/imagenes.h"
@@ -235,7 +236,7 @@ void PreparaBaraja() {
         CambioTriunfo = 0;
     } else if (JuegoActual == kMus) {
         GeneraTablaMus();
-        Llama(ganchosMesa.DispersaPiedras);
+        DispersaPiedras();
         ModoJuego = 2;
     }
     CargaImagenBaraja(ClaseBaraja);

@@ -17,8 +17,6 @@ struct GanchosMesa {
 
     // Póker: category codes, hand names, frequency and draw tables of the deck in force.
     std::function<void()> PreparaTablasPoker;
-    // Mus: the scattered centre stones.
-    std::function<void()> DispersaPiedras;
 
     // Redraws the stock pile and the discard pile at their places.
     std::function<void()> DibujaMazo;
