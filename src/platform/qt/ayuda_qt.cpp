@@ -1,8 +1,10 @@
 #include "platform/qt/ayuda_qt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,7 +16,11 @@ namespace vdr {
 
 AyudaQt::AyudaQt(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {}
 
-AyudaQt::~AyudaQt() { delete ventana_.data(); }
+AyudaQt::~AyudaQt() {
+    // A viewer kept until the program's end outlives the application object, and a widget
+    // cannot be destroyed without one; the process is ending then anyway.
+    if (QApplication::instance()) delete ventana_.data();
+}
 
 std::filesystem::path AyudaQt::PaginaTema(int tema) const {
     if (tema != 0) {
@@ -28,6 +34,10 @@ void AyudaQt::Crea() {
     ventana_ = new QWidget(nullptr, Qt::Window);
     ventana_->setWindowTitle(QString::fromUtf8("Ayuda de Vendrila"));
     ventana_->resize(640, 520);
+    // Without a window manager nothing would place it: it opens centred on the screen.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        ventana_->move(pantalla->availableGeometry().center() - QPoint(320, 260));
+    }
     auto* columna = new QVBoxLayout(ventana_);
     auto* fila = new QHBoxLayout;
     auto* indice = new QPushButton(QString::fromUtf8("Índice"), ventana_);

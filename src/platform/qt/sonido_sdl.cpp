@@ -1,21 +1,36 @@
 #include "platform/qt/sonido_sdl.h"
 
+#include <cstdarg>
 #include <cstring>
 #include <functional>
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace vdr {
 
 namespace {
 // Past this many different sounds the store is emptied: speech makes a new one each time.
 constexpr size_t kMaxConvertidos = 48;
+
+void CallaAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints its failures on the terminal
+// while SDL looks for a device; a missing device must go unnoticed, so they are silenced.
+void SilenciaAlsa() {
+    using Manejador = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    auto fija = reinterpret_cast<int (*)(Manejador)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (fija) fija(CallaAlsa);
+}
 }  // namespace
 
 SonidoSdl::SonidoSdl() {
     // Without this SDL takes over Ctrl+C and the termination signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenciaAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     iniciado_ = true;
     SDL_AudioSpec pedido{};
