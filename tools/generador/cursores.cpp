@@ -113,6 +113,10 @@ void Voltear(QPainter& p) {
     const double angulo = arco.angleAtPercent(1.0);
     Forma(p, QTransform().translate(fin.x(), fin.y()).rotate(-angulo + 90).map(punta),
           QColor(220, 30, 30));
+    // The pivot marks the hot spot: the card under it is the one turned over.
+    QPainterPath eje;
+    eje.addEllipse(QPointF(14.5, 14.5), 2.2, 2.2);
+    Forma(p, eje, QColor(220, 30, 30));
 }
 
 void Abrirse(QPainter& p) {
