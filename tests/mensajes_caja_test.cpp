@@ -29,7 +29,7 @@ struct Boton {
 };
 
 class CajaMensajesTest : public ::testing::Test {
-protected:
+  protected:
     CajaMensajesTest() : sonido(entorno.reloj) {
         vdr::Plataforma().sonido = &sonido;
         vdr::Plataforma().mensajes = &caja;
@@ -84,8 +84,8 @@ TEST_F(CajaMensajesTest, LayoutForEveryShapeOfBox) {
     for (const int lineas : {0, 3, 6}) {
         for (const int botones : {1, 2}) {
             for (const int tema : {0, 2105}) {
-                SCOPED_TRACE(testing::Message() << lineas << " lines, " << botones
-                                                << " buttons, topic " << tema);
+                SCOPED_TRACE(testing::Message()
+                             << lineas << " lines, " << botones << " buttons, topic " << tema);
                 CajaMensaje c(PeticionMensaje{"Título", "Texto", lineas, botones, tema});
                 vdr::Ventana& v = c.Formulario();
                 EXPECT_EQ(v.Ancho(), 430);
@@ -103,13 +103,16 @@ TEST_F(CajaMensajesTest, LayoutForEveryShapeOfBox) {
 
                 std::vector<Boton> esperados;
                 if (tema != 0) esperados.push_back({"Pic_BotAyuda", 15});
-                if (botones == 1) esperados.push_back({"Pic_BotSalir", 366});
-                else esperados.insert(esperados.end(), {{"Pic_Si", 186}, {"Pic_No", 362}});
+                if (botones == 1)
+                    esperados.push_back({"Pic_BotSalir", 366});
+                else
+                    esperados.insert(esperados.end(), {{"Pic_Si", 186}, {"Pic_No", 362}});
                 for (const char* nombre : {"Pic_BotAyuda", "Pic_BotSalir", "Pic_Si", "Pic_No"}) {
                     const vdr::Control* b = v.Busca(nombre);
                     ASSERT_NE(b, nullptr) << nombre;
-                    const auto it = std::find_if(esperados.begin(), esperados.end(),
-                                                 [&](const Boton& e) { return e.nombre == std::string(nombre); });
+                    const auto it = std::find_if(
+                        esperados.begin(), esperados.end(),
+                        [&](const Boton& e) { return e.nombre == std::string(nombre); });
                     EXPECT_EQ(b->Visible(), it != esperados.end()) << nombre;
                     if (it == esperados.end()) continue;
                     EXPECT_EQ(b->X(), it->x) << nombre;
@@ -141,7 +144,8 @@ TEST_F(CajaMensajesTest, TooltipsAndFramesAreDrawn) {
     const QImage& t = v.Busca("Tex_Titulo")->Lienzo().Imagen();
     bool marino = false;
     for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x) marino |= (t.pixel(x, y) & 0xFFFFFF) == vdr::Rgb(0, 0, 128);
+        for (int x = 0; x < t.width(); ++x)
+            marino |= (t.pixel(x, y) & 0xFFFFFF) == vdr::Rgb(0, 0, 128);
     EXPECT_TRUE(marino);
 }
 
@@ -241,10 +245,11 @@ TEST_F(CajaMensajesTest, ThePointerIsWorkedOutAgainAfterTheBox) {
     mesa.Cursor = vdr::kCursorManoVerde;
     vdr::EnlacesCajaMensajes().mesa = &mesa;
     Guion({[&](vdr::Ventana&) {
-        // While the box is up the table shows the default pointer and the box's hands.
-        EXPECT_EQ(mesa.Cursor, 0);
-        EXPECT_EQ(vdr::CursorActual, vdr::kCursorManoIndice);
-    }, Tecla('a')});
+               // While the box is up the table shows the default pointer and the box's hands.
+               EXPECT_EQ(mesa.Cursor, 0);
+               EXPECT_EQ(vdr::CursorActual, vdr::kCursorManoIndice);
+           },
+           Tecla('a')});
     vdr::MuestraMensaje("T", "texto", 1, 1);
     // No pointer over the table: the default one, not the box's stale hand.
     EXPECT_EQ(vdr::CursorActual, 0);
@@ -282,7 +287,8 @@ TEST(PartirTexto, CutsAtBlanksAndKeepsDoubledBlanks) {
           "este  programa  para  conocer  rápidamente su",
           "funcionamiento, pulse el botón de Ayuda."}},
     };
-    for (const Caso& c : casos) EXPECT_EQ(vdr::PartirTexto(c.texto, c.columnas), c.lineas) << c.texto;
+    for (const Caso& c : casos)
+        EXPECT_EQ(vdr::PartirTexto(c.texto, c.columnas), c.lineas) << c.texto;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(SonidosGenerados, EachHasItsFormatLengthAndAFairLevel) {
 }
 
 class ReproduceSonidoTest : public ::testing::Test {
-protected:
+  protected:
     ReproduceSonidoTest() : salida(entorno.reloj) {
         vdr::Plataforma().sonido = &salida;
         vdr::FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
@@ -107,7 +107,8 @@ TEST(SonidoSdl, PlaysInRealTimeAndANewSoundCutsTheOldOne) {
     EXPECT_TRUE(sdl.Sonando());
     const auto corte = std::chrono::steady_clock::now();
     sdl.ReproduceWav(LeeWav(26), false);
-    while (sdl.Sonando() && Segundos(corte) < 5) {}
+    while (sdl.Sonando() && Segundos(corte) < 5) {
+    }
     EXPECT_LT(Segundos(corte), 0.6);
 
     sdl.ReproduceWav(LeeWav(14), false);
@@ -128,8 +129,10 @@ TEST(SonidoSdl, WithoutADeviceEverythingStaysSilent) {
         EXPECT_FALSE(sdl.Sonando());
         EXPECT_LT(Segundos(inicio), 0.1);
     }
-    if (antes) setenv("SDL_AUDIODRIVER", guardado.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (antes)
+        setenv("SDL_AUDIODRIVER", guardado.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SonidoSdl, RefusesWhatIsNotAWave) {

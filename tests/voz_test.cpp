@@ -22,7 +22,7 @@ constexpr Genero M = Genero::Masculino;
 constexpr Genero N = Genero::Neutro;
 
 class VozTest : public ::testing::Test {
-protected:
+  protected:
     VozTest() : sonido(entorno.reloj) {
         vdr::Plataforma().voz = &voz;
         vdr::Plataforma().sonido = &sonido;
@@ -47,11 +47,7 @@ TEST_F(VozTest, EnginesAreCountedInOrderWithTheirGenders) {
         int masculina;
     };
     const std::vector<Caso> casos = {
-        {{M, F, N, F}, 2, 1},
-        {{N, F}, 2, 1},
-        {{F, F}, 1, 0},
-        {{F, M}, 1, 2},
-        {{}, 0, 0},
+        {{M, F, N, F}, 2, 1}, {{N, F}, 2, 1}, {{F, F}, 1, 0}, {{F, M}, 1, 2}, {{}, 0, 0},
     };
     for (const Caso& c : casos) {
         voz.generos = c.generos;
@@ -117,12 +113,9 @@ TEST_F(VozTest, BlackJackIsSpokenSoItSoundsRight) {
     vdr::VozFemenina = 1;
     vdr::SexoVoz[1] = 1;
     const std::vector<std::pair<std::string, std::string>> casos = {
-        {"Black Jack", "Black yack"},
-        {"BLACK JACK", "Black yack"},
-        {"black jack", "Black yack"},
-        {"Black Jack!", "Black Jack!"},
-        {"Black Jack ", "Black Jack "},
-        {"Paso. Envido dos.", "Paso. Envido dos."},
+        {"Black Jack", "Black yack"},   {"BLACK JACK", "Black yack"},
+        {"black jack", "Black yack"},   {"Black Jack!", "Black Jack!"},
+        {"Black Jack ", "Black Jack "}, {"Paso. Envido dos.", "Paso. Envido dos."},
     };
     for (const auto& [texto, dicho] : casos) {
         voz.peticiones.clear();

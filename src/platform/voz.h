@@ -16,7 +16,7 @@ struct RangoVoz {
 };
 
 class SintetizadorVoz {
-public:
+  public:
     virtual ~SintetizadorVoz() = default;
     // False when the speech library or its data is missing altogether (as opposed to a
     // library that has no engine).
@@ -33,7 +33,7 @@ public:
 };
 
 class VozMuda final : public SintetizadorVoz {
-public:
+  public:
     int NumMotores() override { return 0; }
     Genero GeneroMotor(int) override { return Genero::Neutro; }
     RangoVoz RangoTono(int) override { return {}; }

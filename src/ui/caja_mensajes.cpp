@@ -144,13 +144,14 @@ void CajaMensaje::Coloca() {
     Control& titulo = ventana_.Agrega("Tex_Titulo", 0, TipoControl::Etiqueta);
     titulo.Mueve(kIzquierdaEtiquetas, kArribaTitulo, kAnchoEtiquetas, kAltoTitulo);
     Control& texto = ventana_.Agrega("Tex_Mensaje", 0, TipoControl::Etiqueta);
-    texto.Mueve(kIzquierdaEtiquetas, kArribaTexto, kAnchoEtiquetas,
-                lineas * kAltoLineaMensaje + 3);
+    texto.Mueve(kIzquierdaEtiquetas, kArribaTexto, kAnchoEtiquetas, lineas * kAltoLineaMensaje + 3);
     DibujaEtiqueta(titulo, peticion_.titulo, true);
     DibujaEtiqueta(texto, peticion_.texto, false);
 
-    if (enlaces.dibujaMarco3D) enlaces.dibujaMarco3D(fondo);
-    else Marco3D(fondo);
+    if (enlaces.dibujaMarco3D)
+        enlaces.dibujaMarco3D(fondo);
+    else
+        Marco3D(fondo);
     MarcoHundido(fondo, titulo);
     MarcoHundido(fondo, texto);
 
@@ -216,10 +217,12 @@ void CajaMensaje::ColocaBoton(const char* nombre, int x, int origenX, const char
                               std::function<void()> accion) {
     Control& b = *ventana_.Busca(nombre);
     b.Mueve(x, FilaBotonesCaja(peticion_.lineas), kLadoBoton, kLadoBoton);
-    const QImage* tira = EnlacesCajaMensajes().tiraBotones ? EnlacesCajaMensajes().tiraBotones()
-                                                           : nullptr;
-    if (tira) b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, *tira, origenX, kFilaTira);
-    else b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, PinturaBotonMensaje(origenX), 0, 0);
+    const QImage* tira =
+        EnlacesCajaMensajes().tiraBotones ? EnlacesCajaMensajes().tiraBotones() : nullptr;
+    if (tira)
+        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, *tira, origenX, kFilaTira);
+    else
+        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, PinturaBotonMensaje(origenX), 0, 0);
     b.Descripcion = descripcion;
     b.FijaVisible(true);
     PonCursor(b, kCursorManoIndice);

@@ -48,7 +48,7 @@ std::vector<std::string> PartirTexto(const std::string& texto, int columnas);
 
 // One box on the screen.
 class CajaMensaje {
-public:
+  public:
     explicit CajaMensaje(const PeticionMensaje& peticion);
     ~CajaMensaje();
     CajaMensaje(const CajaMensaje&) = delete;
@@ -61,7 +61,7 @@ public:
     // The box opened last that is still open, or nullptr.
     static CajaMensaje* Abierta();
 
-private:
+  private:
     void Coloca();
     void DibujaEtiqueta(Control& etiqueta, const std::string& texto, bool titulo);
     void ColocaBoton(const char* nombre, int x, int origenX, const char* descripcion,
@@ -76,7 +76,7 @@ private:
 
 // The message-box service of the program: each request opens a CajaMensaje.
 class CajaMensajesPrograma final : public VentanaMensajes {
-public:
+  public:
     bool Muestra(const PeticionMensaje& peticion) override;
 };
 

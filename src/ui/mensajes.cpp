@@ -4,8 +4,8 @@
 
 namespace vdr {
 
-bool MuestraMensaje(const std::string& titulo, const std::string& texto, int lineas,
-                    int botones, int tema) {
+bool MuestraMensaje(const std::string& titulo, const std::string& texto, int lineas, int botones,
+                    int tema) {
     LineasMsg = static_cast<int16_t>(lineas);
     BotonesMsg = static_cast<int16_t>(botones);
     IdAyudaMsg = static_cast<int16_t>(tema);

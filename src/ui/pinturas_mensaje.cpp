@@ -126,10 +126,18 @@ QImage PinturaBotonMensaje(int origenX) {
     Tecla(p);
     p.setRenderHint(QPainter::Antialiasing);
     switch (origenX) {
-        case 0: Visto(p); break;
-        case 49: Aspa(p); break;
-        case 294: Interrogacion(p); break;
-        default: PuertaAbierta(p); break;
+        case 0:
+            Visto(p);
+            break;
+        case 49:
+            Aspa(p);
+            break;
+        case 294:
+            Interrogacion(p);
+            break;
+        default:
+            PuertaAbierta(p);
+            break;
     }
     p.end();
     return hechas[origenX] = imagen;

@@ -87,8 +87,10 @@ std::vector<uint8_t> ImagenWav(const std::vector<int16_t>& muestras, int hz, int
     PonTexto(b, "data");
     Pon32(b, datos);
     for (const int16_t m : muestras) {
-        if (bits == 8) b.push_back(static_cast<uint8_t>((m >> 8) + 128));
-        else Pon16(b, static_cast<uint16_t>(m));
+        if (bits == 8)
+            b.push_back(static_cast<uint8_t>((m >> 8) + 128));
+        else
+            Pon16(b, static_cast<uint16_t>(m));
     }
     if (datos & 1) b.push_back(0);  // chunks are padded to an even length
     return b;

@@ -14,7 +14,7 @@ namespace prueba {
 // Plays nothing, but remembers every request and "sounds" for the WAV's length on the
 // clock given, so waits can be checked without real time passing.
 class SonidoGrabado final : public vdr::SalidaSonido {
-public:
+  public:
     explicit SonidoGrabado(vdr::RelojVirtual& reloj) : reloj_(reloj) {}
 
     struct Reproduccion {
@@ -31,14 +31,14 @@ public:
     // A device that never reports the end of a sound.
     bool nuncaTermina = false;
 
-private:
+  private:
     vdr::RelojVirtual& reloj_;
     int64_t fin_ = 0;
 };
 
 // Engines with the genders and ranges a test gives; each utterance lasts `segundos`.
 class VozGrabada final : public vdr::SintetizadorVoz {
-public:
+  public:
     struct Peticion {
         int motor;
         int tono;

@@ -30,9 +30,7 @@ QPainterPath Redondo(double x, double y, double w, double h, double r) {
 }
 
 // The white cuff at the wrist, common to the three hands.
-void Punho(QPainter& p, double x, double y, double w) {
-    Forma(p, Redondo(x, y, w, 4.5, 1), kPuno);
-}
+void Punho(QPainter& p, double x, double y, double w) { Forma(p, Redondo(x, y, w, 4.5, 1), kPuno); }
 
 // A hand with the index finger up; its tip is the hot spot (13, 1).
 void ManoIndice(QPainter& p, const QColor& piel) {
@@ -59,8 +57,12 @@ void ManoCerrada(QPainter& p, const QColor& piel) {
 
 void ManoAbierta(QPainter& p, const QColor& piel) {
     // Fingers fanned around the palm; the middle one reaches (15, 1).
-    const struct { double x, y, largo, giro; } dedos[] = {
-        {9.0, 13.0, 10.5, -14}, {13.0, 12.5, 12.0, -4}, {17.3, 12.5, 11.3, 5}, {21.0, 14.0, 9.0, 15}};
+    const struct {
+        double x, y, largo, giro;
+    } dedos[] = {{9.0, 13.0, 10.5, -14},
+                 {13.0, 12.5, 12.0, -4},
+                 {17.3, 12.5, 11.3, 5},
+                 {21.0, 14.0, 9.0, 15}};
     for (const auto& d : dedos) {
         QPainterPath dedo;
         dedo.addRoundedRect(QRectF(-2.1, -d.largo, 4.2, d.largo + 2), 2.1, 2.1);
@@ -139,15 +141,32 @@ QImage Dibuja(int codigo) {
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
     switch (codigo) {
-        case vdr::kCursorManoIndice: ManoIndice(p, QColor(255, 196, 180)); break;
-        case vdr::kCursorManoVerde: ManoIndice(p, QColor(70, 205, 70)); break;
-        case vdr::kCursorManoRoja: ManoIndice(p, QColor(230, 50, 45)); break;
-        case vdr::kCursorManoCerrada: ManoCerrada(p, QColor(255, 196, 180)); break;
-        case vdr::kCursorManoAbierta: ManoAbierta(p, QColor(255, 196, 180)); break;
-        case vdr::kCursorCambiar: Cambiar(p); break;
-        case vdr::kCursorVoltear: Voltear(p); break;
-        case vdr::kCursorAbrirse: Abrirse(p); break;
-        default: break;
+        case vdr::kCursorManoIndice:
+            ManoIndice(p, QColor(255, 196, 180));
+            break;
+        case vdr::kCursorManoVerde:
+            ManoIndice(p, QColor(70, 205, 70));
+            break;
+        case vdr::kCursorManoRoja:
+            ManoIndice(p, QColor(230, 50, 45));
+            break;
+        case vdr::kCursorManoCerrada:
+            ManoCerrada(p, QColor(255, 196, 180));
+            break;
+        case vdr::kCursorManoAbierta:
+            ManoAbierta(p, QColor(255, 196, 180));
+            break;
+        case vdr::kCursorCambiar:
+            Cambiar(p);
+            break;
+        case vdr::kCursorVoltear:
+            Voltear(p);
+            break;
+        case vdr::kCursorAbrirse:
+            Abrirse(p);
+            break;
+        default:
+            break;
     }
     return imagen;
 }

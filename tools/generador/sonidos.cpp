@@ -19,19 +19,19 @@ constexpr double kPi = std::numbers::pi;
 
 // A small repeatable noise source, so every build writes the same files.
 class Ruido {
-public:
+  public:
     double Siguiente() {
         estado_ = estado_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<double>(estado_ >> 11) / static_cast<double>(1ULL << 53) * 2.0 - 1.0;
     }
 
-private:
+  private:
     uint64_t estado_ = 0x5EED1234ULL;
 };
 
 // A resonant band-pass filter (two poles, two zeros) whose centre may move.
 class PasaBanda {
-public:
+  public:
     double Filtra(double x, double centro, double q, double hz) {
         const double w = 2 * kPi * centro / hz;
         const double alfa = std::sin(w) / (2 * q);
@@ -47,13 +47,15 @@ public:
         return y;
     }
 
-private:
+  private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 double Decae(double t, double tau) { return t < 0 ? 0 : std::exp(-t / tau); }
 // Full until `hasta`, then dying away.
-double Sostiene(double t, double hasta, double tau) { return t < hasta ? 1 : Decae(t - hasta, tau); }
+double Sostiene(double t, double hasta, double tau) {
+    return t < hasta ? 1 : Decae(t - hasta, tau);
+}
 
 // Adds a short struck tone: partials (frequency, weight) decaying from `inicio`.
 void Golpe(Onda& o, int hz, double inicio, const std::vector<std::pair<double, double>>& parciales,
@@ -103,7 +105,8 @@ void Nota(Onda& o, int hz, double inicio, double duracion, double f, double volu
     for (int i = desde; i < hasta; ++i) {
         const double t = static_cast<double>(i - desde) / hz;
         const double resto = duracion - t;
-        const double env = std::min({1.0, t / 0.025, resto / 0.06}) * (0.85 + 0.15 * Decae(t, 0.15));
+        const double env =
+            std::min({1.0, t / 0.025, resto / 0.06}) * (0.85 + 0.15 * Decae(t, 0.15));
         const double vib = 1 + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t / 0.3);
         fase += 2 * kPi * f * vib / hz;
         const double v = std::sin(fase) + 0.55 * std::sin(2 * fase) + 0.35 * std::sin(3 * fase) +

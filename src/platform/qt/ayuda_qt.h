@@ -13,7 +13,7 @@ class QTextBrowser;
 namespace vdr {
 
 class AyudaQt final : public Ayuda {
-public:
+  public:
     // `carpeta` holds the pages: "index.html" and one "<id>.html" per topic.
     explicit AyudaQt(std::filesystem::path carpeta);
     ~AyudaQt() override;
@@ -24,7 +24,7 @@ public:
     std::filesystem::path PaginaTema(int tema) const;
     QWidget* Ventana() const { return ventana_; }
 
-private:
+  private:
     void Crea();
 
     std::filesystem::path carpeta_;

@@ -105,8 +105,6 @@ void SonidoSdl::Para() {
     if (dispositivo_ != 0) SDL_ClearQueuedAudio(dispositivo_);
 }
 
-bool SonidoSdl::Sonando() {
-    return dispositivo_ != 0 && SDL_GetQueuedAudioSize(dispositivo_) > 0;
-}
+bool SonidoSdl::Sonando() { return dispositivo_ != 0 && SDL_GetQueuedAudioSize(dispositivo_) > 0; }
 
 }  // namespace vdr

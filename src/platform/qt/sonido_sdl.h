@@ -12,7 +12,7 @@
 namespace vdr {
 
 class SonidoSdl final : public SalidaSonido {
-public:
+  public:
     // Opens the default device; without one every sound is silent.
     SonidoSdl();
     ~SonidoSdl() override;
@@ -24,7 +24,7 @@ public:
     void Para() override;
     bool Sonando() override;
 
-private:
+  private:
     const std::vector<uint8_t>* Convierte(const std::vector<uint8_t>& wav);
 
     bool iniciado_ = false;

@@ -39,8 +39,8 @@ int RecogeMuestras(short* muestras, int n, espeak_EVENT*) {
 // again afterwards hangs.
 int IniciaEspeak() {
     static int hz = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
-                                        espeakINITIALIZE_DONT_EXIT);
+        const int r =
+            espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (r <= 0) return 0;
         espeak_SetSynthCallback(RecogeMuestras);
         return r;

@@ -10,7 +10,7 @@
 namespace vdr {
 
 class VozEspeak final : public SintetizadorVoz {
-public:
+  public:
     // Starts the library once per process; without its data there is no speech at all.
     VozEspeak();
 
@@ -25,7 +25,7 @@ public:
     // The espeak-ng voice name of an engine, e.g. "es+f2".
     static std::string NombreVoz(int motor);
 
-private:
+  private:
     int hz_ = 0;
 };
 
