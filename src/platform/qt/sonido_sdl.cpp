@@ -1,0 +1,110 @@
+#include "platform/qt/sonido_sdl.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+namespace vdr {
+
+namespace {
+// Past this many different sounds the store is emptied: speech makes a new one each time.
+constexpr size_t kMaxConvertidos = 48;
+
+void CallaAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints its failures on the terminal
+// while SDL looks for a device; a missing device must go unnoticed, so they are silenced.
+void SilenciaAlsa() {
+    using Manejador = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    auto fija = reinterpret_cast<int (*)(Manejador)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (fija) fija(CallaAlsa);
+}
+}  // namespace
+
+SonidoSdl::SonidoSdl() {
+    // Without this SDL takes over Ctrl+C and the termination signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenciaAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    iniciado_ = true;
+    SDL_AudioSpec pedido{};
+    pedido.freq = 44100;
+    pedido.format = AUDIO_S16SYS;
+    pedido.channels = 2;
+    pedido.samples = 1024;
+    SDL_AudioSpec obtenido{};
+    dispositivo_ = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtenido, 0);
+    if (dispositivo_ == 0) return;
+    hz_ = obtenido.freq;
+    formato_ = obtenido.format;
+    canales_ = obtenido.channels;
+    SDL_PauseAudioDevice(dispositivo_, 0);
+}
+
+SonidoSdl::~SonidoSdl() {
+    if (dispositivo_ != 0) SDL_CloseAudioDevice(dispositivo_);
+    if (iniciado_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const std::vector<uint8_t>* SonidoSdl::Convierte(const std::vector<uint8_t>& wav) {
+    const size_t clave = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
+    const auto it = convertidos_.find(clave);
+    if (it != convertidos_.end()) return &it->second;
+
+    SDL_RWops* flujo = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!flujo) return nullptr;
+    SDL_AudioSpec spec{};
+    Uint8* datos = nullptr;
+    Uint32 largo = 0;
+    if (!SDL_LoadWAV_RW(flujo, 1, &spec, &datos, &largo)) return nullptr;
+    SDL_AudioCVT cvt{};
+    const int r = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, formato_,
+                                    static_cast<Uint8>(canales_), hz_);
+    if (r < 0) {
+        SDL_FreeWAV(datos);
+        return nullptr;
+    }
+    std::vector<uint8_t> salida;
+    if (r == 0) {
+        salida.assign(datos, datos + largo);
+    } else {
+        std::vector<uint8_t> trabajo(static_cast<size_t>(largo) * cvt.len_mult);
+        std::memcpy(trabajo.data(), datos, largo);
+        cvt.buf = trabajo.data();
+        cvt.len = static_cast<int>(largo);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_FreeWAV(datos);
+            return nullptr;
+        }
+        trabajo.resize(static_cast<size_t>(cvt.len_cvt));
+        salida = std::move(trabajo);
+    }
+    SDL_FreeWAV(datos);
+    if (convertidos_.size() >= kMaxConvertidos) convertidos_.clear();
+    return &(convertidos_[clave] = std::move(salida));
+}
+
+void SonidoSdl::ReproduceWav(const std::vector<uint8_t>& wav, bool espera) {
+    if (dispositivo_ == 0) return;
+    SDL_ClearQueuedAudio(dispositivo_);
+    const std::vector<uint8_t>* pcm = Convierte(wav);
+    if (!pcm || pcm->empty()) return;
+    if (SDL_QueueAudio(dispositivo_, pcm->data(), static_cast<Uint32>(pcm->size())) != 0) return;
+    if (!espera) return;
+    while (SDL_GetQueuedAudioSize(dispositivo_) > 0) SDL_Delay(2);
+}
+
+void SonidoSdl::Para() {
+    if (dispositivo_ != 0) SDL_ClearQueuedAudio(dispositivo_);
+}
+
+bool SonidoSdl::Sonando() { return dispositivo_ != 0 && SDL_GetQueuedAudioSize(dispositivo_) > 0; }
+
+}  // namespace vdr

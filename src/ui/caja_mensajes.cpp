@@ -1,0 +1,270 @@
+#include "ui/caja_mensajes.h"
+
+#include <cmath>
+
+#include <QString>
+
+#include "platform/superficie.h"
+#include "ui/cursores.h"
+#include "ui/mensajes.h"
+#include "ui/sonidos.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr QRgb kPlata = Rgb(192, 192, 192);
+constexpr QRgb kGris = Rgb(128, 128, 128);
+constexpr QRgb kBlanco = Rgb(255, 255, 255);
+constexpr QRgb kMarino = Rgb(0, 0, 128);
+constexpr QRgb kNegro = Rgb(0, 0, 0);
+constexpr int kLadoBoton = 48;
+constexpr int kFilaTira = 49;
+
+// Pixel sizes of the layout: title and text labels, and where the buttons go.
+constexpr int kIzquierdaEtiquetas = 20;
+constexpr int kArribaTitulo = 15;
+constexpr int kArribaTexto = 50;
+constexpr int kAnchoEtiquetas = 395;
+constexpr int kAltoTitulo = 20;
+constexpr int kXAyuda = 15;
+constexpr int kXSalir = 366;
+constexpr int kXSi = 186;
+constexpr int kXNo = 362;
+constexpr int kOrigenSi = 0;
+constexpr int kOrigenNo = 49;
+constexpr int kOrigenAyuda = 294;
+constexpr int kOrigenSalir = 343;
+
+CajaMensaje*& Ultima() {
+    static CajaMensaje* ultima = nullptr;
+    return ultima;
+}
+
+// Stand-in for the table's screen sizes until the layout wires its own.
+int16_t gAnchoMesa = 0;
+int16_t gAnchoPantalla = 0;
+int16_t gAltoPantalla = 0;
+
+// The raised frame two pixels wide along a surface's edges.
+void Marco3D(Superficie& s) {
+    const int sw = s.Ancho();
+    const int sh = s.Alto();
+    s.GrosorLinea = 2;
+    s.Caja(1, 1, sw - 1, sh - 1, kBlanco);
+    s.Linea(sw - 1, sh - 1, sw - 1, 1, kGris);
+    s.Linea(sw - 1, sh - 1, 1, sh - 1, kGris);
+    s.GrosorLinea = 1;
+}
+
+// A sunken one-pixel frame around a label, starting six pixels to its left.
+void MarcoHundido(Superficie& s, const Control& e) {
+    const int l = e.X();
+    const int t = e.Y();
+    const int w = e.Ancho();
+    const int h = e.Alto();
+    s.Linea(l - 6, t - 1, l + w, t - 1, kGris);
+    s.Linea(l - 6, t - 1, l - 6, t + h, kGris);
+    s.Linea(l + w, t + h, l + w, t, kBlanco);
+    s.Linea(l + w, t + h, l - 5, t + h, kBlanco);
+}
+
+bool EsBlanco(QChar c) { return c == QChar(' '); }
+
+}  // namespace
+
+EnlacesMensajes& EnlacesCajaMensajes() {
+    static EnlacesMensajes enlaces = [] {
+        EnlacesMensajes e;
+        e.anchoMesa = &gAnchoMesa;
+        e.anchoPantalla = &gAnchoPantalla;
+        e.altoPantalla = &gAltoPantalla;
+        return e;
+    }();
+    return enlaces;
+}
+
+std::vector<std::string> PartirTexto(const std::string& texto, int columnas) {
+    std::vector<std::string> lineas;
+    const QString todo = QString::fromStdString(texto);
+    for (QString parrafo : todo.split('\n')) {
+        if (parrafo.endsWith('\r')) parrafo.chop(1);
+        while (parrafo.size() > columnas) {
+            int corte = columnas;
+            if (!EsBlanco(parrafo[columnas])) {
+                corte = static_cast<int>(parrafo.lastIndexOf(' ', columnas - 1));
+                if (corte <= 0) corte = columnas;  // a word longer than the line is split
+            }
+            int fin = corte;
+            while (fin > 0 && EsBlanco(parrafo[fin - 1])) --fin;
+            lineas.push_back(parrafo.left(fin).toStdString());
+            int sigue = corte;
+            while (sigue < parrafo.size() && EsBlanco(parrafo[sigue])) ++sigue;
+            parrafo = parrafo.mid(sigue);
+        }
+        lineas.push_back(parrafo.toStdString());
+    }
+    return lineas;
+}
+
+CajaMensaje::CajaMensaje(const PeticionMensaje& peticion)
+    : peticion_(peticion), ventana_("mensajes", kAnchoCaja, AltoCaja(peticion.lineas)) {
+    anterior_ = Ultima();
+    Ultima() = this;
+    Coloca();
+}
+
+CajaMensaje::~CajaMensaje() {
+    // Boxes close innermost first, also when a wait unwinds through them.
+    Ultima() = anterior_;
+}
+
+CajaMensaje* CajaMensaje::Abierta() { return Ultima(); }
+
+void CajaMensaje::Coloca() {
+    EnlacesMensajes& enlaces = EnlacesCajaMensajes();
+    if (enlaces.mesa) enlaces.mesa->AplicaCursor(0);
+
+    const int lineas = peticion_.lineas;
+    const int alto = AltoCaja(lineas);
+    int referencia = MsgPantallaCompleta ? *enlaces.anchoPantalla : *enlaces.anchoMesa;
+    if (referencia == 0) {
+        referencia = 800;
+        if (*enlaces.altoPantalla == 0) *enlaces.altoPantalla = 600;
+    }
+    const int x = static_cast<int>(std::nearbyint((referencia - kAnchoCaja) / 2.0));
+    const int y = static_cast<int>(std::nearbyint((*enlaces.altoPantalla - alto) / 2.0));
+    ventana_.Mueve(x, y, kAnchoCaja, alto);
+    ventana_.FijaTitulo(peticion_.titulo);
+
+    Superficie& fondo = ventana_.Fondo();
+    fondo.ColorFondo = kPlata;
+    fondo.Borra();
+
+    Control& titulo = ventana_.Agrega("Tex_Titulo", 0, TipoControl::Etiqueta);
+    titulo.Mueve(kIzquierdaEtiquetas, kArribaTitulo, kAnchoEtiquetas, kAltoTitulo);
+    Control& texto = ventana_.Agrega("Tex_Mensaje", 0, TipoControl::Etiqueta);
+    texto.Mueve(kIzquierdaEtiquetas, kArribaTexto, kAnchoEtiquetas, lineas * kAltoLineaMensaje + 3);
+    DibujaEtiqueta(titulo, peticion_.titulo, true);
+    DibujaEtiqueta(texto, peticion_.texto, false);
+
+    if (enlaces.dibujaMarco3D)
+        enlaces.dibujaMarco3D(fondo);
+    else
+        Marco3D(fondo);
+    MarcoHundido(fondo, titulo);
+    MarcoHundido(fondo, texto);
+
+    // All four buttons exist, hidden, and only those the box needs are shown.
+    for (const char* nombre : {"Pic_BotAyuda", "Pic_BotSalir", "Pic_Si", "Pic_No"}) {
+        Control& b = ventana_.Agrega(nombre);
+        b.Mueve(0, 0, kLadoBoton, kLadoBoton);
+        b.FijaVisible(false);
+    }
+    if (peticion_.tema != 0) {
+        ColocaBoton("Pic_BotAyuda", kXAyuda, kOrigenAyuda, "Ayuda relacionada", [this] {
+            ReproduceSonido(9, kSonidoCompleto);
+            Plataforma().ayuda->MuestraTema(peticion_.tema);
+        });
+    }
+    if (peticion_.botones == 1) {
+        resultado_ = true;
+        ColocaBoton("Pic_BotSalir", kXSalir, kOrigenSalir, "Salir",
+                    [this] { Responde(true, true); });
+    } else {
+        resultado_ = false;
+        ColocaBoton("Pic_Si", kXSi, kOrigenSi, "Aceptar", [this] { Responde(true, true); });
+        ColocaBoton("Pic_No", kXNo, kOrigenNo, "Cancelar", [this] { Responde(false, true); });
+    }
+    ResultadoMsg = resultado_;
+
+    ventana_.AlTecla = [this](int) {
+        if (peticion_.botones != 1) {
+            Responde(true, true);
+            return;
+        }
+        Responde(true, false);
+        if (EnlacesCajaMensajes().mesa) EnlacesCajaMensajes().mesa->AplicaCursor(0);
+    };
+    // The window system's close box leaves the answer the box started with.
+    ventana_.AlPedirCierre = [this] {
+        Responde(resultado_, false);
+        return true;
+    };
+}
+
+void CajaMensaje::DibujaEtiqueta(Control& etiqueta, const std::string& texto, bool titulo) {
+    Superficie& s = etiqueta.Lienzo();
+    etiqueta.Texto = texto;
+    s.ColorFondo = kPlata;
+    s.Borra();
+    s.FijaFuente(titulo ? FuenteMono(12, true) : FuenteMono(9.75));
+    s.ColorTinta = titulo ? kMarino : kNegro;
+    s.TextoTransparente = true;
+    const std::vector<std::string> lineas =
+        titulo ? std::vector<std::string>{texto} : PartirTexto(texto, kColumnasMensaje);
+    int y = 0;
+    for (const std::string& linea : lineas) {
+        if (y >= s.Alto()) break;  // a longer text is cut off at the label's bottom
+        s.PosX = 0;
+        s.PosY = y;
+        s.Escribe(linea);
+        y += kAltoLineaMensaje;
+    }
+}
+
+void CajaMensaje::ColocaBoton(const char* nombre, int x, int origenX, const char* descripcion,
+                              std::function<void()> accion) {
+    Control& b = *ventana_.Busca(nombre);
+    b.Mueve(x, FilaBotonesCaja(peticion_.lineas), kLadoBoton, kLadoBoton);
+    const QImage* tira =
+        EnlacesCajaMensajes().tiraBotones ? EnlacesCajaMensajes().tiraBotones() : nullptr;
+    if (tira)
+        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, *tira, origenX, kFilaTira);
+    else
+        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, PinturaBotonMensaje(origenX), 0, 0);
+    b.Descripcion = descripcion;
+    b.FijaVisible(true);
+    PonCursor(b, kCursorManoIndice);
+    // The buttons act when any mouse button goes down on them.
+    b.AlPulsar = [accion = std::move(accion)](int, int, int, int) { accion(); };
+}
+
+void CajaMensaje::Responde(bool respuesta, bool conSonido) {
+    if (!ventana_.EnModal() && !ventana_.Visible()) return;
+    if (conSonido) ReproduceSonido(9, kSonidoCompleto);
+    resultado_ = respuesta;
+    ResultadoMsg = respuesta;
+    ventana_.Cierra();
+}
+
+bool CajaMensaje::Espera() {
+    ventana_.MuestraModal();
+    return resultado_;
+}
+
+bool CajaMensajesPrograma::Muestra(const PeticionMensaje& peticion) {
+    bool respuesta = false;
+    {
+        CajaMensaje caja(peticion);
+        respuesta = caja.Espera();
+    }
+    // The buttons left 21 in CursorActual; a click on the table after the box must act on
+    // the pointer that is really there, not on the box's hand.
+    if (CajaMensaje::Abierta()) return respuesta;
+    EnlacesMensajes& enlaces = EnlacesCajaMensajes();
+    if (enlaces.recalculaCursor) {
+        enlaces.recalculaCursor();
+        return respuesta;
+    }
+    int x = 0;
+    int y = 0;
+    if (enlaces.mesa && enlaces.mesa->PosicionRaton(x, y)) {
+        CursorActual = static_cast<int16_t>(enlaces.mesa->CursorEn(x, y));
+    } else {
+        CursorActual = 0;
+    }
+    return respuesta;
+}
+
+}  // namespace vdr

@@ -1,0 +1,88 @@
+#pragma once
+// The message box window `mensajes`, drawn by the program itself: a title line, a text of
+// a given number of lines, one close button or Sí and No, and an optional help button.
+// Every box is its own window, so a box opened while another waits leaves that one alone.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/servicios.h"
+#include "platform/ventana.h"
+
+namespace vdr {
+
+// What the box takes from its neighbours. Each has a stand-in, so the box works before
+// they are wired.
+struct EnlacesMensajes {
+    // The table window: its pointer is put back to the default one while a box opens.
+    Ventana* mesa = nullptr;
+    // The table layout's screen sizes in pixels; the box may set the height to 600 when
+    // it is shown before the sizes are known.
+    int16_t* anchoMesa = nullptr;
+    int16_t* anchoPantalla = nullptr;
+    int16_t* altoPantalla = nullptr;
+    // Draws the raised 3-D frame along the edges of a surface.
+    std::function<void(Superficie&)> dibujaMarco3D;
+    // The table's button strip: two rows of nine 48 x 48 pictures at a pitch of 49. When
+    // it gives nothing, the box draws its own four pictures.
+    std::function<const QImage*()> tiraBotones;
+    // Works out the pointer for the place the mouse rests on once a box has closed.
+    std::function<void()> recalculaCursor;
+};
+EnlacesMensajes& EnlacesCajaMensajes();
+
+// The geometry of a box, as its layout gives it.
+constexpr int kAnchoCaja = 430;
+constexpr int kColumnasMensaje = 49;
+constexpr int kAltoLineaMensaje = 16;
+inline int AltoCaja(int lineas) { return lineas * kAltoLineaMensaje + 136; }
+inline int FilaBotonesCaja(int lineas) { return lineas * kAltoLineaMensaje + 69; }
+
+// Cuts a text into the lines the box shows: at the line ends it holds, and at blanks
+// where a line would pass `columnas` characters. Blanks inside a line stay as they are.
+std::vector<std::string> PartirTexto(const std::string& texto, int columnas);
+
+// One box on the screen.
+class CajaMensaje {
+  public:
+    explicit CajaMensaje(const PeticionMensaje& peticion);
+    ~CajaMensaje();
+    CajaMensaje(const CajaMensaje&) = delete;
+    CajaMensaje& operator=(const CajaMensaje&) = delete;
+
+    // Shows the box modally; returns its answer once it has closed.
+    bool Espera();
+    Ventana& Formulario() { return ventana_; }
+    bool Resultado() const { return resultado_; }
+    // The box opened last that is still open, or nullptr.
+    static CajaMensaje* Abierta();
+
+  private:
+    void Coloca();
+    void DibujaEtiqueta(Control& etiqueta, const std::string& texto, bool titulo);
+    void ColocaBoton(const char* nombre, int x, int origenX, const char* descripcion,
+                     std::function<void()> accion);
+    void Responde(bool respuesta, bool conSonido);
+
+    PeticionMensaje peticion_;
+    Ventana ventana_;
+    bool resultado_ = false;
+    CajaMensaje* anterior_ = nullptr;
+};
+
+// The message-box service of the program: each request opens a CajaMensaje.
+class CajaMensajesPrograma final : public VentanaMensajes {
+  public:
+    bool Muestra(const PeticionMensaje& peticion) override;
+};
+
+// The four pictures of the box when the table's strip is not there: a green tick (source
+// left 0), a red cross (49), a question mark on a blue disc (294) and an arrow into an
+// open door (343).
+QImage PinturaBotonMensaje(int origenX);
+
+}  // namespace vdr
