@@ -73,18 +73,6 @@ class Variable {
     std::optional<std::string> antes_;
 };
 
-class VozFalsa final : public SintetizadorVoz {
-  public:
-    int NumMotores() override {
-        if (falla) throw std::runtime_error("sin librería");
-        return static_cast<int>(generos.size());
-    }
-    Genero GeneroMotor(int motor) override { return generos.at(motor - 1); }
-    std::vector<uint8_t> Sintetiza(int, int, int, const std::string&) override { return {}; }
-    std::vector<Genero> generos;
-    bool falla = false;
-};
-
 // A program folder with its default data files, and a home folder, both scratch.
 class Arranque : public ::testing::Test {
   protected:
@@ -104,7 +92,6 @@ class Arranque : public ::testing::Test {
         xdgVar_.emplace("XDG_DATA_HOME", nullptr);
         carpetaAnterior_ = CarpetaPrograma();
         FijaCarpetaPrograma(programa);
-        Plataforma().voz = &voz;
         DirDatos = programa.string() + "/";
     }
     void TearDown() override {
@@ -149,7 +136,7 @@ class Arranque : public ::testing::Test {
     }
 
     prueba::EntornoPruebas entorno;
-    VozFalsa voz;
+    prueba::VozGrabada& voz = entorno.voz;
     fs::path programa;
     fs::path casa;
 
@@ -240,30 +227,6 @@ TEST_F(Arranque, TheDataFilesInTheOrderOfTheirCopy) {
     EXPECT_EQ(ficheros[21].first, "PkFDes.vdr");
 }
 
-TEST_F(Arranque, TheFirstFemaleAndTheFirstMaleOrNeutralEngine) {
-    using G = Genero;
-    struct Caso {
-        std::vector<Genero> generos;
-        int masculina, femenina;
-    };
-    const Caso casos[] = {
-        {{G::Masculino, G::Femenino, G::Neutro, G::Femenino}, 1, 2},
-        {{G::Femenino, G::Neutro, G::Masculino}, 2, 1},
-        {{G::Femenino, G::Femenino}, 0, 1},
-        {{}, 0, 0},
-    };
-    for (const auto& c : casos) {
-        voz.generos = c.generos;
-        VozFemenina = 9;
-        VozMasculina = 9;
-        EXPECT_TRUE(BuscaMotoresVoz());
-        EXPECT_EQ(VozMasculina, c.masculina);
-        EXPECT_EQ(VozFemenina, c.femenina);
-    }
-    voz.falla = true;
-    EXPECT_FALSE(BuscaMotoresVoz());
-}
-
 TEST_F(Arranque, AWideEnoughScreenIsNotQuestioned) {
     for (auto [ancho, alto] : {std::pair{800, 600}, {800, 500}, {1920, 1080}}) {
         entorno.pantalla.ancho = ancho;
@@ -322,14 +285,17 @@ TEST_F(Arranque, DecliningTheSwitchEndsTheProgramWritingNothing) {
     EXPECT_FALSE(sesion);
 }
 
-TEST_F(Arranque, WithoutTheSpeechLibraryTheProgramEndsWritingNothing) {
-    voz.falla = true;
-    const auto antes = Ficheros(entorno.Carpeta());
-    EXPECT_EQ(Main(), FinArranque::Termina);
-    EXPECT_EQ(Ficheros(entorno.Carpeta()), antes);
-    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+TEST_F(Arranque, WithoutTheSpeechLibraryThePlayersAreSilentAndTheProgramGoesOn) {
+    voz.disponible = false;
+    entorno.pantalla.ancho = 1024;
+    entorno.pantalla.alto = 768;
+    EXPECT_EQ(Main(), FinArranque::Sigue);
+    ASSERT_GE(entorno.mensajes.mostrados.size(), 1u);
     EXPECT_EQ(entorno.mensajes.mostrados[0].titulo, "Sintetizador de voz");
+    EXPECT_NE(entorno.mensajes.mostrados[0].texto.find("espeak-ng-data"), std::string::npos);
     EXPECT_EQ(entorno.mensajes.mostrados[0].tema, 7000);
+    EXPECT_EQ(VozFemenina + VozMasculina, 0);
+    EXPECT_FALSE(VocesJugadores);
 }
 
 TEST_F(Arranque, TheWholeSequenceEndsWithTheTableAndTheWelcome) {

@@ -30,6 +30,7 @@
 #include "platform/voz.h"
 #include "table/ventana_mesa.h"
 #include "ui/mensajes.h"
+#include "ui/voz.h"
 
 namespace vdr {
 
@@ -197,36 +198,12 @@ std::vector<std::string> ImagenesQueFaltan() {
     std::vector<std::string> faltan;
     std::error_code ec;
     for (const char* nombre : {"Baraja01.jpg", "Baraja02.jpg"}) {
-        if (!fs::exists(BuscaFichero(fs::path(DirDatos), nombre), ec)) faltan.emplace_back(nombre);
+        if (!fs::exists(BuscaFichero(fs::path(DirDatos), nombre), ec) &&
+            !fs::exists(BuscaFichero(CarpetaPrograma(), nombre), ec)) {
+            faltan.emplace_back(nombre);
+        }
     }
     return faltan;
-}
-
-bool BuscaMotoresVoz() {
-    VozFemenina = 0;
-    VozMasculina = 0;
-    SintetizadorVoz& voz = *Plataforma().voz;
-    int motores = 0;
-    try {
-        motores = voz.NumMotores();
-    } catch (...) {
-        return false;
-    }
-    if (motores < 0) return false;
-    for (int i = 1; i <= motores; ++i) {
-        Genero genero = Genero::Neutro;
-        try {
-            genero = voz.GeneroMotor(i);
-        } catch (...) {
-            continue;
-        }
-        if (genero == Genero::Femenino) {
-            if (VozFemenina == 0) VozFemenina = static_cast<int16_t>(i);
-        } else if (VozMasculina == 0) {
-            VozMasculina = static_cast<int16_t>(i);
-        }
-    }
-    return true;
 }
 
 bool CompruebaPantalla() {
@@ -264,15 +241,14 @@ FinArranque Main() {
 
     // The table window exists, hidden, from the moment its speech is asked for.
     Mesa();
-    if (!BuscaMotoresVoz()) {
+    // Without the speech library the players stay silent; everything else works, so the
+    // program says how to get the voices and goes on.
+    if (!CuentaMotoresVoz()) {
         MuestraMensaje("Sintetizador de voz",
-                       "No puede continuar la carga del programa porque su sistema operativo "
-                       "no tiene instaladas las librerías que necesita el sintetizador de "
-                       "voces de los jugadores. Para instalarlas debe ejecutar el instalador "
-                       "de Microsoft que encontrará en Inicio/Programas/Vendrila 3.2/Instalar "
-                       "sintetizador de voz.",
+                       "Los jugadores no podrán hablar porque su sistema operativo no tiene "
+                       "instaladas las librerías que necesita el sintetizador de voces de los "
+                       "jugadores. Para instalarlas debe instalar el paquete espeak-ng-data.",
                        5, 1, kTemaSintetizador);
-        return FinArranque::Termina;
     }
 
     if (!CompruebaPantalla()) return FinArranque::Termina;

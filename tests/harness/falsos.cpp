@@ -32,6 +32,7 @@ EntornoPruebas::EntornoPruebas() : ganchos_(vdr::ganchosMesa) {
     p.reloj = &reloj;
     p.sonido = &sonido;
     p.voz = &voz;
+    voz.generos = {vdr::Genero::Femenino, vdr::Genero::Masculino};
     p.mensajes = &mensajes;
     p.ayuda = &ayuda;
     p.pantalla = &pantalla;

@@ -10,6 +10,7 @@
 #include "platform/servicios.h"
 #include "platform/sonido.h"
 #include "platform/voz.h"
+#include "harness/falsos_multimedia.h"
 #include "table/ganchos.h"
 
 namespace prueba {
@@ -36,36 +37,6 @@ public:
     std::vector<int> temas;
 };
 
-// Records every wave played; nothing is heard and nothing takes time.
-class SonidoGrabado final : public vdr::SalidaSonido {
-public:
-    void ReproduceWav(const std::vector<uint8_t>& wav, bool espera) override {
-        reproducidos.push_back({wav.size(), espera});
-    }
-    void Para() override { ++paradas; }
-    bool Sonando() override { return false; }
-    struct Reproduccion {
-        size_t bytes;
-        bool espera;
-    };
-    std::vector<Reproduccion> reproducidos;
-    int paradas = 0;
-};
-
-// One engine of each gender; records what it was asked to say and returns no samples.
-class VozGrabada final : public vdr::SintetizadorVoz {
-public:
-    int NumMotores() override { return 2; }
-    vdr::Genero GeneroMotor(int motor) override {
-        return motor == 1 ? vdr::Genero::Femenino : vdr::Genero::Masculino;
-    }
-    std::vector<uint8_t> Sintetiza(int, int, int, const std::string& texto) override {
-        dichos.push_back(texto);
-        return {};
-    }
-    std::vector<std::string> dichos;
-};
-
 class PantallaFalsa final : public vdr::Pantalla {
 public:
     int Ancho() override { return ancho; }
@@ -90,7 +61,7 @@ public:
     MensajesGrabados mensajes;
     AyudaGrabada ayuda;
     PantallaFalsa pantalla;
-    SonidoGrabado sonido;
+    SonidoGrabado sonido{reloj};
     VozGrabada voz;
 
 private:
