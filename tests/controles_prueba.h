@@ -44,10 +44,6 @@ protected:
     void SetUp() override {
         vdr::RestauraEnlaces();
         auto& e = vdr::Enlaces();
-        e.Titulo = [this](int i) {
-            const auto it = titulos.find(i);
-            return it == titulos.end() ? std::string() : it->second;
-        };
         e.Sonido = [this](int modo, int id) {
             registro.push_back("sonido " + std::to_string(id) + (modo == 1 ? " sin esperar" : ""));
         };
@@ -57,7 +53,6 @@ protected:
         };
         e.CursorActual = [this] { return cursor; };
         e.Pausa = [this](int ms) { registro.push_back("pausa " + std::to_string(ms)); };
-        e.Spin = [this](int i) { return spins[i]; };
         vdr::Pic_BmpContr = TiraDeCoordenadas();
     }
     void TearDown() override { vdr::RestauraEnlaces(); }
@@ -65,8 +60,9 @@ protected:
     EntornoPruebas entorno;
     std::vector<std::string> registro;
     int cursor = 0;
-    std::map<int, std::string> titulos;
-    std::map<int, vdr::DatosSpin> spins;
+    // The caption and spin tables, which the controls read.
+    std::string* titulos = vdr::TituloControl;
+    vdr::DatosSpin* spins = vdr::SelectorNumerico;
 };
 
 }  // namespace prueba

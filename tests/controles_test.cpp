@@ -149,7 +149,7 @@ TEST_F(Potenciometro, DragFollowsThePointerAndClampsToZeroAndHundred) {
     // Past the end: held at 100, and the pointer now off the knob ends the drag.
     ventana.MueveRaton(kBotonIzquierdo, 0, 250, 20);
     EXPECT_EQ(valor, 100);
-    EXPECT_EQ(cursor, kCursorDefecto);
+    EXPECT_EQ(cursor, kCursorPorDefecto);
     ventana.MueveRaton(kBotonIzquierdo, 0, 10, 20);
     EXPECT_EQ(valor, 100);
     ventana.Suelta(kBotonIzquierdo, 0, 10, 20);
@@ -160,13 +160,13 @@ TEST_F(Potenciometro, DragFollowsThePointerAndClampsToZeroAndHundred) {
     ventana.MueveRaton(kBotonIzquierdo, 0, -70, 30);
     EXPECT_EQ(valor, 0);
     ventana.Suelta(kBotonIzquierdo, 0, -70, 30);
-    EXPECT_EQ(cursor, kCursorDefecto);
+    EXPECT_EQ(cursor, kCursorPorDefecto);
     EXPECT_EQ(pot.Lienzo().Imagen(), Fresco(0));
 }
 
 TEST_F(Potenciometro, PressOffTheKnobDoesNotDrag) {
     ventana.MueveRaton(0, 0, 20, 20);
-    EXPECT_EQ(cursor, kCursorDefecto);
+    EXPECT_EQ(cursor, kCursorPorDefecto);
     ventana.Pulsa(kBotonIzquierdo, 0, 20, 20);
     ventana.MueveRaton(kBotonIzquierdo, 0, 40, 20);
     EXPECT_EQ(valor, 50);
@@ -284,7 +284,7 @@ TEST_F(Spin, StopsWhenItsWindowClosesWhileTheArrowIsHeld) {
 }
 
 TEST_F(Spin, APressUnderTheDefaultPointerTakesNoStep) {
-    spin.Cursor = kCursorDefecto;
+    spin.Cursor = kCursorPorDefecto;
     Mantiene(true, 0);
     EXPECT_EQ(valor, 200);
     EXPECT_EQ(Pasos(), 0);

@@ -1,4 +1,7 @@
 #include "ui/botones.h"
+#include "table/esperas.h"
+#include "ui/cursores.h"
+#include "ui/sonidos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,23 +38,12 @@ constexpr int kColumnaVerticalPulsado = 156;
 constexpr int kFilaIconosSueltos = 200;
 constexpr int kFilaIconosPulsados = 217;
 
-int gCursorRecordado = kCursorDefecto;
-
 EnlacesControles Predeterminados() {
     EnlacesControles e;
-    e.Titulo = [](int) { return std::string(); };
-    e.Sonido = [](int, int) {};
-    e.PonCursor = [](Control& control, int codigo) {
-        control.Cursor = codigo;
-        gCursorRecordado = codigo;
-    };
-    e.CursorActual = [] { return gCursorRecordado; };
-    e.Pausa = [](int ms) {
-        RepintaSinEventos();
-        Reloj& reloj = *Plataforma().reloj;
-        reloj.DuermeHasta(reloj.Milisegundos() + ms);
-    };
-    e.Spin = [](int) { return DatosSpin{0, 999, 1, "@@@", 0}; };
+    e.Sonido = [](int modo, int id) { ReproduceSonido(id, modo); };
+    e.PonCursor = [](Control& control, int codigo) { vdr::PonCursor(control, codigo); };
+    e.CursorActual = [] { return static_cast<int>(vdr::CursorActual); };
+    e.Pausa = [](int ms) { vdr::Pausa(ms); };
     return e;
 }
 
@@ -76,7 +68,6 @@ EnlacesControles& Enlaces() {
 
 void RestauraEnlaces() {
     Enlaces() = Predeterminados();
-    gCursorRecordado = kCursorDefecto;
 }
 
 bool CargaTirasControles() {
@@ -125,7 +116,7 @@ std::vector<std::string> Caracteres(std::string_view texto) {
 }
 
 std::string Titulo(int indice) {
-    return Enlaces().Titulo ? Enlaces().Titulo(indice) : std::string();
+    return indice >= 0 && indice <= kUltimoTituloControl ? TituloControl[indice] : std::string();
 }
 
 void Suena(int id) {
@@ -142,7 +133,9 @@ void Pausa(int ms) {
     if (Enlaces().Pausa) Enlaces().Pausa(ms);
 }
 
-DatosSpin Spin(int indice) { return Enlaces().Spin ? Enlaces().Spin(indice) : DatosSpin{}; }
+DatosSpin Spin(int indice) {
+    return indice >= 0 && indice <= kUltimoSelectorNumerico ? SelectorNumerico[indice] : DatosSpin{};
+}
 
 }  // namespace detalle
 

@@ -8,26 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "app/textos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
+#include "ui/cursores.h"
 
 namespace vdr {
 
-// Limits and display pattern of a spin, by control index.
-struct DatosSpin {
-    float Minimo = 0;
-    float Maximo = 0;
-    float Paso = 0;
-    std::string Formato;  // "@@@" or "@@": the number right-aligned in that many characters
-    int Indicador = 0;    // not 0: the spin is not held to its limits
-};
+// Limits and display pattern of a spin: its row of the caption tables.
+using DatosSpin = TipoSelectorNumerico;
 
-// What the buttons and controls take from their neighbours: captions, sounds, pointers,
-// pauses and the spin table. Each has a quiet default, so the painters work alone (tests,
+// What the buttons and controls take from their neighbours: sounds, pointers and pauses. Each has a quiet default, so the painters work alone (tests,
 // gallery); the program wires the real services at start-up.
 struct EnlacesControles {
-    // The caption of a control by control index (the caption table).
-    std::function<std::string(int indice)> Titulo;
     // Plays a wave sound: modo 1 returns at once, any other value when it ends.
     std::function<void(int modo, int id)> Sonido;
     // Gives a control a pointer code and remembers it as the current one.
@@ -36,18 +29,11 @@ struct EnlacesControles {
     std::function<int()> CursorActual;
     // Holds the program for a nominal number of milliseconds without handling input.
     std::function<void(int ms)> Pausa;
-    // The spin table by control index.
-    std::function<DatosSpin(int indice)> Spin;
 };
 EnlacesControles& Enlaces();
 // Puts back the quiet defaults.
 void RestauraEnlaces();
 
-// Pointer codes used here.
-constexpr int kCursorDefecto = 0;
-constexpr int kCursorManoIndice = 21;
-constexpr int kCursorManoCerrada = 26;
-constexpr int kCursorManoAbierta = 27;
 
 // Sounds used here.
 constexpr int kSonidoPaso = 4;

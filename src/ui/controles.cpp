@@ -143,10 +143,10 @@ void MuevePotenciometro(Control& control, int16_t& valor, int x, int y) {
     const bool sobreMando =
         valor + kPotMargen <= x && x <= valor + 20 && kPotY <= y && y <= kPotY + 18;
     const int cursor = detalle::CursorActual();
-    if (sobreMando && cursor == kCursorDefecto) {
+    if (sobreMando && cursor == kCursorPorDefecto) {
         detalle::PonCursor(control, kCursorManoAbierta);
-    } else if (!sobreMando && cursor != kCursorDefecto) {
-        detalle::PonCursor(control, kCursorDefecto);
+    } else if (!sobreMando && cursor != kCursorPorDefecto) {
+        detalle::PonCursor(control, kCursorPorDefecto);
     }
 }
 
@@ -194,7 +194,7 @@ void DibujaSpin(Control& control, Control& cuadroTexto, int indice, float valor)
 }
 
 void PulsaSpin(Control& control, Control& cuadroTexto, int indice, float& valor, int y) {
-    if (control.Cursor != kCursorDefecto) PulsadoSpin = true;
+    if (control.Cursor != kCursorPorDefecto) PulsadoSpin = true;
     const DatosSpin datos = detalle::Spin(indice);
     const bool sube = y <= control.Alto() / 2;
     const bool conLimites = datos.Indicador == 0;
@@ -268,7 +268,7 @@ void ConectaSelector(Control& control, int indice, int16_t& valor,
 
 void ConectaPotenciometro(Control& control, int16_t& valor, std::function<void()> alCambiar) {
     control.AlPulsar = [&control](int, int, int x, int) {
-        if (control.Cursor == kCursorDefecto) return;
+        if (control.Cursor == kCursorPorDefecto) return;
         PosXArrastre = static_cast<int16_t>(x);
         detalle::PonCursor(control, kCursorManoCerrada);
     };
@@ -278,7 +278,7 @@ void ConectaPotenciometro(Control& control, int16_t& valor, std::function<void()
         if (valor != antes && alCambiar) alCambiar();
     };
     control.AlSoltar = [&control](int, int, int, int) {
-        detalle::PonCursor(control, kCursorDefecto);
+        detalle::PonCursor(control, kCursorPorDefecto);
     };
 }
 

@@ -23,6 +23,7 @@ inline const bool estadoCursoresRegistrado = RegistraEstado(estadoCursores);
 inline auto& CursorActual = estadoCursores.CursorActual;
 
 // Codes of the program's own cursors (below 20: standard pointers, 0 the default one).
+constexpr int kCursorPorDefecto = 0;
 constexpr int kCursorManoIndice = 21;
 constexpr int kCursorManoVerde = 22;
 constexpr int kCursorManoRoja = 23;

@@ -199,14 +199,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!png) InstalaPlataformaQt();
-    Enlaces().Titulo = [](int indice) {
-        const auto it = kTitulos.find(indice);
-        return it == kTitulos.end() ? std::string() : it->second;
-    };
-    Enlaces().Spin = [](int indice) {
-        const auto it = kSpins.find(indice);
-        return it == kSpins.end() ? DatosSpin{} : it->second;
-    };
+    for (const auto& [indice, titulo] : kTitulos) TituloControl[indice] = titulo;
+    for (const auto& [indice, spin] : kSpins) SelectorNumerico[indice] = spin;
 
     Ventana ventana("galeria", 780, 625);
     ventana.FijaTitulo("Vendrila: galería de controles");
