@@ -234,6 +234,13 @@ namespace {
 
 constexpr int kOrdenDescendente[13] = {1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 
+// Bits set in a byte.
+constexpr auto kUnos = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    return t;
+}();
+
 inline bool Figura(int n) { return n == 1 || (n >= 11 && n <= 13); }
 
 }  // namespace
@@ -351,6 +358,12 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
             mascaraPalo[p] |= 1u << (n - 1);
         }
     }
+    // The números held, from the strongest down.
+    int16_t tenidos[5];
+    int nt = 0;
+    for (int n : kOrdenDescendente) {
+        if (mascara & (1u << (n - 1))) tenidos[nt++] = static_cast<int16_t>(n);
+    }
     std::memset(r.campos, 0, sizeof(r.campos));
     for (int k = 1; k <= 17; ++k) r.campos[k][7] = 1;
     r.mejor = 0;
@@ -388,20 +401,27 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
             f[8] = 1;
             sig = 2;
         }
-        for (int n : kOrdenDescendente) {
-            if (porNumero[n] != 0) {
-                for (int c = 0; c < porNumero[n]; ++c) escribe(static_cast<int16_t>(n));
-            } else if (esColor && comodines != 0 && !puesto) {
-                escribe(numComodin);
-                f[8] = static_cast<int16_t>(n);
-                puesto = true;
+        if (esColor && comodines != 0) {
+            for (int n : kOrdenDescendente) {
+                if (porNumero[n] != 0) {
+                    for (int c = 0; c < porNumero[n]; ++c) escribe(static_cast<int16_t>(n));
+                } else if (!puesto) {
+                    escribe(numComodin);
+                    f[8] = static_cast<int16_t>(n);
+                    puesto = true;
+                }
+            }
+        } else {
+            for (int t = 0; t < nt; ++t) {
+                for (int c = 0; c < porNumero[tenidos[t]]; ++c) escribe(tenidos[t]);
             }
         }
         if (comodines == 2) escribe(otroComodin);
     };
 
     // Groups.
-    for (int n = 1; n <= 13; ++n) {
+    for (int t = 0; t < nt; ++t) {
+        const int n = tenidos[t];
         if (porNumero[n] == 2) ++pareja[0];
         if (porNumero[n] == 3) (comodines == 0 ? trio : poker)[0] = 1;
         if (porNumero[n] == 4) (comodines == 0 ? poker : repoker)[0] = 1;
@@ -417,7 +437,7 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     }
     // Figures.
     int bajas = 0;
-    for (int n = 2; n <= 10; ++n) bajas += porNumero[n];
+    for (int t = 0; t < nt; ++t) bajas += Figura(tenidos[t]) ? 0 : porNumero[tenidos[t]];
     if (bajas == 0) {
         (comodines != 2 ? figuras : proyFiguras)[0] = 1;
     } else if (bajas == 1 && comodines != 2) {
@@ -444,14 +464,27 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
                 destino[c][i] = e.c[c][i] == kHueco ? numComodin : e.c[c][i];
             }
         }
-        int maxPalo = 0;
-        for (int p = 1; p <= 4; ++p) maxPalo = std::max(maxPalo, porPalo[p]);
-        if (maxPalo >= 3 || (maxPalo >= 2 && j == 1)) {
-            int16_t* const destinoColor[3] = {proy3EscColor, proyEscColor, escColor};
+        // With one suit able to make a run, every window chooses that suit, and its scan is
+        // the plain scan of the suit's own números; two candidate suits need the windows.
+        int candidatos = 0, unico = 0;
+        for (int p = 1; p <= 4; ++p) {
+            if (porPalo[p] >= 2) ++candidatos, unico = p;
+        }
+        int16_t* const destinoColor[3] = {proy3EscColor, proyEscColor, escColor};
+        if (candidatos == 1 && (porPalo[unico] >= 3 || j == 1)) {
+            const Escaleras& ec = x.lisas[static_cast<size_t>(j * 8192) + mascaraPalo[unico]];
+            for (int c = 0; c < 3; ++c) {
+                if (ec.c[c][0] == 0) continue;
+                for (int i = 0; i < 9; ++i) {
+                    destinoColor[c][i] = ec.c[c][i] == kHueco ? numComodin : ec.c[c][i];
+                }
+                destinoColor[c][6] = static_cast<int16_t>(unico);
+            }
+        } else if (candidatos == 2) {
             for (int w = 0; w < x.numVentanas; ++w) {
                 const auto& recoge = x.recoge[static_cast<size_t>(w)];
                 const uint8_t tenidas = recoge[mascara];
-                if (std::popcount(tenidas) + j < 3) continue;
+                if (kUnos[tenidas] + j < 3) continue;
                 uint8_t dePalo[5]{};
                 for (int p = 1; p <= 4; ++p) dePalo[p] = recoge[mascaraPalo[p]];
                 int bits = 0, n = 0;
@@ -462,7 +495,7 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
                     if (!(n >= 3 || (n >= 2 && j == 1))) continue;
                     int elegido = 0, cuenta = 0;
                     for (int p = 1; p <= 4; ++p) {
-                        const int t = std::popcount(static_cast<unsigned>(bits & dePalo[p]));
+                        const int t = kUnos[bits & dePalo[p]];
                         if (t >= 2) elegido = p, cuenta = t;
                     }
                     if (elegido == 0 || !(cuenta >= 3 || j == 1)) continue;
@@ -535,14 +568,16 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
         }
     }
     if (poker[0] != 0) {
-        for (int n = 1; n <= 13; ++n) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] >= 3) poker[1] = static_cast<int16_t>(n);
             if (porNumero[n] == 1) poker[2] = static_cast<int16_t>(n);
         }
         if (comodines != 0) poker[7] = 2;
     }
     if (full[0] != 0) {
-        for (int n : kOrdenDescendente) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] == 3 || (porNumero[n] == 2 && comodines != 0 && full[1] == 0)) {
                 full[1] = static_cast<int16_t>(n);
             }
@@ -552,7 +587,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     if (color[0] != 0) listaCartas(color, true, false);
     if (trio[0] != 0) {
         int sig = 2;
-        for (int n : kOrdenDescendente) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] == 3 || (porNumero[n] == 2 && comodines != 0)) {
                 trio[1] = static_cast<int16_t>(n);
             } else {
@@ -564,7 +600,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     if (figuras[0] != 0) listaCartas(figuras, false, true);
     if (doble[0] != 0) {
         int sig = 1;
-        for (int n : kOrdenDescendente) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] == 2 && sig <= 2) doble[sig++] = static_cast<int16_t>(n);
             if (porNumero[n] == 1) doble[3] = static_cast<int16_t>(n);
         }
@@ -572,7 +609,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     }
     if (pareja[0] != 0) {
         int sig = 2;
-        for (int n : kOrdenDescendente) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] == 0) continue;
             if (pareja[1] == 0 && (porNumero[n] == 2 || (porNumero[n] == 1 && comodines != 0))) {
                 pareja[1] = static_cast<int16_t>(n);
@@ -596,7 +634,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     if (proyColor[0] != 0) {
         int sig = 1;
         const unsigned delPalo = mascaraPalo[proyColor[6]];
-        for (int n : kOrdenDescendente) {
+        for (int t = 0; t < nt; ++t) {
+            const int n = tenidos[t];
             if (porNumero[n] != 0 && (delPalo & (1u << (n - 1))) && sig <= 5) {
                 proyColor[sig++] = static_cast<int16_t>(n);
             }

@@ -123,10 +123,10 @@ TablaOrden::TablaOrden(int cartasEnBaraja, int comodines)
         cuentas_[c] = static_cast<int32_t>(cuentas[c]);
         base_[c] = static_cast<int32_t>(base);
         int64_t acumulado = 0;
-        escalones_[c].reserve(porClave[c].size());
         for (const auto& [clave, cuenta] : porClave[c]) {
             acumulado += cuenta;
-            escalones_[c].push_back({clave, static_cast<int32_t>(acumulado)});
+            claves_[c].push_back(clave);
+            acumulados_[c].push_back(static_cast<int32_t>(acumulado));
         }
         base += cuentas[c];
     }
@@ -135,12 +135,11 @@ TablaOrden::TablaOrden(int cartasEnBaraja, int comodines)
 
 int32_t TablaOrden::Numero(int codigo, const int16_t campos[9]) const {
     if (codigo < 7 || codigo > 17) return 0;
-    const auto& e = escalones_[codigo];
+    const auto& claves = claves_[codigo];
     const uint32_t clave = ClaveOrden(codigo, campos, Datos(contexto_).cod);
     // The hands of the category up to and including this one's ranks.
-    auto it = std::upper_bound(e.begin(), e.end(), clave,
-                               [](uint32_t c, const Escalon& s) { return c < s.clave; });
-    const int32_t dentro = it == e.begin() ? 0 : std::prev(it)->acumulado;
+    const auto i = std::upper_bound(claves.begin(), claves.end(), clave) - claves.begin();
+    const int32_t dentro = i == 0 ? 0 : acumulados_[codigo][static_cast<size_t>(i - 1)];
     return base_[codigo] + dentro;
 }
 

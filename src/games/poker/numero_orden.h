@@ -24,15 +24,13 @@ public:
     int32_t Numero(int codigo, const int16_t campos[9]) const;
 
 private:
-    struct Escalon {
-        uint32_t clave;
-        int32_t acumulado;
-    };
     const ContextoPoker& contexto_;
     int32_t total_ = 0;
     int32_t cuentas_[18]{};
     int32_t base_[18]{};
-    std::vector<Escalon> escalones_[18];
+    // Per category the rank keys in ascending order, and the hands up to each.
+    std::vector<uint32_t> claves_[18];
+    std::vector<int32_t> acumulados_[18];
 };
 
 const TablaOrden& TablaOrdenDe(int cartasEnBaraja, int comodines);
