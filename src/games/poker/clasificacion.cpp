@@ -234,6 +234,16 @@ namespace {
 
 constexpr int kOrdenDescendente[13] = {1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 
+// Every category reset: all fields 0, the variant 1.
+struct CamposIniciales {
+    int16_t c[18][9];
+};
+constexpr CamposIniciales kCamposIniciales = [] {
+    CamposIniciales v{};
+    for (int k = 1; k <= 17; ++k) v.c[k][7] = 1;
+    return v;
+}();
+
 // Bits set in a byte.
 constexpr auto kUnos = [] {
     std::array<uint8_t, 256> t{};
@@ -361,11 +371,18 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     // The números held, from the strongest down.
     int16_t tenidos[5];
     int nt = 0;
-    for (int n : kOrdenDescendente) {
-        if (mascara & (1u << (n - 1))) tenidos[nt++] = static_cast<int16_t>(n);
+    if (mascara & 1u) tenidos[nt++] = 1;
+    for (unsigned resto = mascara & ~1u; resto != 0; resto &= ~(1u << (std::bit_width(resto) - 1))) {
+        tenidos[nt++] = static_cast<int16_t>(std::bit_width(resto));
     }
-    std::memset(r.campos, 0, sizeof(r.campos));
-    for (int k = 1; k <= 17; ++k) r.campos[k][7] = 1;
+    {
+        // Two halves, each small enough to be copied with plain vector moves.
+        static_assert(sizeof(r.campos) == 324);
+        auto* destino = reinterpret_cast<unsigned char*>(r.campos);
+        const auto* origen = reinterpret_cast<const unsigned char*>(kCamposIniciales.c);
+        std::memcpy(destino, origen, 160);
+        std::memcpy(destino + 160, origen + 160, 164);
+    }
     r.mejor = 0;
     r.ordenada = false;
     auto C = [&](int codigo) -> int16_t* { return r.campos[codigo]; };

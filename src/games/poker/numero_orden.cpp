@@ -138,8 +138,19 @@ int32_t TablaOrden::Numero(int codigo, const int16_t campos[9]) const {
     const auto& claves = claves_[codigo];
     const uint32_t clave = ClaveOrden(codigo, campos, Datos(contexto_).cod);
     // The hands of the category up to and including this one's ranks.
-    const auto i = std::upper_bound(claves.begin(), claves.end(), clave) - claves.begin();
-    const int32_t dentro = i == 0 ? 0 : acumulados_[codigo][static_cast<size_t>(i - 1)];
+    // A search without branches: the keys are a few thousand at most.
+    size_t i = 0;
+    if (!claves.empty()) {
+        const uint32_t* base = claves.data();
+        size_t n = claves.size();
+        while (n > 1) {
+            const size_t mitad = n / 2;
+            base = base[mitad] <= clave ? base + mitad : base;
+            n -= mitad;
+        }
+        i = static_cast<size_t>(base - claves.data()) + (base[0] <= clave ? 1 : 0);
+    }
+    const int32_t dentro = i == 0 ? 0 : acumulados_[codigo][i - 1];
     return base_[codigo] + dentro;
 }
 
