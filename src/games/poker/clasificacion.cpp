@@ -1,5 +1,6 @@
 #include "games/poker/clasificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -497,7 +498,7 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
                 }
                 destinoColor[c][6] = static_cast<int16_t>(unico);
             }
-        } else if (candidatos == 2) {
+        } else if (candidatos == 2 && (j == 1 || std::max({porPalo[1], porPalo[2], porPalo[3], porPalo[4]}) >= 3)) {
             for (int w = 0; w < x.numVentanas; ++w) {
                 const auto& recoge = x.recoge[static_cast<size_t>(w)];
                 const uint8_t tenidas = recoge[mascara];
@@ -532,9 +533,9 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
         }
     }
     // A made category always exists: a joker pairs the highest card.
-    bool hecha = false;
-    for (int k = 7; k <= 17; ++k) hecha = hecha || r.campos[k][0] != 0;
-    if (!hecha) (comodines == 0 ? cartaMayor : pareja)[0] = 1;
+    int hecha = 0;
+    for (int k = 7; k <= 17; ++k) hecha |= r.campos[k][0];
+    if (hecha == 0) (comodines == 0 ? cartaMayor : pareja)[0] = 1;
 
     // Clean-up.
     if (repoker[0] == 1 || escColor[0] == 1 || poker[0] == 1 || escalera[0] == 1 ||

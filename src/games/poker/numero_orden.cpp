@@ -26,6 +26,10 @@ inline uint32_t Empaqueta(const int16_t campos[9], int cuantos) {
     return clave;
 }
 
+inline size_t Dispersa(uint32_t clave, int desplazamiento) {
+    return static_cast<size_t>((clave * 0x9E3779B1u) >> desplazamiento);
+}
+
 int64_t Binomial(int n, int k) {
     if (k < 0 || k > n) return 0;
     int64_t r = 1;
@@ -129,6 +133,16 @@ TablaOrden::TablaOrden(int cartasEnBaraja, int comodines)
             acumulados_[c].push_back(static_cast<int32_t>(acumulado));
         }
         base += cuentas[c];
+
+        int bits = 4;
+        while ((size_t{1} << bits) < 2 * claves_[c].size()) ++bits;
+        desplazamiento_[c] = 32 - bits;
+        dispersion_[c].assign(size_t{1} << bits, Casilla{0, 0});
+        for (size_t i = 0; i < claves_[c].size(); ++i) {
+            size_t h = Dispersa(claves_[c][i], desplazamiento_[c]);
+            while (dispersion_[c][h].clave != 0) h = (h + 1) & (dispersion_[c].size() - 1);
+            dispersion_[c][h] = {claves_[c][i] + 1, acumulados_[c][i]};
+        }
     }
     total_ = static_cast<int32_t>(base);
 }
@@ -138,6 +152,12 @@ int32_t TablaOrden::Numero(int codigo, const int16_t campos[9]) const {
     const auto& claves = claves_[codigo];
     const uint32_t clave = ClaveOrden(codigo, campos, Datos(contexto_).cod);
     // The hands of the category up to and including this one's ranks.
+    const auto& tabla = dispersion_[codigo];
+    const size_t mascara = tabla.size() - 1;
+    for (size_t h = Dispersa(clave, desplazamiento_[codigo]);; h = (h + 1) & mascara) {
+        if (tabla[h].clave == clave + 1) return base_[codigo] + tabla[h].acumulado;
+        if (tabla[h].clave == 0) break;
+    }
     // A search without branches: the keys are a few thousand at most.
     size_t i = 0;
     if (!claves.empty()) {

@@ -31,6 +31,14 @@ private:
     // Per category the rank keys in ascending order, and the hands up to each.
     std::vector<uint32_t> claves_[18];
     std::vector<int32_t> acumulados_[18];
+    // The same keys in an open-addressing table for the hands that hold the category as
+    // their best one (key + 1, 0 for an empty slot); other keys fall back to the search.
+    struct Casilla {
+        uint32_t clave;
+        int32_t acumulado;
+    };
+    std::vector<Casilla> dispersion_[18];
+    int desplazamiento_[18]{};
 };
 
 const TablaOrden& TablaOrdenDe(int cartasEnBaraja, int comodines);
