@@ -22,7 +22,8 @@ int64_t RecorreBaraja(int cartasEnBaraja, int comodines, int64_t& suma) {
             if (Datos(contexto).enJuego[n]) mazo.push_back({p, n});
         }
     }
-    for (int16_t j = 1; j <= comodines; ++j) mazo.push_back({kPaloComodin, static_cast<int16_t>(90 + j)});
+    for (int16_t j = 1; j <= comodines; ++j)
+        mazo.push_back({kPaloComodin, static_cast<int16_t>(90 + j)});
     const int T = static_cast<int>(mazo.size());
     ManoPoker m;
     ResultadoJugadas r;
@@ -32,15 +33,24 @@ int64_t RecorreBaraja(int cartasEnBaraja, int comodines, int64_t& suma) {
         m.palo[i] = mazo[static_cast<size_t>(id[i])].first;
         m.numero[i] = mazo[static_cast<size_t>(id[i])].second;
     };
-    for (id[0] = 0; id[0] < T; ++id[0]) { pon(0);
-    for (id[1] = id[0] + 1; id[1] < T; ++id[1]) { pon(1);
-    for (id[2] = id[1] + 1; id[2] < T; ++id[2]) { pon(2);
-    for (id[3] = id[2] + 1; id[3] < T; ++id[3]) { pon(3);
-    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) { pon(4);
-        ClasificaMano(m, contexto, r);
-        suma += tabla.Numero(r.mejor, r.campos[r.mejor]);
-        ++manos;
-    }}}}}
+    for (id[0] = 0; id[0] < T; ++id[0]) {
+        pon(0);
+        for (id[1] = id[0] + 1; id[1] < T; ++id[1]) {
+            pon(1);
+            for (id[2] = id[1] + 1; id[2] < T; ++id[2]) {
+                pon(2);
+                for (id[3] = id[2] + 1; id[3] < T; ++id[3]) {
+                    pon(3);
+                    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) {
+                        pon(4);
+                        ClasificaMano(m, contexto, r);
+                        suma += tabla.Numero(r.mejor, r.campos[r.mejor]);
+                        ++manos;
+                    }
+                }
+            }
+        }
+    }
     return manos;
 }
 
@@ -56,9 +66,9 @@ void BM_TodasLasManosDeLasDieciochoBarajas(benchmark::State& state) {
         benchmark::DoNotOptimize(suma);
     }
     state.counters["manos"] = static_cast<double>(manos);
-    state.counters["ns_por_mano"] = benchmark::Counter(
-        static_cast<double>(manos) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_por_mano"] =
+        benchmark::Counter(static_cast<double>(manos) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TodasLasManosDeLasDieciochoBarajas)->Unit(benchmark::kSecond)->Iterations(1);
 

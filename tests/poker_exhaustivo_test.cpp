@@ -51,30 +51,32 @@ TEST_P(TodasLasManos, CountsAndOrderNumbersTellOneTruth) {
     ResultadoJugadas r;
     int id[5];
     for (id[0] = 0; id[0] < T; ++id[0])
-    for (id[1] = id[0] + 1; id[1] < T; ++id[1])
-    for (id[2] = id[1] + 1; id[2] < T; ++id[2])
-    for (id[3] = id[2] + 1; id[3] < T; ++id[3])
-    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) {
-        for (int i = 0; i < 5; ++i) {
-            m.palo[i] = mazo[static_cast<size_t>(id[i])].first;
-            m.numero[i] = mazo[static_cast<size_t>(id[i])].second;
-        }
-        ClasificaMano(m, contexto, r);
-        ++cuentas[r.mejor];
-        const int32_t numero = tabla.Numero(r.mejor, r.campos[r.mejor]);
-        if (numero <= base[r.mejor] || numero > base[r.mejor] + FrecuenciasJugadas.Cuentas[r.mejor] ||
-            numero >= static_cast<int32_t>(conNumero.size())) {
-            ++fueraDeBanda;
-        } else {
-            ++conNumero[static_cast<size_t>(numero)];
-        }
-    }
+        for (id[1] = id[0] + 1; id[1] < T; ++id[1])
+            for (id[2] = id[1] + 1; id[2] < T; ++id[2])
+                for (id[3] = id[2] + 1; id[3] < T; ++id[3])
+                    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) {
+                        for (int i = 0; i < 5; ++i) {
+                            m.palo[i] = mazo[static_cast<size_t>(id[i])].first;
+                            m.numero[i] = mazo[static_cast<size_t>(id[i])].second;
+                        }
+                        ClasificaMano(m, contexto, r);
+                        ++cuentas[r.mejor];
+                        const int32_t numero = tabla.Numero(r.mejor, r.campos[r.mejor]);
+                        if (numero <= base[r.mejor] ||
+                            numero > base[r.mejor] + FrecuenciasJugadas.Cuentas[r.mejor] ||
+                            numero >= static_cast<int32_t>(conNumero.size())) {
+                            ++fueraDeBanda;
+                        } else {
+                            ++conNumero[static_cast<size_t>(numero)];
+                        }
+                    }
 
     int64_t total = 0;
     for (int k = 0; k <= 17; ++k) total += cuentas[k];
     EXPECT_EQ(total, FrecuenciasJugadas.Total);
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(cuentas[k], 0) << "code " << k;
-    for (int k = 7; k <= 17; ++k) EXPECT_EQ(cuentas[k], FrecuenciasJugadas.Cuentas[k]) << "code " << k;
+    for (int k = 7; k <= 17; ++k)
+        EXPECT_EQ(cuentas[k], FrecuenciasJugadas.Cuentas[k]) << "code " << k;
     EXPECT_EQ(fueraDeBanda, 0);
     // A number is the count of all hands up to and including its own: ties share the top
     // of their group, so every number n that occurs was given to n − (the previous) hands.
@@ -104,7 +106,10 @@ std::vector<Baraja> LasDieciocho() {
 
 INSTANTIATE_TEST_SUITE_P(Poker, TodasLasManos, ::testing::ValuesIn(LasDieciocho()),
                          [](const ::testing::TestParamInfo<Baraja>& i) {
-                             return "Desde" + std::to_string(i.param.cartasEnBaraja == 1 ? 2 : i.param.cartasEnBaraja + 1) +
+                             return "Desde" +
+                                    std::to_string(i.param.cartasEnBaraja == 1
+                                                       ? 2
+                                                       : i.param.cartasEnBaraja + 1) +
                                     "Comodines" + std::to_string(i.param.comodines);
                          });
 

@@ -33,8 +33,11 @@ void DaMano(int asiento, const std::string& texto) {
             ++comodin;
         } else {
             const std::string n = t.substr(0, t.size() - 1);
-            numero = n == "A" ? 1 : n == "J" ? 11 : n == "Q" ? 12 : n == "K" ? 13
-                                                                   : static_cast<int16_t>(std::stoi(n));
+            numero = n == "A"   ? 1
+                     : n == "J" ? 11
+                     : n == "Q" ? 12
+                     : n == "K" ? 13
+                                : static_cast<int16_t>(std::stoi(n));
             palo = static_cast<int16_t>(std::string("oceb").find(t.back()) + 1);
         }
         Cartas[asiento][1][slot][AtrPalo] = palo;
@@ -47,7 +50,8 @@ void DaMano(int asiento, const std::string& texto) {
 const int16_t* Campos(int codigo) { return ClasificacionJugadas[4][codigo]; }
 
 std::vector<int> Campos1a5(int codigo) {
-    return {Campos(codigo)[1], Campos(codigo)[2], Campos(codigo)[3], Campos(codigo)[4], Campos(codigo)[5]};
+    return {Campos(codigo)[1], Campos(codigo)[2], Campos(codigo)[3], Campos(codigo)[4],
+            Campos(codigo)[5]};
 }
 
 int Clasifica(const std::string& mano, int cartasEnBaraja = 1, int comodines = 2) {

@@ -47,7 +47,8 @@ TEST(PokerTablas, EveryTextIsWellFormedAndAddsUp) {
         ASSERT_EQ(t.size(), 87u) << i;
         const long total = std::stol(t.substr(3, 7));
         long suma = 0;
-        for (int k = 7; k <= 17; ++k) suma += std::stol(t.substr(static_cast<size_t>(10 + 7 * (k - 7)), 7));
+        for (int k = 7; k <= 17; ++k)
+            suma += std::stol(t.substr(static_cast<size_t>(10 + 7 * (k - 7)), 7));
         EXPECT_EQ(suma, total) << i;
     }
 }
@@ -95,7 +96,8 @@ TEST(PokerTablas, GeneratedDrawTableFile) {
         ASSERT_EQ(l.find_first_not_of("0123456789"), std::string::npos) << l;
         const long total = std::stol(l.substr(6, 7));
         long suma = 0;
-        for (int k = 7; k <= 17; ++k) suma += std::stol(l.substr(static_cast<size_t>(13 + 7 * (k - 7)), 7));
+        for (int k = 7; k <= 17; ++k)
+            suma += std::stol(l.substr(static_cast<size_t>(13 + 7 * (k - 7)), 7));
         EXPECT_GT(total, 0) << l;
         EXPECT_EQ(suma, total) << l;
         ++porBaraja[std::stoi(l.substr(0, 2))][l[2] - '0'];

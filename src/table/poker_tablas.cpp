@@ -101,12 +101,24 @@ int CargaTablaDescartes(const std::filesystem::path& fichero) {
 }
 
 void PreparaTablasPoker() {
-    static const char* const kNombres[18] = {
-        "",
-        "Proyecto 3 Escalera", "Proy. 3 Escal.color", "Proyecto Figuras", "Proyecto Escalera",
-        "Proyecto Color", "Proy. Escal.color", "Carta mayor", "Pareja", "Doble Pareja",
-        "Trio", "Figuras", "Escalera", "Color", "Full", "Póker", "Escalera de color",
-        "Repóker"};
+    static const char* const kNombres[18] = {"",
+                                             "Proyecto 3 Escalera",
+                                             "Proy. 3 Escal.color",
+                                             "Proyecto Figuras",
+                                             "Proyecto Escalera",
+                                             "Proyecto Color",
+                                             "Proy. Escal.color",
+                                             "Carta mayor",
+                                             "Pareja",
+                                             "Doble Pareja",
+                                             "Trio",
+                                             "Figuras",
+                                             "Escalera",
+                                             "Color",
+                                             "Full",
+                                             "Póker",
+                                             "Escalera de color",
+                                             "Repóker"};
     for (int k = 0; k <= 17; ++k) NombreJugada[k] = kNombres[k];
 
     const CodigosJugadas c = CodigosParaBaraja(CartasEnBaraja);

@@ -9,10 +9,11 @@
 
 namespace {
 
-const bool registrado = generador::Registra("tabla_descartes", [](const std::filesystem::path& carpeta) {
-    std::string texto;
-    for (const std::string& linea : vdr::TodasLasLineasDescartes()) texto += linea + "\r\n";
-    return vdr::EscribeFicheroSeguro(carpeta / vdr::kFicheroDescartes, texto);
-});
+const bool registrado =
+    generador::Registra("tabla_descartes", [](const std::filesystem::path& carpeta) {
+        std::string texto;
+        for (const std::string& linea : vdr::TodasLasLineasDescartes()) texto += linea + "\r\n";
+        return vdr::EscribeFicheroSeguro(carpeta / vdr::kFicheroDescartes, texto);
+    });
 
 }  // namespace

@@ -7,12 +7,12 @@
 namespace vdr {
 
 void PreparaBarajaPoker(int cartasEnBaraja, int comodines) {
-    static const char* const kNombres[15] = {"", "As", "Dos", "Tres", "Cuatro", "Cinco", "Seis",
-                                             "Siete", "Ocho", "Nueve", "Diez", "Jota", "Dama",
-                                             "Rey", "As"};
-    static const char* const kPlurales[15] = {"", "Ases", "Doses", "Treses", "Cuatros",
-                                              "Cincos", "Seises", "Sietes", "Ochos", "Nueves",
-                                              "Dieces", "Jotas", "Damas", "Reyes", "Ases"};
+    static const char* const kNombres[15] = {"",      "As",   "Dos",   "Tres", "Cuatro",
+                                             "Cinco", "Seis", "Siete", "Ocho", "Nueve",
+                                             "Diez",  "Jota", "Dama",  "Rey",  "As"};
+    static const char* const kPlurales[15] = {"",       "Ases",   "Doses",  "Treses", "Cuatros",
+                                              "Cincos", "Seises", "Sietes", "Ochos",  "Nueves",
+                                              "Dieces", "Jotas",  "Damas",  "Reyes",  "Ases"};
     CartasEnBaraja = static_cast<int16_t>(cartasEnBaraja);
     ComodinesEnJuego = static_cast<int16_t>(comodines + 1);
     ClaseBaraja = 2;

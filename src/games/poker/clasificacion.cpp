@@ -39,7 +39,7 @@ struct Escaleras {
 }  // namespace
 
 class ContextoPoker {
-public:
+  public:
     explicit ContextoPoker(int cartasEnBaraja);
 
     DatosContexto d;
@@ -248,7 +248,8 @@ constexpr CamposIniciales kCamposIniciales = [] {
 // Bits set in a byte.
 constexpr auto kUnos = [] {
     std::array<uint8_t, 256> t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    for (int i = 0; i < 256; ++i)
+        t[static_cast<size_t>(i)] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(i)));
     return t;
 }();
 
@@ -256,8 +257,8 @@ inline bool Figura(int n) { return n == 1 || (n >= 11 && n <= 13); }
 
 }  // namespace
 
-void OrdenaMano(const ManoPoker& mano, const int16_t campos[9], int codigo,
-                const CodigosJugadas& k, int16_t o[6][3], int16_t& num) {
+void OrdenaMano(const ManoPoker& mano, const int16_t campos[9], int codigo, const CodigosJugadas& k,
+                int16_t o[6][3], int16_t& num) {
     std::memset(o, 0, sizeof(int16_t) * 6 * 3);
     auto pon = [&](int p, int i) {
         if (p < 1 || p > 5) return;
@@ -270,8 +271,8 @@ void OrdenaMano(const ManoPoker& mano, const int16_t campos[9], int codigo,
     int g2 = 0, g3 = 0;
     if (codigo == k.Proy3Escalera || codigo == k.Proy3EscColor) {
         clase = PorCampos, n = 3, conPalo = codigo == k.Proy3EscColor;
-    } else if (codigo == k.ProyEscalera || codigo == k.ProyEscColor ||
-               codigo == k.ProyColor || codigo == k.ProyFiguras) {
+    } else if (codigo == k.ProyEscalera || codigo == k.ProyEscColor || codigo == k.ProyColor ||
+               codigo == k.ProyFiguras) {
         clase = PorCampos, n = 4;
         conPalo = codigo == k.ProyEscColor || codigo == k.ProyColor;
     } else if (codigo == k.Escalera || codigo == k.EscaleraColor || codigo == k.Color ||
@@ -299,8 +300,7 @@ void OrdenaMano(const ManoPoker& mano, const int16_t campos[9], int codigo,
     if (clase == PorCampos) {
         g2 = n;
         for (int i = 0; i < 5; ++i) {
-            const bool fuera =
-                conPalo && mano.numero[i] <= 90 && mano.palo[i] != campos[6];
+            const bool fuera = conPalo && mano.numero[i] <= 90 && mano.palo[i] != campos[6];
             int destino = 0;
             if (!fuera) {
                 for (int p = 1; p <= 5; ++p) {
@@ -373,7 +373,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     int16_t tenidos[5];
     int nt = 0;
     if (mascara & 1u) tenidos[nt++] = 1;
-    for (unsigned resto = mascara & ~1u; resto != 0; resto &= ~(1u << (std::bit_width(resto) - 1))) {
+    for (unsigned resto = mascara & ~1u; resto != 0;
+         resto &= ~(1u << (std::bit_width(resto) - 1))) {
         tenidos[nt++] = static_cast<int16_t>(std::bit_width(resto));
     }
     {
@@ -498,7 +499,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
                 }
                 destinoColor[c][6] = static_cast<int16_t>(unico);
             }
-        } else if (candidatos == 2 && (j == 1 || std::max({porPalo[1], porPalo[2], porPalo[3], porPalo[4]}) >= 3)) {
+        } else if (candidatos == 2 &&
+                   (j == 1 || std::max({porPalo[1], porPalo[2], porPalo[3], porPalo[4]}) >= 3)) {
             for (int w = 0; w < x.numVentanas; ++w) {
                 const auto& recoge = x.recoge[static_cast<size_t>(w)];
                 const uint8_t tenidas = recoge[mascara];
@@ -538,8 +540,7 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
     if (hecha == 0) (comodines == 0 ? cartaMayor : pareja)[0] = 1;
 
     // Clean-up.
-    if (repoker[0] == 1 || escColor[0] == 1 || poker[0] == 1 || escalera[0] == 1 ||
-        full[0] == 1) {
+    if (repoker[0] == 1 || escColor[0] == 1 || poker[0] == 1 || escalera[0] == 1 || full[0] == 1) {
         figuras[0] = 0;
     }
     if (trio[0] == 1 && K.Trio > K.Figuras) figuras[0] = 0;
@@ -569,7 +570,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
         }
         return true;
     };
-    if (proy3Escalera[0] == 1 && proy3EscColor[0] == 1 && mismosCampos(proy3Escalera, proy3EscColor)) {
+    if (proy3Escalera[0] == 1 && proy3EscColor[0] == 1 &&
+        mismosCampos(proy3Escalera, proy3EscColor)) {
         proy3Escalera[0] = 0;
     }
     if (proyEscalera[0] == 1 && proyEscColor[0] == 1 && mismosCampos(proyEscalera, proyEscColor)) {
@@ -610,7 +612,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
             if (porNumero[n] == 3 || (porNumero[n] == 2 && comodines != 0)) {
                 trio[1] = static_cast<int16_t>(n);
             } else {
-                for (int c = 0; c < porNumero[n] && sig <= 5; ++c) trio[sig++] = static_cast<int16_t>(n);
+                for (int c = 0; c < porNumero[n] && sig <= 5; ++c)
+                    trio[sig++] = static_cast<int16_t>(n);
             }
         }
         trio[7] = static_cast<int16_t>((Figura(trio[1]) ? 2 : 1) + (comodines != 0 ? 2 : 0));
@@ -633,7 +636,8 @@ void ClasificaMano(const ManoPoker& mano, const ContextoPoker& x, ResultadoJugad
             if (pareja[1] == 0 && (porNumero[n] == 2 || (porNumero[n] == 1 && comodines != 0))) {
                 pareja[1] = static_cast<int16_t>(n);
             } else {
-                for (int c = 0; c < porNumero[n] && sig <= 5; ++c) pareja[sig++] = static_cast<int16_t>(n);
+                for (int c = 0; c < porNumero[n] && sig <= 5; ++c)
+                    pareja[sig++] = static_cast<int16_t>(n);
             }
         }
         pareja[7] = static_cast<int16_t>((Figura(pareja[1]) ? 2 : 1) + (comodines != 0 ? 2 : 0));

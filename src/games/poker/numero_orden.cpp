@@ -22,7 +22,8 @@ inline uint32_t Fuerza(int16_t f, const int16_t campos[9]) {
 
 inline uint32_t Empaqueta(const int16_t campos[9], int cuantos) {
     uint32_t clave = 0;
-    for (int i = 1; i <= 5; ++i) clave = clave * 16 + (i <= cuantos ? Fuerza(campos[i], campos) : 0u);
+    for (int i = 1; i <= 5; ++i)
+        clave = clave * 16 + (i <= cuantos ? Fuerza(campos[i], campos) : 0u);
     return clave;
 }
 
@@ -185,7 +186,8 @@ const TablaOrden& TablaOrdenDe(int cartasEnBaraja, int comodines) {
 
 int32_t CalculaNumeroOrden(const int16_t& codigo, const int16_t& jugador) {
     if (codigo < 1 || codigo > 17) return 0;
-    return TablaOrdenDe(CartasEnBaraja, NumComodines).Numero(codigo, ClasificacionJugadas[jugador][codigo]);
+    return TablaOrdenDe(CartasEnBaraja, NumComodines)
+        .Numero(codigo, ClasificacionJugadas[jugador][codigo]);
 }
 
 }  // namespace vdr

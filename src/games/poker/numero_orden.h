@@ -15,7 +15,7 @@ namespace vdr {
 // Counts per category and the rank keys of each category with their running counts, for
 // one deck and number of jokers, built once by walking every pattern of ranks.
 class TablaOrden {
-public:
+  public:
     TablaOrden(int cartasEnBaraja, int comodines);
 
     int32_t Total() const { return total_; }
@@ -23,7 +23,7 @@ public:
     // The order number of a hand whose category `codigo` has these fields; 0 for a draw.
     int32_t Numero(int codigo, const int16_t campos[9]) const;
 
-private:
+  private:
     const ContextoPoker& contexto_;
     int32_t total_ = 0;
     int32_t cuentas_[18]{};

@@ -19,7 +19,8 @@ std::vector<std::string> LineasDescartes(int cartasEnBaraja, int comodines) {
             if (d.enJuego[n]) mazo.push_back({p, n});
         }
     }
-    for (int16_t j = 1; j <= comodines; ++j) mazo.push_back({kPaloComodin, static_cast<int16_t>(90 + j)});
+    for (int16_t j = 1; j <= comodines; ++j)
+        mazo.push_back({kPaloComodin, static_cast<int16_t>(90 + j)});
     const int T = static_cast<int>(mazo.size());
     const int normales = T - comodines;
 
@@ -35,17 +36,17 @@ std::vector<std::string> LineasDescartes(int cartasEnBaraja, int comodines) {
     };
     std::array<int, 5> id{};
     for (id[0] = 0; id[0] < T; ++id[0])
-    for (id[1] = id[0] + 1; id[1] < T; ++id[1])
-    for (id[2] = id[1] + 1; id[2] < T; ++id[2])
-    for (id[3] = id[2] + 1; id[3] < T; ++id[3])
-    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) {
-        llena(id);
-        ClasificaMano(m, contexto, r);
-        for (int c = 1; c <= 17; ++c) {
-            if (r.campos[c][0] == 0 || (c >= 7 && c != r.mejor)) continue;
-            ejemplos.try_emplace({c, r.campos[c][7]}, id);
-        }
-    }
+        for (id[1] = id[0] + 1; id[1] < T; ++id[1])
+            for (id[2] = id[1] + 1; id[2] < T; ++id[2])
+                for (id[3] = id[2] + 1; id[3] < T; ++id[3])
+                    for (id[4] = id[3] + 1; id[4] < T; ++id[4]) {
+                        llena(id);
+                        ClasificaMano(m, contexto, r);
+                        for (int c = 1; c <= 17; ++c) {
+                            if (r.campos[c][0] == 0 || (c >= 7 && c != r.mejor)) continue;
+                            ejemplos.try_emplace({c, r.campos[c][7]}, id);
+                        }
+                    }
 
     std::vector<std::string> lineas;
     for (const auto& [clave, ejemplo] : ejemplos) {
@@ -75,7 +76,8 @@ std::vector<std::string> LineasDescartes(int cartasEnBaraja, int comodines) {
         auto recorre = [&](auto&& self, int desde, int k) -> void {
             if (k == faltan) {
                 for (int i = 0; i < faltan; ++i) {
-                    const auto& carta = mazo[static_cast<size_t>(resto[static_cast<size_t>(sel[i])])];
+                    const auto& carta =
+                        mazo[static_cast<size_t>(resto[static_cast<size_t>(sel[i])])];
                     nueva.palo[guardadas + i] = carta.first;
                     nueva.numero[guardadas + i] = carta.second;
                 }
