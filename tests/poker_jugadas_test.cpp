@@ -117,19 +117,18 @@ TEST(PokerClasificacion, RunsColourAndFigures) {
     struct Caso {
         const char* mano;
         int cartasEnBaraja;
-        int16_t JugEscalera_{};
         std::vector<int> campos;
         int comodinPor;
     };
     // Straights, by the fields of "Escalera" and the número the joker stands for.
     const std::vector<Caso> escaleras = {
-        {"Ao 2c 3e 4b 5o", 1, 0, {5, 4, 3, 2, 1}, 0},
-        {"10o Jc Qe Kb Ao", 1, 0, {1, 13, 12, 11, 10}, 0},
-        {"Jo Qc Ke Ab *", 1, 0, {1, 13, 12, 11, 91}, 10},
-        {"9o 10c Je Qb *", 1, 0, {91, 12, 11, 10, 9}, 13},
-        {"Ao 7c 8e 9b 10o", 6, 0, {10, 9, 8, 7, 1}, 0},
+        {"Ao 2c 3e 4b 5o", 1, {5, 4, 3, 2, 1}, 0},
+        {"10o Jc Qe Kb Ao", 1, {1, 13, 12, 11, 10}, 0},
+        {"Jo Qc Ke Ab *", 1, {1, 13, 12, 11, 91}, 10},
+        {"9o 10c Je Qb *", 1, {91, 12, 11, 10, 9}, 13},
+        {"Ao 7c 8e 9b 10o", 6, {10, 9, 8, 7, 1}, 0},
         // In the deck from the 7 the joker below the 8 of a low run is the 7.
-        {"Ao 8c 9e 10b *", 6, 0, {10, 9, 8, 91, 1}, 7},
+        {"Ao 8c 9e 10b *", 6, {10, 9, 8, 91, 1}, 7},
     };
     for (const Caso& c : escaleras) {
         Clasifica(c.mano, c.cartasEnBaraja);
@@ -274,6 +273,12 @@ TEST(PokerNumeroOrden, PlacesAmongAllHands) {
     EXPECT_EQ(Numero("Ao 2c 3e 4b 5o"), BandaHasta(11) + 1020);
     EXPECT_EQ(Numero("10o Jc Qe Kb Ao"), BandaHasta(12));
     EXPECT_EQ(Numero("5o 5c Ke 7b 2o", [] { return JugProyEscalera; }), 0);
+    // Suits never matter; a category that is not the hand's best still gets a place in its
+    // own band (the statistics ask for every category the hand holds).
+    EXPECT_EQ(Numero("9o 9c Ke 7b 2o"), Numero("9e 9b Kc 7o 2e"));
+    const int32_t parejaDeUnFull = Numero("8o 8c 8e 9b 9o", [] { return JugPareja; });
+    EXPECT_GT(parejaDeUnFull, BandaHasta(7));
+    EXPECT_LE(parejaDeUnFull, BandaHasta(8));
 
     // Made with a joker, just below the natural hand of the same ranks.
     EXPECT_LT(Numero("9o 10c Je Qb *", nullptr, 1), Numero("9o 10c Je Qb Ko", nullptr, 1));
