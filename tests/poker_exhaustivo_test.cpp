@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "games/poker/baraja_poker.h"
 #include "games/poker/clasificacion.h"
 #include "games/poker/numero_orden.h"
 #include "harness/falsos.h"
+#include "poker_formula.h"
 #include "table/estado.h"
 #include "table/poker_tablas.h"
 
@@ -49,6 +51,17 @@ TEST_P(TodasLasManos, CountsAndOrderNumbersTellOneTruth) {
     for (int k = 8; k <= 17; ++k) base[k] = base[k - 1] + FrecuenciasJugadas.Cuentas[k - 1];
     ManoPoker m;
     ResultadoJugadas r;
+    // Without jokers the tables must give what counting the patterns one by one gives, in
+    // every category but Figuras (there the long way shares the band equally by pattern).
+    const formula::Baraja larga{NumerosPorPalo,
+                                CartasNormales,
+                                b.cartasEnBaraja,
+                                0,
+                                FrecuenciasJugadas.Cuentas,
+                                FrecuenciasJugadas.Cuentas,
+                                Datos(contexto).cod};
+    std::unordered_set<uint64_t> comprobadas;
+    int32_t distintasDeLaCuenta = 0;
     int id[5];
     for (id[0] = 0; id[0] < T; ++id[0])
         for (id[1] = id[0] + 1; id[1] < T; ++id[1])
@@ -62,6 +75,14 @@ TEST_P(TodasLasManos, CountsAndOrderNumbersTellOneTruth) {
                         ClasificaMano(m, contexto, r);
                         ++cuentas[r.mejor];
                         const int32_t numero = tabla.Numero(r.mejor, r.campos[r.mejor]);
+                        const uint64_t clave =
+                            uint64_t(r.mejor) << 32 |
+                            ClaveOrden(r.mejor, r.campos[r.mejor], Datos(contexto).cod);
+                        if (b.comodines == 0 && r.mejor != JugFiguras &&
+                            comprobadas.insert(clave).second &&
+                            formula::Numero(larga, r.mejor, r.campos[r.mejor]) != numero) {
+                            ++distintasDeLaCuenta;
+                        }
                         if (numero <= base[r.mejor] ||
                             numero > base[r.mejor] + FrecuenciasJugadas.Cuentas[r.mejor] ||
                             numero >= static_cast<int32_t>(conNumero.size())) {
@@ -78,6 +99,7 @@ TEST_P(TodasLasManos, CountsAndOrderNumbersTellOneTruth) {
     for (int k = 7; k <= 17; ++k)
         EXPECT_EQ(cuentas[k], FrecuenciasJugadas.Cuentas[k]) << "code " << k;
     EXPECT_EQ(fueraDeBanda, 0);
+    EXPECT_EQ(distintasDeLaCuenta, 0);
     // A number is the count of all hands up to and including its own: ties share the top
     // of their group, so every number n that occurs was given to n − (the previous) hands.
     int32_t anterior = 0, malos = 0;
