@@ -698,6 +698,7 @@ bool TieneComodin(const int16_t& jugador) {
 
 void ClasificaJugadas(const int16_t& jugador) {
     const int asiento = jugador;
+    if (asiento < 0 || asiento > 4) return;
     ResultadoJugadas r;
     ClasificaMano(ManoDelAsiento(asiento), ContextoDeBaraja(CartasEnBaraja), r);
     std::memcpy(ClasificacionJugadas[asiento], r.campos, sizeof(r.campos));
@@ -710,7 +711,7 @@ void ClasificaJugadas(const int16_t& jugador) {
 
 void OrdenaCartasJugada(const int16_t& jugador, const int16_t& codigo) {
     const int asiento = jugador;
-    if (codigo < 0 || codigo > 17) {
+    if (asiento < 0 || asiento > 4 || codigo < 0 || codigo > 17) {
         std::memset(CartasOrdenadas, 0, sizeof(CartasOrdenadas));
         return;
     }

@@ -30,7 +30,7 @@ const std::string& Plural(int n) {
 }  // namespace
 
 std::string DescribeJugada(const int16_t& jugador, const int16_t& codigo) {
-    if (codigo < 1 || codigo > 17) return {};
+    if (codigo < 1 || codigo > 17 || jugador < 0 || jugador > 4) return {};
     const int16_t* f = ClasificacionJugadas[jugador][codigo];
     std::string texto = Recorta(NombreJugada[codigo]);
     const bool esComodin1 = f[1] > 90;

@@ -185,7 +185,7 @@ const TablaOrden& TablaOrdenDe(int cartasEnBaraja, int comodines) {
 }
 
 int32_t CalculaNumeroOrden(const int16_t& codigo, const int16_t& jugador) {
-    if (codigo < 1 || codigo > 17) return 0;
+    if (codigo < 1 || codigo > 17 || jugador < 0 || jugador > 4) return 0;
     return TablaOrdenDe(CartasEnBaraja, NumComodines)
         .Numero(codigo, ClasificacionJugadas[jugador][codigo]);
 }
