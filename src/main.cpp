@@ -4,6 +4,7 @@
 
 #include "app/arranque.h"
 #include "platform/ficheros.h"
+#include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
     vdr::InstalaPlataformaQt();
+    vdr::InstalaServiciosMultimedia();
     if (vdr::Main() == vdr::FinArranque::Termina) return 0;
     return app.exec();
 }

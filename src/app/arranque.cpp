@@ -28,8 +28,11 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "table/ganchos.h"
 #include "table/ventana_mesa.h"
+#include "ui/caja_mensajes.h"
 #include "ui/mensajes.h"
+#include "ui/sonidos.h"
 #include "ui/voz.h"
 
 namespace vdr {
@@ -233,6 +236,14 @@ bool CompruebaPantalla() {
     return true;
 }
 
+// The table's services reach the sounds, and message boxes reach the table window.
+void ConectaMesa() {
+    ganchosMesa.ReproduceSonido = [](int id, bool espera) {
+        ReproduceSonido(id, espera ? kSonidoCompleto : kSonidoAsincrono);
+    };
+    EnlacesCajaMensajes().mesa = &Mesa();
+}
+
 FinArranque Main() {
     MuestraCareta();
 
@@ -241,6 +252,7 @@ FinArranque Main() {
 
     // The table window exists, hidden, from the moment its speech is asked for.
     Mesa();
+    ConectaMesa();
     // Without the speech library the players stay silent; everything else works, so the
     // program says how to get the voices and goes on.
     if (!CuentaMotoresVoz()) {

@@ -21,6 +21,9 @@ struct EstadoApuestas {
     int16_t FondosInicio[5]{};
     int16_t ApuestasInicio[5][6]{};
     bool RondaApuestasEnCurso = false;
+    // The highest stake of the betting round, which the others must equal (in Mus the
+    // standing envite, 999 an órdago).
+    int16_t ApuestaMayor = 0;
 };
 
 inline EstadoApuestas estadoApuestas;
@@ -35,5 +38,6 @@ inline auto& NumFichasApostadas = estadoApuestas.NumFichasApostadas;
 inline auto& FondosInicio = estadoApuestas.FondosInicio;
 inline auto& ApuestasInicio = estadoApuestas.ApuestasInicio;
 inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
+inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
 
 }  // namespace vdr

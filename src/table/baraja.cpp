@@ -4,6 +4,7 @@
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
 #include "table/imagenes.h"
+#include "table/poker_tablas.h"
 
 #include <initializer_list>
 #include <utility>
@@ -232,7 +233,7 @@ void PreparaBaraja() {
     PreparaClaseBaraja();
 
     if (JuegoActual == kPoker) {
-        Llama(ganchosMesa.PreparaTablasPoker);
+        PreparaTablasPoker();
         CambioTriunfo = 0;
     } else if (JuegoActual == kMus) {
         GeneraTablaMus();

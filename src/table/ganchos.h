@@ -15,8 +15,6 @@ struct GanchosMesa {
     // Plays wave `id`; `espera`: returns when it has ended.
     std::function<void(int id, bool espera)> ReproduceSonido;
 
-    // Póker: category codes, hand names, frequency and draw tables of the deck in force.
-    std::function<void()> PreparaTablasPoker;
 
     // Redraws the stock pile and the discard pile at their places.
     std::function<void()> DibujaMazo;

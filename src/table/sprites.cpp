@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/estado.h"
+#include "table/cartas.h"
 #include "table/estado.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
@@ -11,7 +12,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kPaloComodin = 5;
 // The trump shows this far to the left of the stock.
 constexpr int kDesplazaTriunfo = 18;
 // The first back of a pile lies this far down; each further one a pixel up and right.

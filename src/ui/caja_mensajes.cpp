@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include "app/estado_disposicion.h"
 #include "platform/superficie.h"
+#include "ui/botones.h"
 #include "ui/cursores.h"
+#include "ui/estado_controles.h"
 #include "ui/mensajes.h"
 #include "ui/sonidos.h"
 
@@ -42,9 +45,6 @@ CajaMensaje*& Ultima() {
 }
 
 // Stand-in for the table's screen sizes until the layout wires its own.
-int16_t gAnchoMesa = 0;
-int16_t gAnchoPantalla = 0;
-int16_t gAltoPantalla = 0;
 
 // The raised frame two pixels wide along a surface's edges.
 void Marco3D(Superficie& s) {
@@ -76,9 +76,14 @@ bool EsBlanco(QChar c) { return c == QChar(' '); }
 EnlacesMensajes& EnlacesCajaMensajes() {
     static EnlacesMensajes enlaces = [] {
         EnlacesMensajes e;
-        e.anchoMesa = &gAnchoMesa;
-        e.anchoPantalla = &gAnchoPantalla;
-        e.altoPantalla = &gAltoPantalla;
+        e.anchoMesa = &AnchoMesa;
+        e.anchoPantalla = &AnchoPantalla;
+        e.altoPantalla = &AltoPantalla;
+        e.dibujaMarco3D = [](Superficie& s) { DibujaMarco3D(s); };
+        e.tiraBotones = []() -> const QImage* {
+            CargaTirasControles();
+            return Pic_BmpBoton.isNull() ? nullptr : &Pic_BmpBoton;
+        };
         return e;
     }();
     return enlaces;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "table/cartas.h"
 #include "table/poker_tablas.h"
 
 namespace vdr {
 
-constexpr int16_t kPaloComodin = 5;
 
 // Five cards as (palo, número); a joker is palo 5 with número 91 or 92.
 struct ManoPoker {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/reinicio.h"
+#include "betting/estado.h"  // ApuestaMayor
 
 namespace vdr {
 
@@ -19,8 +20,6 @@ struct EstadoPoker {
     int16_t NumeroAux = 0;
     // The first seat that could open under the opening law (0: none).
     int16_t JugadorAbre = 0;
-    // The highest stake of the current betting round.
-    int16_t ApuestaMayor = 0;
 };
 
 inline EstadoPoker estadoPoker;
@@ -32,6 +31,5 @@ inline auto& CartasOrdenadas = estadoPoker.CartasOrdenadas;
 inline auto& NumCartasJugada = estadoPoker.NumCartasJugada;
 inline auto& NumeroAux = estadoPoker.NumeroAux;
 inline auto& JugadorAbre = estadoPoker.JugadorAbre;
-inline auto& ApuestaMayor = estadoPoker.ApuestaMayor;
 
 }  // namespace vdr

@@ -1,5 +1,7 @@
 #include "games/poker/numero_orden.h"
 
+#include "table/cartas.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -29,13 +31,6 @@ inline uint32_t Empaqueta(const int16_t campos[9], int cuantos) {
 
 inline size_t Dispersa(uint32_t clave, int desplazamiento) {
     return static_cast<size_t>((clave * 0x9E3779B1u) >> desplazamiento);
-}
-
-int64_t Binomial(int n, int k) {
-    if (k < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 0; i < k; ++i) r = r * (n - i) / (i + 1);
-    return r;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ TablaOrden::TablaOrden(int cartasEnBaraja, int comodines)
     // suits; only the all-of-one-suit hands differ from the others in category.
     for (int j = 0; j <= comodines; ++j) {
         const int naturales = 5 - j;
-        const int64_t formasComodin = Binomial(comodines, j);
+        const int64_t formasComodin = Combinaciones(comodines, j);
         int veces[13]{};
         auto recorre = [&](auto&& self, int desde, int faltan) -> void {
             if (faltan == 0) {
@@ -92,7 +87,7 @@ TablaOrden::TablaOrden(int cartasEnBaraja, int comodines)
                         m.numero[i] = numeros[static_cast<size_t>(t)];
                         ++i;
                     }
-                    peso *= Binomial(4, veces[t]);
+                    peso *= Combinaciones(4, veces[t]);
                     distintos = distintos && veces[t] <= 1;
                 }
                 for (int c = 0; c < j; ++c) {
