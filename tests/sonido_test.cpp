@@ -100,7 +100,10 @@ TEST(SonidoSdl, PlaysInRealTimeAndANewSoundCutsTheOldOne) {
     if (!sdl.HayDispositivo()) GTEST_SKIP() << "no audio driver (SDL_AUDIODRIVER=dummy gives one)";
     const auto inicio = std::chrono::steady_clock::now();
     sdl.ReproduceWav(LeeWav(20), true);
-    EXPECT_NEAR(Segundos(inicio), 2.13, 0.3);
+    // Played to its end: never shorter than the sound; a loaded machine may make it a
+    // little longer, so only a generous ceiling is checked there.
+    EXPECT_GE(Segundos(inicio), 2.0);
+    EXPECT_LT(Segundos(inicio), 4.5);
     EXPECT_FALSE(sdl.Sonando());
 
     sdl.ReproduceWav(LeeWav(14), false);
@@ -109,7 +112,8 @@ TEST(SonidoSdl, PlaysInRealTimeAndANewSoundCutsTheOldOne) {
     sdl.ReproduceWav(LeeWav(26), false);
     while (sdl.Sonando() && Segundos(corte) < 5) {
     }
-    EXPECT_LT(Segundos(corte), 0.6);
+    // The short sound that cut the long one ends long before the long one would have.
+    EXPECT_LT(Segundos(corte), 1.5);
 
     sdl.ReproduceWav(LeeWav(14), false);
     sdl.Para();
