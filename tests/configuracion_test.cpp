@@ -18,19 +18,11 @@ namespace {
 using namespace vdr;
 namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string Lee(const fs::path& p) { return prueba::LeeFichero(p); }
 
 std::string Fixture(const std::string& nombre) { return Lee(fs::path(VENDRILA_FIXTURES) / nombre); }
 
-void Escribe(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
+void Escribe(const fs::path& p, const std::string& bytes) { prueba::EscribeFichero(p, bytes); }
 
 // A main record with some columns replaced.
 std::string General(std::initializer_list<std::pair<int, std::string>> cambios) {

@@ -15,17 +15,9 @@ namespace {
 using namespace vdr;
 namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string Lee(const fs::path& p) { return prueba::LeeFichero(p); }
 
-void Escribe(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
+void Escribe(const fs::path& p, const std::string& bytes) { prueba::EscribeFichero(p, bytes); }
 
 // A record from its first 97 columns.
 std::string Registro(const std::string& inicio) {

@@ -17,12 +17,7 @@ namespace {
 using namespace vdr;
 namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string Lee(const fs::path& p) { return prueba::LeeFichero(p); }
 
 // The 85 columns nobody reads.
 const std::string kRelleno(85, ' ');

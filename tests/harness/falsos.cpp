@@ -1,6 +1,8 @@
 #include "harness/falsos.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,18 @@
 #include "platform/ficheros.h"
 
 namespace prueba {
+
+std::string LeeFichero(const std::filesystem::path& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void EscribeFichero(const std::filesystem::path& fichero, const std::string& bytes) {
+    std::ofstream f(fichero, std::ios::binary);
+    f << bytes;
+}
 
 bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
     mostrados.push_back(peticion);

@@ -15,6 +15,11 @@
 
 namespace prueba {
 
+// The whole content of a file, byte for byte (empty when it cannot be read).
+std::string LeeFichero(const std::filesystem::path& fichero);
+// Writes bytes to a file as they are.
+void EscribeFichero(const std::filesystem::path& fichero, const std::string& bytes);
+
 // Message boxes answered by a script; a box nobody expected fails the test unless the
 // fake is told to accept any.
 class MensajesGrabados final : public vdr::VentanaMensajes {

@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 
 #include "figuras_espanola.h"
+#include "trazos.h"
 #include "table/imagenes.h"
 
 namespace generador {
@@ -25,7 +26,6 @@ constexpr double kCentroX = kAncho / 2;
 constexpr double kCentroY = kAlto / 2;
 
 const QColor kPapel(255, 253, 245);
-const QColor kTinta(40, 30, 25);
 const QColor kOroClaro(255, 226, 110);
 const QColor kOro(236, 180, 40);
 const QColor kOroOscuro(150, 95, 10);
@@ -41,41 +41,6 @@ const QColor kAceroOscuro(90, 115, 150);
 const QColor kMadera(176, 112, 48);
 const QColor kMaderaOscura(100, 58, 20);
 const QColor kMaderaClara(222, 170, 100);
-
-QPen Trazo(double ancho = 0.6, QColor color = kTinta) {
-    QPen pluma(color, ancho);
-    pluma.setJoinStyle(Qt::RoundJoin);
-    pluma.setCapStyle(Qt::RoundCap);
-    return pluma;
-}
-
-// Fills a path with a brush and outlines it.
-void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno, double grosor = 0.6,
-             QColor borde = kTinta) {
-    p.setPen(Trazo(grosor, borde));
-    p.setBrush(relleno);
-    p.drawPath(camino);
-}
-
-QPainterPath Elipse(QPointF c, double rx, double ry) {
-    QPainterPath camino;
-    camino.addEllipse(c, rx, ry);
-    return camino;
-}
-
-QPainterPath Poligono(std::initializer_list<QPointF> puntos) {
-    QPainterPath camino;
-    bool primero = true;
-    for (const QPointF& q : puntos) {
-        if (primero)
-            camino.moveTo(q);
-        else
-            camino.lineTo(q);
-        primero = false;
-    }
-    camino.closeSubpath();
-    return camino;
-}
 
 QLinearGradient Degradado(QPointF a, QPointF b, QColor c1, QColor c2) {
     QLinearGradient g(a, b);

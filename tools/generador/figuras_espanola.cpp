@@ -9,12 +9,12 @@
 #include <QRadialGradient>
 
 #include "dibujo_espanola.h"
+#include "trazos.h"
 
 namespace generador {
 
 namespace {
 
-const QColor kTinta(40, 30, 25);
 const QColor kRojo(200, 30, 35);
 const QColor kRojoOscuro(130, 15, 20);
 const QColor kAzul(40, 90, 180);
@@ -29,40 +29,6 @@ const QColor kBlanco(250, 248, 240);
 const QColor kGris(150, 145, 140);
 const QColor kNegro(45, 40, 40);
 const QColor kVerde(40, 130, 60);
-
-QPen Trazo(double ancho = 0.6, QColor color = kTinta) {
-    QPen pluma(color, ancho);
-    pluma.setJoinStyle(Qt::RoundJoin);
-    pluma.setCapStyle(Qt::RoundCap);
-    return pluma;
-}
-
-void Rellena(QPainter& p, const QPainterPath& camino, const QBrush& relleno, double grosor = 0.6,
-             QColor borde = kTinta) {
-    p.setPen(Trazo(grosor, borde));
-    p.setBrush(relleno);
-    p.drawPath(camino);
-}
-
-QPainterPath Elipse(QPointF c, double rx, double ry) {
-    QPainterPath camino;
-    camino.addEllipse(c, rx, ry);
-    return camino;
-}
-
-QPainterPath Poligono(std::initializer_list<QPointF> puntos) {
-    QPainterPath camino;
-    bool primero = true;
-    for (const QPointF& q : puntos) {
-        if (primero)
-            camino.moveTo(q);
-        else
-            camino.lineTo(q);
-        primero = false;
-    }
-    camino.closeSubpath();
-    return camino;
-}
 
 // A smooth closed shape through the points (each segment a quadratic through midpoints).
 QPainterPath Curva(std::initializer_list<QPointF> puntos) {
