@@ -1,0 +1,57 @@
+// The end-of-hand search of Brisca and Tute at its worst: two players with five cards each
+// and the stock empty, where every way of playing the rest of the hand is tried.
+
+#include <benchmark/benchmark.h>
+
+#include "app/estado.h"
+#include "app/reinicio.h"
+#include "games/trick/busqueda.h"
+#include "games/trick/estado.h"
+#include "platform/azar.h"
+#include "table/baraja.h"
+#include "table/estado.h"
+#include "table/reparto.h"
+
+namespace {
+
+using namespace vdr;
+
+// Two players of Tute with the last five cards each dealt from a seeded shuffle.
+void PreparaFinalDeMano(int16_t juego, uint64_t semilla) {
+    ReiniciaEstado();
+    JuegoActual = juego;
+    EstadoJugador = {0, 1, 2, 1, 2};
+    NumJugadores = 2;
+    PreparaBaraja();
+    ElAzar().FijaSemilla(semilla);
+    BarajaCartas();
+    int pos = 1;
+    for (int seat : {1, 3}) {
+        for (int slot = 1; slot <= 5; ++slot, ++pos) {
+            Cartas[seat][1][slot][AtrPalo] = Mazo[pos][1];
+            Cartas[seat][1][slot][AtrNumero] = Mazo[pos][2];
+        }
+        NumCartas[seat][1] = 5;
+    }
+    PaloQuePinta = Mazo[pos][1];
+    CartasEnMazo = 0;
+    JugadorSalida = 1;
+    ElAzar().LiberaSemilla();
+}
+
+void BM_CalculaFinalBazas(benchmark::State& estado) {
+    const auto juego = static_cast<int16_t>(estado.range(0));
+    uint64_t semilla = 1;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        PreparaFinalDeMano(juego, semilla++);
+        estado.ResumeTiming();
+        CalculaFinalBazas();
+        benchmark::DoNotOptimize(TablaBusqueda1[1][0][0][0]);
+    }
+}
+// 53 Tute (followers bound by the duties); 54 Brisca with followers free, five cards each,
+// more than a Brisca hand ever holds: an upper bound of every search the program makes.
+BENCHMARK(BM_CalculaFinalBazas)->Arg(53)->Arg(54)->Unit(benchmark::kMillisecond);
+
+}  // namespace
