@@ -41,8 +41,10 @@ class Partida : public ::testing::Test {
             sorteados.push_back(jugador);
             return TipoPunto{};
         };
-        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int, int, int,
-                                        int, int, int) { cartas.push_back({palo, numero}); };
+        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int, int, int, int,
+                                        int, int) {
+            cartas.push_back({palo, numero});
+        };
         piloto.VigilaMesa(&Mesa().Fondo(), "partida-atasco.png");
         for (int juego = kPoker; juego <= kPumba; ++juego) RegistraDriver(juego, nullptr);
     }

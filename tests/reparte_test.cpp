@@ -82,8 +82,8 @@ class Reparto : public ::testing::Test {
             entregas.push_back({jugador, slot, n});
             return TipoPunto{static_cast<int16_t>(100 * jugador), static_cast<int16_t>(slot)};
         };
-        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int v0, int, int,
-                                        int, int v1, int) {
+        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int v0, int, int, int,
+                                        int v1, int) {
             vuelos.push_back({palo, numero});
             vistas.push_back({v0, v1});
         };
@@ -318,9 +318,8 @@ TEST_F(Reparto, BlackJackDealsFiftyHandsAcrossNewShoes) {
     };
     ganchosMano.MueveCarta = [&](int palo, int numero, int, int, int, int, int, int, int, int,
                                  int) {
-        EXPECT_EQ(std::make_pair(palo, numero),
-                  std::make_pair(int(Mazo[SiguienteCarta - 1][1]),
-                                 int(Mazo[SiguienteCarta - 1][2])));
+        EXPECT_EQ(std::make_pair(palo, numero), std::make_pair(int(Mazo[SiguienteCarta - 1][1]),
+                                                               int(Mazo[SiguienteCarta - 1][2])));
         usadas[{palo, numero}]++;
     };
     for (int h = 1; h <= 50; ++h) {

@@ -46,7 +46,7 @@ constexpr int kNumeroSorteoEspanola = 1;
 constexpr int kNumeroSorteoFrancesa = 11;
 // Action buttons hidden when a game is prepared, in this order; a new match hides
 // Pumba's button (95) too.
-constexpr std::array<int, 14> kBotonesAccion{82, 88, 81, 83, 84, 85, 86,
+constexpr std::array<int, 14> kBotonesAccion{82, 88, 81, 83, 84,  85,  86,
                                              96, 97, 98, 99, 100, 101, 102};
 
 std::array<DriverPartida, kPumba + 1>& Drivers() {
@@ -257,8 +257,8 @@ bool SorteaJugadorInicial() {
         DibujaMontonMesa(PosXMazo, PosYMazo, total - i);
         const TipoPunto plaza = PrimeraPlaza(JugadorActual);
         Llama(ganchosMano.MueveCarta, Mazo[i][1], Mazo[i][2], PosXMazo, PosYMazo,
-              kOrientacionDerecha, kVistaCara, plaza.X, plaza.Y,
-              OrientacionJugador[JugadorActual], kVistaCara, 0);
+              kOrientacionDerecha, kVistaCara, plaza.X, plaza.Y, OrientacionJugador[JugadorActual],
+              kVistaCara, 0);
         DejaPasarEventos();
         if (!PartidaEnCurso) return false;
         if (Mazo[i][2] == objetivo) {
@@ -280,10 +280,9 @@ bool SorteaJugadorInicial() {
                        2, 1);
     } else {
         JugadorMano = JugadorActual;
-        MuestraMensaje("Comienza la Partida",
-                       "Se ha sorteado el jugador que va a comenzar la partida. Sale " + nombre +
-                           ".",
-                       2, 1);
+        MuestraMensaje(
+            "Comienza la Partida",
+            "Se ha sorteado el jugador que va a comenzar la partida. Sale " + nombre + ".", 2, 1);
     }
     return true;
 }

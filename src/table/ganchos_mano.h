@@ -15,8 +15,8 @@ namespace vdr {
 struct GanchosMano {
     // Flies a card from (x0, y0), drawn in orientation o0 and face v0 during the flight, to
     // (x1, y1), where it lands in orientation o1 with face v1 and half cover `tapada`.
-    std::function<void(int palo, int numero, int x0, int y0, int o0, int v0, int x1, int y1,
-                       int o1, int v1, int tapada)>
+    std::function<void(int palo, int numero, int x0, int y0, int o0, int v0, int x1, int y1, int o1,
+                       int v1, int tapada)>
         MueveCarta;
     // The top-left corner of slot `slot` in a fan of `n` cards at seat `jugador`.
     std::function<TipoPunto(int jugador, int slot, int n)> HallaPosicionCarta;

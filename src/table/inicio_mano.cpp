@@ -66,8 +66,7 @@ void CuentaJugadores() {
     const bool porLimite = JuegoActual == kChinchon || JuegoActual == kPumba;
     JugadoresEnMano = 0;
     for (int s = 1; s <= 4; ++s) {
-        JugadorEnJuego[s] =
-            EstadoJugador[s] == 1 && (!porLimite || TotalPuntos(s) < LimitePartida);
+        JugadorEnJuego[s] = EstadoJugador[s] == 1 && (!porLimite || TotalPuntos(s) < LimitePartida);
         if (JugadorEnJuego[s]) ++JugadoresEnMano;
     }
     // The two-player variants of the deck follow the count of switched-on seats.
@@ -84,8 +83,7 @@ void RotaJugadorMano() {
 
 // Takes the next card of the stock; false when none is left.
 bool SacaDelMazo(int16_t& palo, int16_t& numero) {
-    if (CartasEnMazo < 1 || SiguienteCarta < 1 || SiguienteCarta > kMaxPosicionesMazo)
-        return false;
+    if (CartasEnMazo < 1 || SiguienteCarta < 1 || SiguienteCarta > kMaxPosicionesMazo) return false;
     palo = Mazo[SiguienteCarta][1];
     numero = Mazo[SiguienteCarta][2];
     return true;
@@ -120,8 +118,8 @@ void PrimerDescarte() {
     Pausa(kPausaCartaAbierta);
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
     Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
-    Llama(ganchosMano.MueveCarta, palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha,
-          kVistaCara, PosXDescartes, PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
+    Llama(ganchosMano.MueveCarta, palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
+          PosXDescartes, PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
 }
 

@@ -31,13 +31,13 @@ constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
 // Clears a flag of the table whatever way the routine that set it is left: an abandoned
 // match unwinds through it.
 class Bandera {
-public:
+  public:
     explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
     ~Bandera() { bandera_ = false; }
     Bandera(const Bandera&) = delete;
     Bandera& operator=(const Bandera&) = delete;
 
-private:
+  private:
     bool& bandera_;
 };
 
