@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/arranque.h"
+#include "app/partida.h"
 #include "platform/ficheros.h"
 #include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
     vdr::InstalaPlataformaQt();
     vdr::InstalaServiciosMultimedia();
+    // Start-up ends by preparing the current game, which continues a saved match at once.
+    vdr::AlIniciarSesionJuego = vdr::SesionPreparaJuego;
     if (vdr::Main() == vdr::FinArranque::Termina) return 0;
     return app.exec();
 }
