@@ -23,10 +23,16 @@ class Bocadillos : public prueba::MesaSenales {
     // The strip each seat's bubble is erased with, corners included.
     static std::vector<int> Franja(int jugador) {
         switch (jugador) {
-            case 1: return {ZonaDerecha[1] - 19, ZonaArriba[1], ZonaDerecha[1], ZonaArriba[1] + 250};
-            case 2: return {ZonaIzquierda[2], ZonaAbajo[2] - 19, ZonaIzquierda[2] + 250, ZonaAbajo[2]};
-            case 3: return {ZonaIzquierda[3], ZonaArriba[3], ZonaIzquierda[3] + 19, ZonaArriba[3] + 250};
-            default: return {ZonaIzquierda[4], ZonaArriba[4], ZonaIzquierda[4] + 250, ZonaArriba[4] + 19};
+            case 1:
+                return {ZonaDerecha[1] - 19, ZonaArriba[1], ZonaDerecha[1], ZonaArriba[1] + 250};
+            case 2:
+                return {ZonaIzquierda[2], ZonaAbajo[2] - 19, ZonaIzquierda[2] + 250, ZonaAbajo[2]};
+            case 3:
+                return {ZonaIzquierda[3], ZonaArriba[3], ZonaIzquierda[3] + 19,
+                        ZonaArriba[3] + 250};
+            default:
+                return {ZonaIzquierda[4], ZonaArriba[4], ZonaIzquierda[4] + 250,
+                        ZonaArriba[4] + 19};
         }
     }
     std::vector<std::string> Dichos() const {
@@ -56,8 +62,8 @@ TEST_F(Bocadillos, SpokenOnlyWithSoundAndVoicesOnAndNobodyBusy) {
         entorno.voz.peticiones.clear();
         TextoBocadillo[2][1] = "Envido";
         MuestraBocadillo(2, c.hablar);
-        EXPECT_EQ(Dichos().size(), c.dicho ? 1u : 0u) << c.hablar << c.sonido << c.voces
-                                                       << c.personalizando << c.ordenando;
+        EXPECT_EQ(Dichos().size(), c.dicho ? 1u : 0u)
+            << c.hablar << c.sonido << c.voces << c.personalizando << c.ordenando;
         EXPECT_GT(NoVerdesEnMesa(), 0);
     }
     // PonBocadillo speaks the bubble on view, in white and plain style.
@@ -116,8 +122,8 @@ TEST_F(Bocadillos, NoticeSitsMidTableOrBelowThePilesAndErasesWhole) {
     struct Caso {
         int16_t juego;
         std::string texto;
-        int dy;       // PosYAviso − CentroMesaY
-        int lineas;   // text lines seen
+        int dy;      // PosYAviso − CentroMesaY
+        int lineas;  // text lines seen
     };
     const std::vector<Caso> casos = {
         {kBrisca, "Barajando cartas descartadas", -30, 1},

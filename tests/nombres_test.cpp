@@ -56,12 +56,10 @@ TEST_F(Nombres, NamesAreCentredOnTheNineLettersPrinted) {
     const int enFranja1 = NoVerdes(0, y1, 141, y1 + 14);
     EXPECT_GT(enFranja1, 0);
     // Seat 2: vertical to the right of its zone; seat 4: vertical to the left.
-    EXPECT_GT(NoVerdes(ZonaDerecha[2] + 1, ZonaArriba[2], ZonaDerecha[2] + 15,
-                       ZonaArriba[2] + 141),
+    EXPECT_GT(NoVerdes(ZonaDerecha[2] + 1, ZonaArriba[2], ZonaDerecha[2] + 15, ZonaArriba[2] + 141),
               0);
-    EXPECT_GT(NoVerdes(ZonaIzquierda[4] - 17, ZonaAbajo[4] - 141, ZonaIzquierda[4] - 3,
-                       ZonaAbajo[4]),
-              0);
+    EXPECT_GT(
+        NoVerdes(ZonaIzquierda[4] - 17, ZonaAbajo[4] - 141, ZonaIzquierda[4] - 3, ZonaAbajo[4]), 0);
     const int enFranjas =
         enFranja1 +
         NoVerdes(ZonaDerecha[2] + 1, ZonaArriba[2], ZonaDerecha[2] + 15, ZonaArriba[2] + 141) +
@@ -107,8 +105,8 @@ TEST_F(Nombres, FigureBoxesStayInsideWhatIsErased) {
         bool dibuja;
     };
     const std::vector<Caso> casos = {
-        {0, " 250 ", true}, {1, "75", true},  {2, "-5", true},   {3, "123456", true},
-        {4, "0", false},    {2, "", false},   {5, "99", false},  {4, "32767", true},
+        {0, " 250 ", true}, {1, "75", true}, {2, "-5", true},  {3, "123456", true},
+        {4, "0", false},    {2, "", false},  {5, "99", false}, {4, "32767", true},
     };
     for (const Caso& c : casos) {
         Mesa().Borra();
@@ -146,10 +144,12 @@ TEST_F(Nombres, WinnerIconBlinksAtBothPartnersInPairs) {
     };
     std::vector<Vista> vistas;
     int x2 = 0, y2 = 0, x4 = 0, y4 = 0;
-    InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, [&] {
-        vistas.push_back({NoVerdes(x2, y2, x2 + 31, y2 + 31), NoVerdes(x4, y4, x4 + 31, y4 + 31),
-                          NoVerdesEnMesa()});
-    });
+    InstalaBuclesEventos(
+        [this] { entorno.reloj.Avanza(10); },
+        [&] {
+            vistas.push_back({NoVerdes(x2, y2, x2 + 31, y2 + 31),
+                              NoVerdes(x4, y4, x4 + 31, y4 + 31), NoVerdesEnMesa()});
+        });
     const auto situa = [&] {
         HallaPosicionIcono(2);
         x2 = PosXDibujo;
@@ -197,8 +197,10 @@ TEST_F(Nombres, SadFaceStaysExceptInPumba) {
         EXPECT_EQ(sonidos[0].id, 11);
         EXPECT_TRUE(sonidos[0].espera);
         const int marca = NoVerdes(x, y, x + 31, y + 31);
-        if (juego == kPumba) EXPECT_EQ(marca, 0);
-        else EXPECT_GT(marca, 300);
+        if (juego == kPumba)
+            EXPECT_EQ(marca, 0);
+        else
+            EXPECT_GT(marca, 300);
         EXPECT_EQ(NoVerdesEnMesa(), marca);
         Mesa().Borra();
     }

@@ -161,8 +161,12 @@ TEST_F(Ordena, ChinchonFollowsTheMeldEvaluationWithTheJokerInItsPlace) {
         EXPECT_EQ(n, 5);
         EXPECT_EQ(ManoTrabajo[3][1], 1);
         ComodinVale = CodigoCarta(2, 4);
-        const int16_t codigos[] = {0, CodigoCarta(2, 3), ComodinVale, CodigoCarta(2, 5),
-                                   CodigoCarta(3, 7), CodigoCarta(4, 12)};
+        const int16_t codigos[] = {0,
+                                   CodigoCarta(2, 3),
+                                   ComodinVale,
+                                   CodigoCarta(2, 5),
+                                   CodigoCarta(3, 7),
+                                   CodigoCarta(4, 12)};
         for (int p = 1; p <= 5; ++p) CartasEnJugada[p] = codigos[p];
         CartasEnEscaleras = 3;
     };

@@ -43,14 +43,14 @@ TEST_F(Senales, LegalCardPerGame) {
     // Seat 2 is in turn; slots 2 and 4 are the listed plays; the lay-off list names the
     // card in slot 3 (the 5 de Copas).
     const std::vector<Caso> casos = {
-        {kTute, false, 1, 0, 1, true},        {kTute, true, 2, 0, 1, true},
-        {kTute, true, 1, 0, 1, false},        {kTute, true, 1, 0, 4, true},
-        {kCinquillo, false, 1, 0, 2, true},   {kCinquillo, false, 1, 0, 3, false},
-        {kPumba, false, 1, 0, 4, true},       {kPumba, false, 1, 0, 1, false},
-        {kChinchon, false, 1, 3, 1, true},    {kChinchon, false, 1, 4, 1, false},
-        {kChinchon, false, 1, 4, 3, true},    {kBrisca, true, 1, 0, 1, true},
-        {kPoker, true, 1, 4, 5, true},        {kMus, true, 1, 4, 1, true},
-        {kBlackJack, true, 1, 4, 1, true},    {kSieteYMedia, true, 1, 4, 1, true},
+        {kTute, false, 1, 0, 1, true},      {kTute, true, 2, 0, 1, true},
+        {kTute, true, 1, 0, 1, false},      {kTute, true, 1, 0, 4, true},
+        {kCinquillo, false, 1, 0, 2, true}, {kCinquillo, false, 1, 0, 3, false},
+        {kPumba, false, 1, 0, 4, true},     {kPumba, false, 1, 0, 1, false},
+        {kChinchon, false, 1, 3, 1, true},  {kChinchon, false, 1, 4, 1, false},
+        {kChinchon, false, 1, 4, 3, true},  {kBrisca, true, 1, 0, 1, true},
+        {kPoker, true, 1, 4, 5, true},      {kMus, true, 1, 4, 1, true},
+        {kBlackJack, true, 1, 4, 1, true},  {kSieteYMedia, true, 1, 4, 1, true},
     };
     CartasPorPalo = 12;
     JugadorActual = 2;
@@ -179,8 +179,12 @@ TEST_F(Senales, RevealAfterAChinchonCloseKeepsAHiddenSeatsLeftoversDown) {
     const std::vector<std::pair<int, int>> mano = {{2, 12}, {1, 1}, {4, 7}, {1, 2}, {1, 3}};
     ganchosSenales.EvaluaConComodin = [](int, int n) {
         EXPECT_EQ(n, 5);
-        const int16_t codigos[] = {0, CodigoCarta(1, 1), CodigoCarta(1, 2), CodigoCarta(1, 3),
-                                   CodigoCarta(2, 12), CodigoCarta(4, 7)};
+        const int16_t codigos[] = {0,
+                                   CodigoCarta(1, 1),
+                                   CodigoCarta(1, 2),
+                                   CodigoCarta(1, 3),
+                                   CodigoCarta(2, 12),
+                                   CodigoCarta(4, 7)};
         for (int p = 1; p <= 5; ++p) CartasEnJugada[p] = codigos[p];
         CartasEnEscaleras = 3;
         CartasEnGrupos = 0;

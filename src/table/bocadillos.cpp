@@ -61,8 +61,8 @@ void DibujaBocadilloLateral(Superficie& mesa, int jugador, const std::string& te
     for (int i = 1; i <= n; ++i) {
         const std::string& c = letras[i - 1];
         const int lx = x0 - e.AnchoTexto(c) / 2;
-        const int ly = arriba + b + kPasoVertical * (i - 1) +
-                       Redondea((kPasoVertical - e.AltoTexto(c)) / 2.0);
+        const int ly =
+            arriba + b + kPasoVertical * (i - 1) + Redondea((kPasoVertical - e.AltoTexto(c)) / 2.0);
         sombras.push_back({c, lx + 1, ly + 1});
         caras.push_back({c, lx, ly});
     }
@@ -95,8 +95,7 @@ void DibujaBocadilloHorizontal(Superficie& mesa, int jugador, const std::string&
 // The notice's one or two lines, centred on the middle of the table.
 void EscribeAviso(Superficie& mesa, int x, int y, const std::string& texto) {
     // The text stays inside the box's face, so erasing the box leaves nothing of it.
-    EscrituraRecortada e(mesa, x + 1, y + 1, kAnchoAviso - 2, kAltoAviso - 3,
-                         FuenteMesa(12, true));
+    EscrituraRecortada e(mesa, x + 1, y + 1, kAnchoAviso - 2, kAltoAviso - 3, FuenteMesa(12, true));
     const auto letras = Caracteres(texto);
     const int n = static_cast<int>(letras.size());
     std::string linea1 = texto;
@@ -163,8 +162,10 @@ void MuestraBocadillo(int jugador, int hablar) {
     const std::string texto = TextoBocadillo[jugador][SerieActual];
     const QRgb color = ColorBocadillo[jugador][SerieActual];
     Superficie& mesa = Mesa().Fondo();
-    if (jugador == 1 || jugador == 3) DibujaBocadilloLateral(mesa, jugador, texto, color);
-    else DibujaBocadilloHorizontal(mesa, jugador, texto, color);
+    if (jugador == 1 || jugador == 3)
+        DibujaBocadilloLateral(mesa, jugador, texto, color);
+    else
+        DibujaBocadilloHorizontal(mesa, jugador, texto, color);
 
     if (hablar == 1 && Sonido && VocesJugadores && !Personalizando && !OrdenacionManual) {
         // What is heard must be on the table while it is said.

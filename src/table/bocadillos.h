@@ -17,7 +17,7 @@ QFont FuenteMesa(int puntos, bool negrita);
 // paints them): what would fall outside is never drawn, so erasing that rectangle later
 // leaves nothing behind. The writing reaches the table when the object ends.
 class EscrituraRecortada {
-public:
+  public:
     EscrituraRecortada(Superficie& mesa, int x, int y, int ancho, int alto, const QFont& fuente);
     ~EscrituraRecortada();
     EscrituraRecortada(const EscrituraRecortada&) = delete;
@@ -28,7 +28,7 @@ public:
     int AnchoTexto(const std::string& texto) const { return franja_.AnchoTexto(texto); }
     int AltoTexto(const std::string& texto) const { return franja_.AltoTexto(texto); }
 
-private:
+  private:
     Superficie& mesa_;
     int x_;
     int y_;

@@ -167,11 +167,26 @@ void EscribeCifraJugador(int asiento, std::string& texto) {
     int x = 0;
     int y = 0;
     switch (asiento) {
-        case 0: x = PosX[0][1] + 17; y = PosY[0][1] + 38; break;
-        case 1: x = 5; y = ZonaAbajo[1] + 13; break;
-        case 2: x = ZonaIzquierda[2] - 58; y = 4; break;
-        case 3: x = ZonaDerecha[3] - 22; y = ZonaArriba[3] - 65; break;
-        default: x = ZonaDerecha[4] + 22; y = ZonaAbajo[4] - 23; break;
+        case 0:
+            x = PosX[0][1] + 17;
+            y = PosY[0][1] + 38;
+            break;
+        case 1:
+            x = 5;
+            y = ZonaAbajo[1] + 13;
+            break;
+        case 2:
+            x = ZonaIzquierda[2] - 58;
+            y = 4;
+            break;
+        case 3:
+            x = ZonaDerecha[3] - 22;
+            y = ZonaArriba[3] - 65;
+            break;
+        default:
+            x = ZonaDerecha[4] + 22;
+            y = ZonaAbajo[4] - 23;
+            break;
     }
     Superficie& mesa = Mesa().Fondo();
     BorraRectangulo(mesa, x, y, ancho + 1, alto + 1);
@@ -225,11 +240,24 @@ void HallaPosicionIcono(int asiento) {
     int x = 0;
     int y = 0;
     switch (asiento) {
-        case 1: x = d + 1; y = ZonaArriba[1] + 109; break;
-        case 2: x = ZonaIzquierda[2] + 109; y = d + 1; break;
-        case 3: x = ZonaDerecha[3] - d - 33; y = ZonaArriba[3] + 109; break;
-        case 4: x = ZonaIzquierda[4] + 109; y = ZonaAbajo[4] - d - 33; break;
-        default: return;
+        case 1:
+            x = d + 1;
+            y = ZonaArriba[1] + 109;
+            break;
+        case 2:
+            x = ZonaIzquierda[2] + 109;
+            y = d + 1;
+            break;
+        case 3:
+            x = ZonaDerecha[3] - d - 33;
+            y = ZonaArriba[3] + 109;
+            break;
+        case 4:
+            x = ZonaIzquierda[4] + 109;
+            y = ZonaAbajo[4] - d - 33;
+            break;
+        default:
+            return;
     }
     PosXDibujo = static_cast<int16_t>(x);
     PosYDibujo = static_cast<int16_t>(y);

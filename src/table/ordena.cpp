@@ -40,13 +40,20 @@ std::string Digitos(int valor, int ancho) {
 int ValorOrdenMus(int numero) {
     if (TipoMus != 2) return numero;
     switch (numero) {
-        case 1: return 1;
-        case 2: return 0;
-        case 3: return 12;
-        case 10: return 10;
-        case 11: return 11;
-        case 12: return 13;
-        default: return numero;
+        case 1:
+            return 1;
+        case 2:
+            return 0;
+        case 3:
+            return 12;
+        case 10:
+            return 10;
+        case 11:
+            return 11;
+        case 12:
+            return 13;
+        default:
+            return numero;
     }
 }
 
@@ -116,7 +123,8 @@ std::vector<int> OrdenChinchon(int jugador) {
         }
         // A card the evaluation does not name, or names twice, stays behind the others.
         if (!BuscaCarta(jugador, palo, numero)) continue;
-        if (std::find(posiciones.begin(), posiciones.end(), PosCartaBuscada) != posiciones.end()) continue;
+        if (std::find(posiciones.begin(), posiciones.end(), PosCartaBuscada) != posiciones.end())
+            continue;
         posiciones.push_back(PosCartaBuscada);
     }
     return posiciones;
@@ -160,8 +168,8 @@ void OrdenaCartas(int jugador) {
     if (JuegoActual == kPoker) {
         OrdenaPoker(jugador);
     } else {
-        Reconstruye(jugador, JuegoActual == kChinchon ? OrdenChinchon(jugador)
-                                                      : OrdenPorClave(jugador));
+        Reconstruye(jugador,
+                    JuegoActual == kChinchon ? OrdenChinchon(jugador) : OrdenPorClave(jugador));
     }
     Llama(ganchosMesa.DibujaJugador, jugador);
 }

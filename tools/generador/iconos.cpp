@@ -111,7 +111,8 @@ bool GeneraIconos(const std::filesystem::path& carpeta) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        for (int asiento = 1; asiento <= 4; ++asiento) Copa(p, (asiento - 1) * vdr::kLadoIcono, asiento);
+        for (int asiento = 1; asiento <= 4; ++asiento)
+            Copa(p, (asiento - 1) * vdr::kLadoIcono, asiento);
         CaraTriste(p, vdr::kXMarcaTriste);
     }
     MascaraFicha(img, vdr::kXMascaraFicha);
