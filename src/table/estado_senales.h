@@ -1,0 +1,102 @@
+#pragma once
+// Shared state of what the table writes and blinks around the seats: the speech bubbles,
+// the notice, the drawing position of the icons, the sprite strip of icons and markers,
+// and what the table reads of the games that are built elsewhere (the Chinchón meld
+// evaluation, the card under the mouse, the players window being open).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QImage>
+
+#include "app/reinicio.h"
+#include "platform/superficie.h"
+
+namespace vdr {
+
+// Bubble colours the games use; the seat drawing shows a cyan bubble without speaking it.
+inline constexpr QRgb kColorBocadilloNormal = Rgb(255, 255, 255);
+inline constexpr QRgb kColorBocadilloResaltado = Rgb(0, 255, 255);
+inline constexpr QRgb kColorBocadilloTutor = Rgb(0, 255, 0);
+
+// The sprite strip Pic_BmpVario: four winner icons (one per seat) at x = 0, 32, 64, 96,
+// the sad-face marker at x = 129 and the chip mask at x = 162, all on the top row.
+inline const char* const kFicheroBmpVario = "BmpVario.png";
+constexpr int kAnchoBmpVario = 195;
+constexpr int kAltoBmpVario = 33;
+constexpr int kLadoIcono = 32;
+constexpr int kXMarcaTriste = 129;
+constexpr int kXMascaraFicha = 162;
+constexpr int kLadoFicha = 33;
+
+// The Chinchón evaluation holds up to 25 cards.
+constexpr int kMaxCartasJugada = 25;
+constexpr int kMaxCartasACombinar = 7;
+
+struct EstadoSenales {
+    // [seat 0..4][bubble 0..4]; the bubble index is the serie.
+    std::string TextoBocadillo[5][5];
+    QRgb ColorBocadillo[5][5]{};
+    int16_t EstiloBocadillo[5][5]{};
+
+    // The notice's top-left corner; it covers 301 x 61 pixels from there.
+    int16_t PosXAviso = 0;
+    int16_t PosYAviso = 0;
+    // Result of HallaPosicionIcono.
+    int16_t PosXDibujo = 0;
+    int16_t PosYDibujo = 0;
+
+    // The players window is open: bubbles are drawn but not spoken.
+    bool Personalizando = false;
+    // The hand slot of the card under the mouse, kept by the pointer handling.
+    int16_t PosCartaBajoRaton = 0;
+
+    // Chinchón: the cards the seat in turn may lay off after a close (card codes).
+    int16_t CartasACombinar[kMaxCartasACombinar + 1]{};
+    int16_t NumCartasACombinar = 0;
+    // Chinchón meld evaluation: card codes of the melded cards, meld by meld, then from
+    // CartasEnEscaleras + CartasEnGrupos + 1 on the leftovers; the joker's stand-in.
+    int16_t CartasEnJugada[kMaxCartasJugada + 1]{};
+    int16_t CartasEnEscaleras = 0;
+    int16_t CartasEnGrupos = 0;
+    int16_t ComodinVale = 0;
+
+    // Loaded on first use (CargaBmpVario); a null picture is not loaded yet.
+    QImage Pic_BmpVario;
+};
+
+inline EstadoSenales estadoSenales;
+inline const bool estadoSenalesRegistrado = RegistraEstado(estadoSenales);
+
+inline auto& TextoBocadillo = estadoSenales.TextoBocadillo;
+inline auto& ColorBocadillo = estadoSenales.ColorBocadillo;
+inline auto& EstiloBocadillo = estadoSenales.EstiloBocadillo;
+inline auto& PosXAviso = estadoSenales.PosXAviso;
+inline auto& PosYAviso = estadoSenales.PosYAviso;
+inline auto& PosXDibujo = estadoSenales.PosXDibujo;
+inline auto& PosYDibujo = estadoSenales.PosYDibujo;
+inline auto& Personalizando = estadoSenales.Personalizando;
+inline auto& PosCartaBajoRaton = estadoSenales.PosCartaBajoRaton;
+inline auto& CartasACombinar = estadoSenales.CartasACombinar;
+inline auto& NumCartasACombinar = estadoSenales.NumCartasACombinar;
+inline auto& CartasEnJugada = estadoSenales.CartasEnJugada;
+inline auto& CartasEnEscaleras = estadoSenales.CartasEnEscaleras;
+inline auto& CartasEnGrupos = estadoSenales.CartasEnGrupos;
+inline auto& ComodinVale = estadoSenales.ComodinVale;
+inline auto& Pic_BmpVario = estadoSenales.Pic_BmpVario;
+
+// Routines of the seat zones and of Chinchón that are built elsewhere. Each does nothing
+// until its owner installs it. Wiring, not state: ReiniciaEstado() leaves them alone.
+struct GanchosSenales {
+    // Paints in table green a seat's chip area (1..4, 0 the pot), its Mus stones area, or
+    // its marker box with the value beside it (seat + 10).
+    std::function<void(int zona)> BorraZonaJugador;
+    // Evaluates the Chinchón work hand ManoTrabajo(1..n) of the seat into CartasEnJugada,
+    // CartasEnEscaleras, CartasEnGrupos and ComodinVale.
+    std::function<void(int jugador, int n)> EvaluaConComodin;
+};
+
+inline GanchosSenales ganchosSenales;
+
+}  // namespace vdr

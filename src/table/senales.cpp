@@ -1,0 +1,149 @@
+#include "table/senales.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/estado.h"
+#include "app/estado_disposicion.h"
+#include "betting/estado.h"
+#include "games/mus/valores.h"
+#include "games/trick/estado.h"
+#include "platform/ventana.h"
+#include "table/cartas.h"
+#include "table/esperas.h"
+#include "table/estado.h"
+#include "table/estado_senales.h"
+#include "table/ganchos.h"
+#include "table/sprites.h"
+#include "table/ventana_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kSonidoCarta = 26;
+
+bool EsAsiento(int jugador) { return jugador >= 1 && jugador <= 4; }
+
+bool EnJugadasPosibles(int slot) {
+    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
+    for (int k = 1; k <= n; ++k) {
+        if (JugadasPosibles[k][2] == slot) return true;
+    }
+    return false;
+}
+
+bool EnCartasACombinar(int palo, int numero) {
+    const int n = std::clamp<int>(NumCartasACombinar, 0, kMaxCartasACombinar);
+    for (int k = 1; k <= n; ++k) {
+        DescomponeCarta(CartasACombinar[k]);
+        if (PaloCarta == palo && NumeroCarta == numero) return true;
+    }
+    return false;
+}
+
+// The codes of the cards the Chinchón evaluation leaves out of every meld.
+std::vector<int> CartasSueltas(int jugador) {
+    const int n = std::clamp<int>(NumCartas[jugador][1], 0, kMaxCartasJugada);
+    for (int p = 1; p <= n; ++p) {
+        ManoTrabajo[p][1] = Cartas[jugador][1][p][AtrPalo];
+        ManoTrabajo[p][2] = Cartas[jugador][1][p][AtrNumero];
+    }
+    Llama(ganchosSenales.EvaluaConComodin, jugador, n);
+    std::vector<int> sueltas;
+    const int desde = CartasEnEscaleras + CartasEnGrupos + 1;
+    for (int p = std::max(desde, 1); p <= n; ++p) sueltas.push_back(CartasEnJugada[p]);
+    return sueltas;
+}
+
+void DescubreAsiento(int jugador, int mano) {
+    const bool soloJugadas =
+        CartasJugador[jugador] == 1 && JuegoActual == kChinchon && FaseJuego == 4;
+    const std::vector<int> sueltas = soloJugadas ? CartasSueltas(jugador) : std::vector<int>{};
+    const int n = std::clamp<int>(NumCartas[jugador][mano], 0, kMaxSlots);
+    for (int k = 1; k <= n; ++k) {
+        int16_t* carta = Cartas[jugador][mano][k];
+        if (soloJugadas) {
+            const int codigo = CodigoCarta(carta[AtrPalo], carta[AtrNumero]);
+            if (std::find(sueltas.begin(), sueltas.end(), codigo) != sueltas.end()) continue;
+        }
+        carta[AtrVista] = 2;
+        carta[AtrTapada] = 0;
+    }
+    SerieActual = static_cast<int16_t>(mano);
+    Llama(ganchosMesa.DibujaJugador, jugador);
+    Pausa(220);
+}
+
+}  // namespace
+
+void SenalaTurno() {
+    const int jugador = JugadorActual;
+    if (!EsAsiento(jugador)) return;
+    TextoBocadillo[jugador][1].clear();
+    Ventana& ventana = Mesa();
+    for (int vez = 0; vez < 2; ++vez) {
+        if (JuegoDeBanca && jugador != JugadorBanca) {
+            Llama(ganchosSenales.BorraZonaJugador, kElementoMarcador + jugador);
+        }
+        BorraRectangulo(ventana.Fondo(), ZonaIzquierda[jugador], ZonaArriba[jugador],
+                        ZonaDerecha[jugador] - ZonaIzquierda[jugador],
+                        ZonaAbajo[jugador] - ZonaArriba[jugador]);
+        ventana.Refresca();
+        Pausa(210);
+        Llama(ganchosMesa.DibujaJugador, jugador);
+        Pausa(120);
+    }
+}
+
+void ParpadeaCarta(int jugador, int posicion, int veces) {
+    if (!EsAsiento(jugador) || posicion < 1 || posicion > kMaxSlots) return;
+    if (SerieActual < 0 || SerieActual > 4) return;
+    for (int vez = 0; vez < veces; ++vez) {
+        Pausa(180);
+        Llama(ganchosMesa.ReproduceSonido, kSonidoCarta, false);
+        Cartas[jugador][SerieActual][posicion][AtrMarca] = 1;
+        Llama(ganchosMesa.DibujaJugador, jugador);
+        Pausa(420);
+        Cartas[jugador][SerieActual][posicion][AtrMarca] = 0;
+        Llama(ganchosMesa.DibujaJugador, jugador);
+    }
+}
+
+void DescubreCartas(int jugador, int mano) {
+    if (mano < 0 || mano > 4) return;
+    if (jugador == 0) {
+        for (int s = 1; s <= 4; ++s) DescubreAsiento(s, mano);
+    } else if (EsAsiento(jugador)) {
+        DescubreAsiento(jugador, mano);
+    }
+}
+
+bool CartaPermitida() {
+    const int jugador = JugadorActual;
+    const int slot = PosCartaBajoRaton;
+    if (!EsAsiento(jugador) || slot < 1 || slot > kMaxSlots) return false;
+    switch (JuegoActual) {
+        case kTute:
+            if (!HayObligacion || jugador == JugadorSalida) return true;
+            return EnJugadasPosibles(slot);
+        case kCinquillo:
+        case kPumba:
+            return EnJugadasPosibles(slot);
+        case kChinchon:
+            if (FaseJuego != 4) return true;
+            return EnCartasACombinar(Cartas[jugador][1][slot][AtrPalo],
+                                     Cartas[jugador][1][slot][AtrNumero]);
+        default:
+            return true;
+    }
+}
+
+int16_t TotalApostado(int jugador, int mano) {
+    if (jugador < 0 || jugador > 4 || mano < 0 || mano > 4) return 0;
+    const int suma =
+        Apuestas[jugador][mano][2] + Apuestas[jugador][mano][3] + Apuestas[jugador][mano][5];
+    return static_cast<int16_t>(std::clamp(suma, -32768, 32767));
+}
+
+}  // namespace vdr

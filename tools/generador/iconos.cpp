@@ -1,0 +1,124 @@
+// The strip of small sprites on the table: a winner's cup for each seat, the sad-face
+// marker of a lost serie, and the chip mask. Icons are copied plainly onto the table, so
+// they are drawn on table green.
+
+#include <cmath>
+#include <filesystem>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+
+#include "generador.h"
+#include "platform/superficie.h"
+#include "table/estado_senales.h"
+
+namespace {
+
+const QColor kVerde(0, 128, 0);
+const QColor kOroClaro(255, 236, 140);
+const QColor kOro(232, 184, 40);
+const QColor kOroOscuro(150, 100, 10);
+const QColor kContorno(70, 45, 0);
+
+// Each seat's cup carries a gem of its own colour and its number.
+const QColor kGema[5] = {{}, {220, 30, 30}, {40, 90, 230}, {250, 250, 250}, {150, 40, 200}};
+
+void Copa(QPainter& p, int x0, int asiento) {
+    p.save();
+    p.translate(x0, 0);
+    QLinearGradient brillo(4, 0, 28, 0);
+    brillo.setColorAt(0, kOroOscuro);
+    brillo.setColorAt(0.35, kOroClaro);
+    brillo.setColorAt(1, kOroOscuro);
+    p.setPen(QPen(kContorno, 1));
+
+    // The handles, behind the bowl.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kOroOscuro, 2.2));
+    p.drawArc(QRectF(2.5, 5, 9, 10), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(20.5, 5, 9, 10), -90 * 16, 180 * 16);
+
+    p.setPen(QPen(kContorno, 1));
+    QPainterPath cuenco;
+    cuenco.moveTo(6.5, 3.5);
+    cuenco.lineTo(25.5, 3.5);
+    cuenco.cubicTo(25.5, 14, 21, 19.5, 16, 19.5);
+    cuenco.cubicTo(11, 19.5, 6.5, 14, 6.5, 3.5);
+    p.setBrush(brillo);
+    p.drawPath(cuenco);
+    p.drawRect(QRectF(14.5, 19.5, 3, 4.5));
+    p.drawRoundedRect(QRectF(9.5, 24, 13, 3.5), 1, 1);
+    p.drawRect(QRectF(7.5, 27.5, 17, 3));
+
+    // The number on a gem in the bowl.
+    p.setBrush(kGema[asiento]);
+    p.drawEllipse(QPointF(16, 10.5), 5.2, 5.2);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(asiento == 3 ? QColor(30, 30, 30) : QColor(255, 255, 255));
+    p.drawText(QRectF(10.8, 5.3, 10.4, 10.4), Qt::AlignCenter, QString::number(asiento));
+    p.restore();
+}
+
+void CaraTriste(QPainter& p, int x0) {
+    p.save();
+    p.translate(x0, 0);
+    QRadialGradient relleno(QPointF(12, 11), 18);
+    relleno.setColorAt(0, QColor(255, 120, 110));
+    relleno.setColorAt(1, QColor(190, 0, 0));
+    p.setPen(QPen(QColor(90, 0, 0), 1.2));
+    p.setBrush(relleno);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 0, 0));
+    p.drawEllipse(QPointF(11, 12.5), 2.2, 3);
+    p.drawEllipse(QPointF(21, 12.5), 2.2, 3);
+    // Brows slanting down to the sides, and the frown.
+    p.setPen(QPen(QColor(40, 0, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8.5), QPointF(13, 7));
+    p.drawLine(QPointF(19, 7), QPointF(24, 8.5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 0, 0), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(9.5, 19.5, 13, 9), 20 * 16, 140 * 16);
+    p.restore();
+}
+
+// Black inside the chip's circle, white outside: ANDed under a chip's picture. No
+// antialiasing, so each pixel is wholly kept or wholly replaced.
+void MascaraFicha(QImage& img, int x0) {
+    const double c = vdr::kLadoFicha / 2.0;
+    for (int y = 0; y < vdr::kLadoFicha; ++y)
+        for (int x = 0; x < vdr::kLadoFicha; ++x) {
+            const double dx = x + 0.5 - c;
+            const double dy = y + 0.5 - c;
+            const bool dentro = dx * dx + dy * dy <= c * c;
+            img.setPixel(x0 + x, y, dentro ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+}
+
+bool GeneraIconos(const std::filesystem::path& carpeta) {
+    QImage img(vdr::kAnchoBmpVario, vdr::kAltoBmpVario, QImage::Format_RGB32);
+    img.fill(kVerde);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        for (int asiento = 1; asiento <= 4; ++asiento)
+            Copa(p, (asiento - 1) * vdr::kLadoIcono, asiento);
+        CaraTriste(p, vdr::kXMarcaTriste);
+    }
+    MascaraFicha(img, vdr::kXMascaraFicha);
+    return img.save(QString::fromStdString((carpeta / vdr::kFicheroBmpVario).string()));
+}
+
+const bool registrado = generador::Registra("iconos", GeneraIconos);
+
+}  // namespace
