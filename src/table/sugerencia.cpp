@@ -110,9 +110,9 @@ void MuestraAyudaFase(int tema) {
     Superficie& s = panel.Lienzo();
     s.ColorFondo = kFondoPanel;
     s.Borra();
-    s.Caja(0, 0, kAnchoSugerencia - 1, kAltoSugerencia - 1, kGrisOscuro);
     DibujaEnlace(s);
     DibujaCierre(s);
+    s.Caja(0, 0, kAnchoSugerencia - 1, kAltoSugerencia - 1, kGrisOscuro);
 
     s.FijaFuente(FuenteMono(8.25));
     s.ColorTinta = kAzulTexto;
