@@ -28,7 +28,7 @@ using namespace vdr;
 constexpr QRgb kAzul = Rgb(0, 0, 255);
 
 class Opciones : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LlenaTextosOpcion();
         AnchoPantalla = 800;
@@ -63,7 +63,9 @@ protected:
     Control* Lista() { return Mesa().Busca("Pic_SelOpciones"); }
     bool Abierta() { return Lista() && Lista()->Visible(); }
     // The highlight bar of line 1.. of the list.
-    bool Marcada(int linea) { return Lista()->Lienzo().LeePixel(6, (linea - 1) * 18 + 4 + 14) == kAzul; }
+    bool Marcada(int linea) {
+        return Lista()->Lienzo().LeePixel(6, (linea - 1) * 18 + 4 + 14) == kAzul;
+    }
     // Dark pixels in the check mark's column of a line.
     int Tinta(int linea) {
         int n = 0;

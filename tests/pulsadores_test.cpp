@@ -47,7 +47,7 @@ void FijaZonas() {
 }
 
 class Pulsadores : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RestauraEnlaces();
         auto& e = Enlaces();
@@ -184,7 +184,9 @@ TEST_F(Pulsadores, APressRecordsItsDecisionAndReleasesTheWait) {
         {95, nullptr, false},        {102, nullptr, false},
     };
     prueba::Piloto piloto(entorno);
-    piloto.destinos.botonAccion = [](int b) { Pic_Pulsador_MouseDown(b, kBotonIzquierdo, 0, 0, 0); };
+    piloto.destinos.botonAccion = [](int b) {
+        Pic_Pulsador_MouseDown(b, kBotonIzquierdo, 0, 0, 0);
+    };
     JuegoActual = kBlackJack;
     for (const Pulsacion& c : casos) {
         SCOPED_TRACE(c.boton);
@@ -226,8 +228,8 @@ TEST_F(Pulsadores, SiHayAndNoHayFollowTheLance) {
         bool tiene;
         bool actua;
     };
-    const Caso casos[] = {{100, true, true}, {100, false, false}, {101, false, true},
-                          {101, true, false}};
+    const Caso casos[] = {
+        {100, true, true}, {100, false, false}, {101, false, true}, {101, true, false}};
     JuegoActual = kMus;
     JugadorActual = 3;
     LanceActual = kPares;
@@ -289,8 +291,8 @@ TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
     EsperandoJugador = true;
     Pic_Pulsador_MouseDown(84, kBotonIzquierdo, 0, 0, 0);
     EXPECT_EQ(SerieActual, 3);
-    EXPECT_EQ(hechos, (std::vector<std::string>{"tantos 3", "bocadillo 3/3 Serie 3 65535 1",
-                                                "jugador 3"}));
+    EXPECT_EQ(hechos,
+              (std::vector<std::string>{"tantos 3", "bocadillo 3/3 Serie 3 65535 1", "jugador 3"}));
     hechos.clear();
     // Past either end only the press shows.
     Pic_Pulsador_MouseDown(84, kBotonIzquierdo, 0, 0, 0);
@@ -320,8 +322,8 @@ TEST_F(Pulsadores, PumbaIsCalledOnlyWhenItMayBe) {
         bool gritado;
         bool llama;
     };
-    const Caso casos[] = {{2, 1, false, true},  {2, 1, true, true},  {1, 1, false, false},
-                          {1, 2, false, true},  {2, 2, true, false}, {2, 3, false, false}};
+    const Caso casos[] = {{2, 1, false, true}, {2, 1, true, true},  {1, 1, false, false},
+                          {1, 2, false, true}, {2, 2, true, false}, {2, 3, false, false}};
     int llamadas = 0;
     ganchosPulsadores.CompruebaPumba = [&] { ++llamadas; };
     JuegoActual = kPumba;

@@ -25,7 +25,7 @@ constexpr QRgb kFondo = Rgb(255, 255, 192);
 constexpr QRgb kAzul = Rgb(0, 0, 255);
 
 class Sugerencia : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LlenaTemasAyuda();
         AnchoPantalla = 800;
@@ -58,9 +58,10 @@ protected:
 
 TEST_F(Sugerencia, TopicsAreCutIntoFiveSlicesOf29Characters) {
     using Lineas = std::array<std::string, kLineasSugerencia>;
-    EXPECT_EQ(LineasTema(0), (Lineas{"Si cierra esta ventana puede ", "reactivarla  en  el selector ",
-                                     "'Ventana de información'  de ", "la opción Personalizar.      ",
-                                     "                             "}));
+    EXPECT_EQ(LineasTema(0),
+              (Lineas{"Si cierra esta ventana puede ", "reactivarla  en  el selector ",
+                      "'Ventana de información'  de ", "la opción Personalizar.      ",
+                      "                             "}));
     EXPECT_EQ(LineasTema(12), Lineas{});
     // Accented letters count as one character each.
     EXPECT_EQ(LineasTema(11)[0], "Para modificar el máximo  de ");
@@ -93,7 +94,8 @@ TEST_F(Sugerencia, ShowsTheTopicAtTheBottomLeftCorner) {
     // The link is green, the close button silver.
     bool verde = false;
     for (int x = 5; x < 60; ++x)
-        for (int y = 0; y < 19; ++y) verde = verde || panel->Lienzo().LeePixel(x, y) == Rgb(0, 128, 0);
+        for (int y = 0; y < 19; ++y)
+            verde = verde || panel->Lienzo().LeePixel(x, y) == Rgb(0, 128, 0);
     EXPECT_TRUE(verde);
     EXPECT_EQ(panel->Lienzo().LeePixel(193, 4), Rgb(192, 192, 192));
 }

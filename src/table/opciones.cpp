@@ -56,10 +56,22 @@ void SituaLista(Control& lista, int ancho, int alto) {
     int y = PosYRaton;
     if (EligiendoPalo) {
         switch (JugadorActual) {
-            case 1: x = ZonaDerecha[1] + 2; y = ZonaArriba[1] + kAvancePalos; break;
-            case 2: x = ZonaIzquierda[2] + kAvancePalos; y = ZonaAbajo[2] + 2; break;
-            case 3: x = ZonaIzquierda[3] - ancho - 2; y = ZonaArriba[3] + kAvancePalos; break;
-            default: x = ZonaIzquierda[4] + kAvancePalos; y = ZonaArriba[4] - alto - 2; break;
+            case 1:
+                x = ZonaDerecha[1] + 2;
+                y = ZonaArriba[1] + kAvancePalos;
+                break;
+            case 2:
+                x = ZonaIzquierda[2] + kAvancePalos;
+                y = ZonaAbajo[2] + 2;
+                break;
+            case 3:
+                x = ZonaIzquierda[3] - ancho - 2;
+                y = ZonaArriba[3] + kAvancePalos;
+                break;
+            default:
+                x = ZonaIzquierda[4] + kAvancePalos;
+                y = ZonaArriba[4] - alto - 2;
+                break;
         }
     } else {
         if (x + ancho > AnchoPantalla) x = AnchoPantalla - ancho;
@@ -138,7 +150,8 @@ void Form_Click() {
 }
 
 void Pic_SelOpciones_MouseMove(int, int, int, int y) {
-    const int linea = static_cast<int>(std::floor((y + 16) / static_cast<double>(kAltoLineaOpcion)));
+    const int linea =
+        static_cast<int>(std::floor((y + 16) / static_cast<double>(kAltoLineaOpcion)));
     PonCursor(Mesa(), kCursorPorDefecto);
     if (linea != OpcionMarcada) {
         OpcionMarcada = static_cast<int16_t>(linea);

@@ -106,10 +106,22 @@ std::pair<int, int> PosicionSerie(int j, int boton) {
     int x = 0;
     int y = 0;
     switch (j) {
-        case 1: x = ZonaDerecha[1] - 8; y = ZonaArriba[1] + 8; break;
-        case 2: x = ZonaIzquierda[2] + 16; y = ZonaAbajo[2] - 9; break;
-        case 3: x = ZonaIzquierda[3] - 14; y = ZonaArriba[3] + 8; break;
-        default: x = ZonaIzquierda[4] + 8; y = ZonaArriba[4] - 16; break;
+        case 1:
+            x = ZonaDerecha[1] - 8;
+            y = ZonaArriba[1] + 8;
+            break;
+        case 2:
+            x = ZonaIzquierda[2] + 16;
+            y = ZonaAbajo[2] - 9;
+            break;
+        case 3:
+            x = ZonaIzquierda[3] - 14;
+            y = ZonaArriba[3] + 8;
+            break;
+        default:
+            x = ZonaIzquierda[4] + 8;
+            y = ZonaArriba[4] - 16;
+            break;
     }
     // The arrow that points along the fan sits at its far end.
     if ((boton == kPulsadorSerieAnterior && j == 2) || (boton == kPulsadorSerieSiguiente && j == 4))
@@ -121,10 +133,14 @@ std::pair<int, int> PosicionSerie(int j, int boton) {
 
 std::pair<int, int> PosicionApuesta(int j) {
     switch (j) {
-        case 1: return {ZonaDerecha[1] - 8, ZonaArriba[1] + 8};
-        case 2: return {ZonaIzquierda[2] + 8, ZonaAbajo[2] - 9};
-        case 3: return {ZonaIzquierda[3] - 14, ZonaArriba[3] + 8};
-        default: return {ZonaIzquierda[4] + 8, ZonaArriba[4] - 16};
+        case 1:
+            return {ZonaDerecha[1] - 8, ZonaArriba[1] + 8};
+        case 2:
+            return {ZonaIzquierda[2] + 8, ZonaAbajo[2] - 9};
+        case 3:
+            return {ZonaIzquierda[3] - 14, ZonaArriba[3] + 8};
+        default:
+            return {ZonaIzquierda[4] + 8, ZonaArriba[4] - 16};
     }
 }
 
@@ -133,10 +149,14 @@ std::pair<int, int> PosicionMando(int j) {
     const bool envite = FaseJuego == 5;
     const int paso = envite ? 24 : 0;
     switch (j) {
-        case 1: return {ZonaDerecha[1] - 13 + paso, ZonaArriba[1] + 34};
-        case 2: return {ZonaIzquierda[2] + 35, ZonaAbajo[2] - 14 + paso};
-        case 3: return {ZonaIzquierda[3] - 9 - paso, ZonaArriba[3] + 34};
-        default: return {ZonaIzquierda[4] + 35, ZonaArriba[4] - 9 - paso};
+        case 1:
+            return {ZonaDerecha[1] - 13 + paso, ZonaArriba[1] + 34};
+        case 2:
+            return {ZonaIzquierda[2] + 35, ZonaAbajo[2] - 14 + paso};
+        case 3:
+            return {ZonaIzquierda[3] - 9 - paso, ZonaArriba[3] + 34};
+        default:
+            return {ZonaIzquierda[4] + 35, ZonaArriba[4] - 9 - paso};
     }
 }
 
@@ -180,23 +200,39 @@ void Decide(bool& decision) {
 
 std::string DescripcionPulsador(int boton) {
     switch (boton) {
-        case kPulsadorCarta: return " Quiero otra carta";
-        case kPulsadorServido: return " Servido";
+        case kPulsadorCarta:
+            return " Quiero otra carta";
+        case kPulsadorServido:
+            return " Servido";
         case kPulsadorSerieAnterior:
-        case kPulsadorSerieSiguiente: return " Activar siguiente serie";
-        case kPulsadorDoblar: return " Doblar apuesta";
-        case kPulsadorSeguro: return " Asegurar la apuesta";
-        case kPulsadorRestoAlAzar: return " Repartir al azar el resto de cartas del montón ";
-        case kPulsadorDescarto: return " Descartar las cartas seleccionadas";
-        case kPulsadorPumba: return "Gritar ¡Pumba!";
-        case kPulsadorCerrar: return " Cerrar este juego";
-        case kPulsadorSeguir: return " Seguir el juego";
-        case kPulsadorMus: return " Hay descartes";
-        case kPulsadorNoMus: return " No hay descartes";
-        case kPulsadorSiHay: return " Tengo cartas del lance";
-        case kPulsadorNoHay: return " No tengo cartas del lance";
-        case kPulsadorMando: return " Mandar al compañero";
-        default: return {};
+        case kPulsadorSerieSiguiente:
+            return " Activar siguiente serie";
+        case kPulsadorDoblar:
+            return " Doblar apuesta";
+        case kPulsadorSeguro:
+            return " Asegurar la apuesta";
+        case kPulsadorRestoAlAzar:
+            return " Repartir al azar el resto de cartas del montón ";
+        case kPulsadorDescarto:
+            return " Descartar las cartas seleccionadas";
+        case kPulsadorPumba:
+            return "Gritar ¡Pumba!";
+        case kPulsadorCerrar:
+            return " Cerrar este juego";
+        case kPulsadorSeguir:
+            return " Seguir el juego";
+        case kPulsadorMus:
+            return " Hay descartes";
+        case kPulsadorNoMus:
+            return " No hay descartes";
+        case kPulsadorSiHay:
+            return " Tengo cartas del lance";
+        case kPulsadorNoHay:
+            return " No tengo cartas del lance";
+        case kPulsadorMando:
+            return " Mandar al compañero";
+        default:
+            return {};
     }
 }
 
@@ -288,15 +324,33 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
     if (!EligiendoPalo) OcultaSelOpciones();
 
     switch (boton) {
-        case kPulsadorCarta: Decide(DecisionCarta); break;
-        case kPulsadorServido: Decide(DecisionServido); break;
-        case kPulsadorDoblar: Decide(DecisionDoblar); break;
-        case kPulsadorSeguro: Decide(DecisionSeguro); break;
-        case kPulsadorCerrar: Decide(DecisionCerrar); break;
-        case kPulsadorSeguir: Decide(DecisionSeguir); break;
-        case kPulsadorMus: Decide(DecisionMus); break;
-        case kPulsadorNoMus: Decide(DecisionNoMus); break;
-        case kPulsadorDescarto: EsperandoJugador = false; break;
+        case kPulsadorCarta:
+            Decide(DecisionCarta);
+            break;
+        case kPulsadorServido:
+            Decide(DecisionServido);
+            break;
+        case kPulsadorDoblar:
+            Decide(DecisionDoblar);
+            break;
+        case kPulsadorSeguro:
+            Decide(DecisionSeguro);
+            break;
+        case kPulsadorCerrar:
+            Decide(DecisionCerrar);
+            break;
+        case kPulsadorSeguir:
+            Decide(DecisionSeguir);
+            break;
+        case kPulsadorMus:
+            Decide(DecisionMus);
+            break;
+        case kPulsadorNoMus:
+            Decide(DecisionNoMus);
+            break;
+        case kPulsadorDescarto:
+            EsperandoJugador = false;
+            break;
         case kPulsadorSiHay:
             if (TieneLance()) Decide(DecisionSiHay);
             break;
@@ -317,8 +371,8 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             Llama(ganchosPulsadores.ReparteRestantesAlAzar);
             break;
         case kPulsadorPumba: {
-            const bool manual = JugadorActual >= 1 && JugadorActual <= 4 &&
-                                ControlJuego[JugadorActual] == 2;
+            const bool manual =
+                JugadorActual >= 1 && JugadorActual <= 4 && ControlJuego[JugadorActual] == 2;
             if ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado))
                 Llama(ganchosPulsadores.CompruebaPumba);
             break;

@@ -45,8 +45,7 @@ struct GanchosPulsadores {
     // Redraws the points plate of a seat.
     std::function<void(int jugador)> DibujaTantosJugador;
     // Gives the speech bubble (jugador, serie) a text, a colour and a style, and draws it.
-    std::function<void(int jugador, int serie, const std::string& texto, QRgb color,
-                       int estilo)>
+    std::function<void(int jugador, int serie, const std::string& texto, QRgb color, int estilo)>
         PonBocadillo;
     // Siete y media's betting panel and a seat's chips.
     std::function<void(int jugador)> DibujaFichasJugador;

@@ -29,8 +29,10 @@ constexpr int kXTexto = 3;
 Control& Panel();
 
 void PanelPulsado(int boton, int shift, int x, int y) {
-    if (kRectMasAyuda.Contiene(x, y)) Pic_MasAyuda_MouseDown(boton, shift, x, y);
-    else if (kRectCerrarSuge.Contiene(x, y)) Bot_CerrarSuge_MouseDown(boton, shift, x, y);
+    if (kRectMasAyuda.Contiene(x, y))
+        Pic_MasAyuda_MouseDown(boton, shift, x, y);
+    else if (kRectCerrarSuge.Contiene(x, y))
+        Bot_CerrarSuge_MouseDown(boton, shift, x, y);
 }
 
 // The pointing hand and the tooltip follow the pointer from the link to the button.
@@ -147,8 +149,6 @@ void Bot_CerrarSuge_MouseDown(int, int, int, int) {
     OcultaSugerencia();
 }
 
-void Pic_MasAyuda_MouseDown(int, int, int, int) {
-    Plataforma().ayuda->MuestraTema(ContextoAyuda);
-}
+void Pic_MasAyuda_MouseDown(int, int, int, int) { Plataforma().ayuda->MuestraTema(ContextoAyuda); }
 
 }  // namespace vdr
