@@ -148,9 +148,12 @@ TEST_F(Pulsadores, SitBesideTheSeatByGroupAndGame) {
         EXPECT_TRUE(b.Visible());
         EXPECT_EQ(b.Cursor, kCursorManoIndice);
         EXPECT_EQ(Mesa().DescripcionEn(c.x + 5, c.y + 5), DescripcionPulsador(c.boton));
-        if (c.boton == 83 || c.boton == 84) EXPECT_EQ(JugadorBotones, c.jugador);
-        if (c.boton == 102)
+        if (c.boton == 83 || c.boton == 84) {
+            EXPECT_EQ(JugadorBotones, c.jugador);
+        }
+        if (c.boton == 102) {
             EXPECT_EQ(TituloControl[102], c.fase == 5 ? "Mando envidar" : "Mando cortar");
+        }
     }
     // Painting makes no sound; only the pressed face holds.
     registro.clear();
@@ -206,7 +209,9 @@ TEST_F(Pulsadores, APressRecordsItsDecisionAndReleasesTheWait) {
         while (piloto.Pendientes() > 0) {
             EsperaContinuar();
         }
-        if (c.decision) EXPECT_TRUE(*c.decision);
+        if (c.decision) {
+            EXPECT_TRUE(*c.decision);
+        }
         // Shown pressed with its sound and hold, then released with its own sound.
         EXPECT_EQ(registro, (std::vector<std::string>{"sonido 6", "pausa 210", "sonido 7"}));
     }
