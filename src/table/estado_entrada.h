@@ -1,0 +1,83 @@
+#pragma once
+// Shared state of the table's input: the decisions the action buttons leave for the match
+// drivers, the information window's help topic, the option list, and the last mouse-down on
+// the table (where the option list opens and which seat it acts on).
+
+#include <cstdint>
+
+#include "app/reinicio.h"
+
+namespace vdr {
+
+constexpr int kUltimaOpcion = 10;
+
+struct EstadoEntrada {
+    // Decisions of the action buttons; the driver that reads one clears it.
+    bool DecisionCarta = false;
+    bool DecisionServido = false;
+    bool DecisionDoblar = false;
+    bool DecisionSeguro = false;
+    bool DecisionCerrar = false;
+    bool DecisionSeguir = false;
+    bool DecisionMus = false;
+    bool DecisionNoMus = false;
+    bool DecisionSiHay = false;
+    bool DecisionNoHay = false;
+    // Mus: per seat, the order to the partner to cut the mus or to envite.
+    bool MandaCortar[5]{};
+    bool MandaEnvidar[5]{};
+
+    // Read by the buttons from the games that own them: the serie of the seat in turn that
+    // is being played (banking games), "¡Pumba!" already called this turn, the Mus lance.
+    int16_t SerieEnJuego = 1;
+    bool PumbaGritado = false;
+    int16_t LanceActual = 0;
+
+    // The help id of the topic the information window shows last.
+    int32_t ContextoAyuda = 0;
+
+    // The option list.
+    bool OpcionVisible[kUltimaOpcion + 1]{};
+    int16_t NumOpciones = 0;
+    int16_t OpcionMarcada = 0;  // the highlighted line, 1 the top one; 0 none
+    int16_t OpcionElegida = 0;  // the option index chosen last; 0 none
+    // Pumba: per suit 1..4, its cards not seen yet; a suit at 0 cannot be chosen.
+    int16_t QuedanPalo[5]{};
+
+    // The last mouse-down on the table and the seat zone it fell in (0 none).
+    int16_t BotonRaton = 0;
+    int16_t PosXRaton = 0;
+    int16_t PosYRaton = 0;
+    int16_t ZonaBajoRaton = 0;
+};
+
+inline EstadoEntrada estadoEntrada;
+inline const bool estadoEntradaRegistrado = RegistraEstado(estadoEntrada);
+
+inline auto& DecisionCarta = estadoEntrada.DecisionCarta;
+inline auto& DecisionServido = estadoEntrada.DecisionServido;
+inline auto& DecisionDoblar = estadoEntrada.DecisionDoblar;
+inline auto& DecisionSeguro = estadoEntrada.DecisionSeguro;
+inline auto& DecisionCerrar = estadoEntrada.DecisionCerrar;
+inline auto& DecisionSeguir = estadoEntrada.DecisionSeguir;
+inline auto& DecisionMus = estadoEntrada.DecisionMus;
+inline auto& DecisionNoMus = estadoEntrada.DecisionNoMus;
+inline auto& DecisionSiHay = estadoEntrada.DecisionSiHay;
+inline auto& DecisionNoHay = estadoEntrada.DecisionNoHay;
+inline auto& MandaCortar = estadoEntrada.MandaCortar;
+inline auto& MandaEnvidar = estadoEntrada.MandaEnvidar;
+inline auto& SerieEnJuego = estadoEntrada.SerieEnJuego;
+inline auto& PumbaGritado = estadoEntrada.PumbaGritado;
+inline auto& LanceActual = estadoEntrada.LanceActual;
+inline auto& ContextoAyuda = estadoEntrada.ContextoAyuda;
+inline auto& OpcionVisible = estadoEntrada.OpcionVisible;
+inline auto& NumOpciones = estadoEntrada.NumOpciones;
+inline auto& OpcionMarcada = estadoEntrada.OpcionMarcada;
+inline auto& OpcionElegida = estadoEntrada.OpcionElegida;
+inline auto& QuedanPalo = estadoEntrada.QuedanPalo;
+inline auto& BotonRaton = estadoEntrada.BotonRaton;
+inline auto& PosXRaton = estadoEntrada.PosXRaton;
+inline auto& PosYRaton = estadoEntrada.PosYRaton;
+inline auto& ZonaBajoRaton = estadoEntrada.ZonaBajoRaton;
+
+}  // namespace vdr
