@@ -24,14 +24,15 @@ TEST_F(Abanico, StepLengthAndCentringOfAFan) {
         {1, 101, 101, 304},  // margin 74.5: 304.5 goes to 304
         {2, 101, 202, 254},  // 149 would leave a gap
         {3, 74, 249, 230},   // margin 0.5: 230.5 goes to 230
-        {5, 37, 249, 230},
-        {12, 13, 244, 233},
+        {5, 37, 249, 230},  {12, 13, 244, 233},
     };
     for (const Caso& c : casos) {
         HallaPosicionCarta(4, 1, c.n);
         const int primera = PosXCarta;
         HallaPosicionCarta(4, 2, c.n);
-        if (c.n > 1) EXPECT_EQ(PosXCarta - primera, c.paso) << c.n;
+        if (c.n > 1) {
+            EXPECT_EQ(PosXCarta - primera, c.paso) << c.n;
+        }
         EXPECT_EQ(LargoAbanico[4], c.largo) << c.n;
         EXPECT_EQ(InicioAbanico[4], c.inicioAbajo) << c.n;
         EXPECT_EQ(primera, c.inicioAbajo) << c.n;
@@ -47,10 +48,10 @@ TEST_F(Abanico, EachSeatFansFromItsOwnLeftAndRaisesTowardsTheCentre) {
         int jugador, k, x, y;
     };
     const Caso casos[] = {
-        {4, 1, 230, 458},  {4, 2, 304, 438},  {4, 3, 378, 458},  // left to right, raised up
-        {2, 1, 378, 0},    {2, 2, 304, 20},   {2, 3, 230, 0},    // right to left, raised down
-        {1, 1, 0, 176},    {1, 2, 20, 250},   {1, 3, 0, 324},    // top to bottom, raised right
-        {3, 1, 569, 323},  {3, 2, 549, 249},  {3, 3, 569, 175},  // bottom to top, raised left
+        {4, 1, 230, 458}, {4, 2, 304, 438}, {4, 3, 378, 458},  // left to right, raised up
+        {2, 1, 378, 0},   {2, 2, 304, 20},  {2, 3, 230, 0},    // right to left, raised down
+        {1, 1, 0, 176},   {1, 2, 20, 250},  {1, 3, 0, 324},    // top to bottom, raised right
+        {3, 1, 569, 323}, {3, 2, 549, 249}, {3, 3, 569, 175},  // bottom to top, raised left
     };
     for (const Caso& c : casos) {
         HallaPosicionCarta(c.jugador, c.k, 3);

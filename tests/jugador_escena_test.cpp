@@ -37,7 +37,8 @@ void PonMano(int jugador, const char* cartas, int vista) {
     for (const char* c = cartas; *c; c += 2) {
         ++k;
         Cartas[jugador][1][k][AtrPalo] = static_cast<int16_t>(c[0] - '0');
-        Cartas[jugador][1][k][AtrNumero] = static_cast<int16_t>(c[1] <= '9' ? c[1] - '0' : c[1] - 'A' + 10);
+        Cartas[jugador][1][k][AtrNumero] =
+            static_cast<int16_t>(c[1] <= '9' ? c[1] - '0' : c[1] - 'A' + 10);
         Cartas[jugador][1][k][AtrVista] = static_cast<int16_t>(vista);
         Cartas[jugador][1][k][AtrMarca] = 2;
     }
@@ -72,7 +73,8 @@ TEST_F(Escena, ATuteTableWithFansPilesPlatesAndChips) {
     DibujaMazo();
     NumDescartes = 9;
     DibujaDescartes();
-    DibujaCarta(Tapete(), PosXJugador[1], PosYJugador[1], kOrientacionDerecha, 4, 12, kVistaCara, 0);
+    DibujaCarta(Tapete(), PosXJugador[1], PosYJugador[1], kOrientacionDerecha, 4, 12, kVistaCara,
+                0);
     DibujaCarta(Tapete(), PosXJugador[2], PosYJugador[2], kOrientacionDerecha, 4, 3, kVistaCara, 0);
 
     // Won tricks and points: seats 2 and 4 have points, seat 1 a trick worth nothing.
@@ -88,8 +90,8 @@ TEST_F(Escena, ATuteTableWithFansPilesPlatesAndChips) {
     const int pilas[7] = {0, 3, 5, 2, 6, 1, 4};
     for (int ficha = 6; ficha >= 1; --ficha)
         for (int n = 1; n <= pilas[ficha]; ++n)
-            DibujaFicha(PosX[3][ficha] + DesplazaFichaX(3, n), PosY[3][ficha] + DesplazaFichaY(3, n),
-                        ficha, OrientacionJugador[3]);
+            DibujaFicha(PosX[3][ficha] + DesplazaFichaX(3, n),
+                        PosY[3][ficha] + DesplazaFichaY(3, n), ficha, OrientacionJugador[3]);
 
     const QImage imagen = Pantalla();
     EXPECT_TRUE(Mesa().Busca("Pic_Tantos", 4)->Visible());

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,57 +86,159 @@ TEST_F(Asiento, ButtonsOfferedToTheSeatInTurn) {
     };
     auto marca = [](int k) { Cartas[4][1][k][AtrMarca] = 1; };
     const Caso casos[] = {
-        {"poker discard, nothing marked", kPoker, [] { FaseJuego = 4; EsperandoJugador = true; },
-         {82}},
-        {"poker discard, a card marked", kPoker,
-         [&] { FaseJuego = 4; EsperandoJugador = true; marca(2); }, {88}},
-        {"poker, the marked card is being dragged", kPoker,
-         [&] {
-             FaseJuego = 4; EsperandoJugador = true; marca(2);
-             ArrastrandoCarta = true; PosCartaArrastrada = 2;
+        {"poker discard, nothing marked",
+         kPoker,
+         [] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
          },
          {82}},
-        {"poker, the tutor is thinking", kPoker,
-         [] { FaseJuego = 4; EsperandoJugador = true; ModoTutor = true; }, {}},
-        {"poker, an automatic seat", kPoker,
-         [] { FaseJuego = 4; EsperandoJugador = true; ControlJuego[4] = 1; }, {}},
-        {"mus discard with a mark", kMus, [&] { FaseJuego = 4; EsperandoJugador = true; marca(1); },
+        {"poker discard, a card marked",
+         kPoker,
+         [&] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+             marca(2);
+         },
          {88}},
-        {"mus discard without marks", kMus, [] { FaseJuego = 4; EsperandoJugador = true; }, {}},
-        {"black jack play", kBlackJack, [] { FaseJuego = 4; }, {82, 81}},
-        {"black jack, split aces while a serie may be opened", kBlackJack,
-         [] { FaseJuego = 4; NumSeries[4] = 2; PuedeAbrirSerie = true; }, {82, 84}},
-        {"black jack, insurance and double withdraw the serie arrows", kBlackJack,
+        {"poker, the marked card is being dragged",
+         kPoker,
+         [&] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+             marca(2);
+             ArrastrandoCarta = true;
+             PosCartaArrastrada = 2;
+         },
+         {82}},
+        {"poker, the tutor is thinking",
+         kPoker,
          [] {
-             FaseJuego = 4; NumSeries[4] = 3; SerieActual = 2; SerieEnJuego = 2;
-             NumCartas[4][2] = 1; Cartas[4][2][1][AtrNumero] = 8;
-             PuedeAsegurar = true; PuedeDoblar = true;
+             FaseJuego = 4;
+             EsperandoJugador = true;
+             ModoTutor = true;
+         },
+         {}},
+        {"poker, an automatic seat",
+         kPoker,
+         [] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+             ControlJuego[4] = 1;
+         },
+         {}},
+        {"mus discard with a mark",
+         kMus,
+         [&] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+             marca(1);
+         },
+         {88}},
+        {"mus discard without marks",
+         kMus,
+         [] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+         },
+         {}},
+        {"black jack play", kBlackJack, [] { FaseJuego = 4; }, {82, 81}},
+        {"black jack, split aces while a serie may be opened",
+         kBlackJack,
+         [] {
+             FaseJuego = 4;
+             NumSeries[4] = 2;
+             PuedeAbrirSerie = true;
+         },
+         {82, 84}},
+        {"black jack, insurance and double withdraw the serie arrows",
+         kBlackJack,
+         [] {
+             FaseJuego = 4;
+             NumSeries[4] = 3;
+             SerieActual = 2;
+             SerieEnJuego = 2;
+             NumCartas[4][2] = 1;
+             Cartas[4][2][1][AtrNumero] = 8;
+             PuedeAsegurar = true;
+             PuedeDoblar = true;
          },
          {82, 81, 86, 85}},
-        {"black jack, looking at another serie", kBlackJack,
-         [] { FaseJuego = 4; NumSeries[4] = 3; SerieActual = 2; SerieEnJuego = 1; }, {83, 84}},
-        {"black jack, the serie is settled", kBlackJack,
-         [] { FaseJuego = 4; SerieLiquidada[4][1] = true; }, {}},
-        {"black jack, the bank alone in the hand", kBlackJack,
-         [] { FaseJuego = 4; JugadorBanca = 4; JugadoresEnMano = 1; }, {}},
-        {"siete y media play", kSieteYMedia, [] { FaseJuego = 4; }, {82, 81}},
-        {"mus, the mus phase", kMus, [] { FaseJuego = 1; ManoEnCurso = true; }, {98, 99, 102}},
-        {"mus, a lance the partner holds", kMus,
+        {"black jack, looking at another serie",
+         kBlackJack,
          [] {
-             FaseJuego = 5; ManoEnCurso = true; LanceActual = 3; Lances[3].Tiene[2] = true;
+             FaseJuego = 4;
+             NumSeries[4] = 3;
+             SerieActual = 2;
+             SerieEnJuego = 1;
+         },
+         {83, 84}},
+        {"black jack, the serie is settled",
+         kBlackJack,
+         [] {
+             FaseJuego = 4;
+             SerieLiquidada[4][1] = true;
+         },
+         {}},
+        {"black jack, the bank alone in the hand",
+         kBlackJack,
+         [] {
+             FaseJuego = 4;
+             JugadorBanca = 4;
+             JugadoresEnMano = 1;
+         },
+         {}},
+        {"siete y media play", kSieteYMedia, [] { FaseJuego = 4; }, {82, 81}},
+        {"mus, the mus phase",
+         kMus,
+         [] {
+             FaseJuego = 1;
+             ManoEnCurso = true;
+         },
+         {98, 99, 102}},
+        {"mus, a lance the partner holds",
+         kMus,
+         [] {
+             FaseJuego = 5;
+             ManoEnCurso = true;
+             LanceActual = 3;
+             Lances[3].Tiene[2] = true;
          },
          {102}},
-        {"mus, a lance the partner lacks", kMus,
-         [] { FaseJuego = 5; ManoEnCurso = true; LanceActual = 3; }, {}},
-        {"mus, declaring pares step by step", kMus,
+        {"mus, a lance the partner lacks",
+         kMus,
          [] {
-             FaseJuego = 5; ManoEnCurso = true; LanceActual = 3; Lances[3].Tiene[2] = true;
-             DeclaracionEnCurso = true; DetallarPasos = true;
+             FaseJuego = 5;
+             ManoEnCurso = true;
+             LanceActual = 3;
+         },
+         {}},
+        {"mus, declaring pares step by step",
+         kMus,
+         [] {
+             FaseJuego = 5;
+             ManoEnCurso = true;
+             LanceActual = 3;
+             Lances[3].Tiene[2] = true;
+             DeclaracionEnCurso = true;
+             DetallarPasos = true;
          },
          {100, 101}},
-        {"chinchon, the decision to close", kChinchon,
-         [] { FaseJuego = 3; ManoEnCurso = true; PuedeCerrar = true; }, {96, 97}},
-        {"brisca has no buttons", kBrisca, [] { FaseJuego = 4; EsperandoJugador = true; }, {}},
+        {"chinchon, the decision to close",
+         kChinchon,
+         [] {
+             FaseJuego = 3;
+             ManoEnCurso = true;
+             PuedeCerrar = true;
+         },
+         {96, 97}},
+        {"brisca has no buttons",
+         kBrisca,
+         [] {
+             FaseJuego = 4;
+             EsperandoJugador = true;
+         },
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -220,10 +322,18 @@ TEST_F(Asiento, BubblesAreShownSpokenOrBlinked) {
     const Caso casos[] = {
         {"plain", 0, false, false, {"1:Paso"}, 0},
         {"highlighted, not spoken", 0, true, false, {"2:Paso"}, 0},
-        {"three blinks", 3, false, false,
-         {"1:Paso", "2:Paso", "2:", "2:Paso", "2:", "2:Paso", "2:"}, 0},
-        {"the tutor's blinks, silent and with a sound", 2, false, true,
-         {"2:Paso", "2:", "2:Paso", "2:"}, 2},
+        {"three blinks",
+         3,
+         false,
+         false,
+         {"1:Paso", "2:Paso", "2:", "2:Paso", "2:", "2:Paso", "2:"},
+         0},
+        {"the tutor's blinks, silent and with a sound",
+         2,
+         false,
+         true,
+         {"2:Paso", "2:", "2:Paso", "2:"},
+         2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

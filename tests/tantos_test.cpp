@@ -110,8 +110,10 @@ TEST_F(Placas, ChipsAndTheStoneInEveryOrientation) {
             DibujaFicha(100, 100, ficha, orientacion);
             // The centre is the chip's own; the corners stay table green.
             const QImage celda = tira.copy((ficha - 1) * kLadoFicha, 0, kLadoFicha, kLadoFicha);
-            const QImage girada = GiraImagen(celda, orientacion == 2 ? 1 : orientacion == 3 ? 2
-                                                    : orientacion == 4 ? -1 : 0);
+            const QImage girada = GiraImagen(celda, orientacion == 2   ? 1
+                                                    : orientacion == 3 ? 2
+                                                    : orientacion == 4 ? -1
+                                                                       : 0);
             for (const auto& [x, y] : {std::pair{16, 16}, {10, 22}, {24, 6}, {16, 2}})
                 EXPECT_EQ(Color(100 + x, 100 + y), girada.pixel(x, y) & 0xFFFFFF) << x << "," << y;
             for (const auto& [x, y] : {std::pair{0, 0}, {32, 0}, {0, 32}, {32, 32}})
@@ -199,7 +201,8 @@ TEST_F(Placas, BlackJackPlatesShowTheSerieOnViewAndHideTheWaitingBank) {
         if (!c->Visible()) return std::string("oculta");
         for (int d = 0; d <= 9; ++d)
             for (int x : {21, 31})
-                if (CifraEn(c->Lienzo(), x, d * kAnchoCifra)) t += std::to_string(x) + ":" + std::to_string(d) + " ";
+                if (CifraEn(c->Lienzo(), x, d * kAnchoCifra))
+                    t += std::to_string(x) + ":" + std::to_string(d) + " ";
         return t;
     };
     EXPECT_EQ(muestra(1), "21:1 31:2 ");  // its last series, 12

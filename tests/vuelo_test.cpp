@@ -24,18 +24,18 @@ TEST(PasoMovimiento, IncrementsOfAStraightFlight) {
         int pasoX, pasoY;
     };
     const Caso casos[] = {
-        {100, 0, 0, 0, 26, 26, 0},       // left: the long axis takes the whole step
-        {0, 0, 100, 0, 26, -26, 0},      // right
-        {10, 5, 0, 0, 26, 26, 13},       // 5 / (10 / 26)
-        {100, 300, 0, 0, 26, 9, 26},     // rescaled: the vertical axis is the longer
-        {0, 60, 0, 0, 26, 0, 26},        // vertical: no division by a zero distance
+        {100, 0, 0, 0, 26, 26, 0},    // left: the long axis takes the whole step
+        {0, 0, 100, 0, 26, -26, 0},   // right
+        {10, 5, 0, 0, 26, 26, 13},    // 5 / (10 / 26)
+        {100, 300, 0, 0, 26, 9, 26},  // rescaled: the vertical axis is the longer
+        {0, 60, 0, 0, 26, 0, 26},     // vertical: no division by a zero distance
         {0, 0, 0, 60, 26, 0, -26},
-        {0, 10, 0, 0, 26, 0, 10},        // shorter than a step: all of it at once
-        {60, 1, 0, 0, 26, 26, 1},        // a share that rounds to 0 moves at once
-        {0, 0, 0, 0, 26, 0, 0},          // no distance
-        {1, 2000, 0, 0, 26, 1, 26},      // a tall screen: the share never passes 16 bits
+        {0, 10, 0, 0, 26, 0, 10},    // shorter than a step: all of it at once
+        {60, 1, 0, 0, 26, 26, 1},    // a share that rounds to 0 moves at once
+        {0, 0, 0, 0, 26, 0, 0},      // no distance
+        {1, 2000, 0, 0, 26, 1, 26},  // a tall screen: the share never passes 16 bits
         {1, -30000, 0, 30000, 26, 1, -26},
-        {40, 30, 0, 0, 0, 40, 30},       // a step of nothing: the whole way in one frame
+        {40, 30, 0, 0, 0, 40, 30},  // a step of nothing: the whole way in one frame
     };
     for (const Caso& c : casos) {
         CalculaPasoMovimiento(c.x0, c.y0, c.x1, c.y1, c.paso);

@@ -152,8 +152,8 @@ void DibujaJugador(int jugador) {
 
     const Marcas mostrar = enTurno ? BotonesDelTurno(jugador, serie) : Marcas{};
 
-    const bool puestoApuesta = JuegoDeBanca && jugador != JugadorBanca &&
-                               mano[1][AtrMarca] != 1 && !RepartoManual();
+    const bool puestoApuesta =
+        JuegoDeBanca && jugador != JugadorBanca && mano[1][AtrMarca] != 1 && !RepartoManual();
     if (puestoApuesta) BorraZonaJugador(jugador + kElementoMarcador);
 
     if (enTurno)
@@ -177,14 +177,12 @@ void DibujaJugador(int jugador) {
     if (puestoApuesta) {
         const int x = PosX[jugador + kElementoMarcador][1];
         const int y = PosY[jugador + kElementoMarcador][1];
-        const int fichas = std::clamp<int>(NumFichasApostadas[jugador][serie], 0,
-                                           kMaxFichasApostadas);
+        const int fichas =
+            std::clamp<int>(NumFichasApostadas[jugador][serie], 0, kMaxFichasApostadas);
         if (fichas > 0) {
-            DibujaFicha(x, y, FichasApostadas[jugador][serie][fichas],
-                        OrientacionJugador[jugador]);
-            const int total = ganchosJugador.TotalApostado
-                                  ? ganchosJugador.TotalApostado(jugador, serie)
-                                  : 0;
+            DibujaFicha(x, y, FichasApostadas[jugador][serie][fichas], OrientacionJugador[jugador]);
+            const int total =
+                ganchosJugador.TotalApostado ? ganchosJugador.TotalApostado(jugador, serie) : 0;
             Llama(ganchosJugador.EscribeValorZona, jugador, std::to_string(total));
         }
         if (SerieLiquidada[jugador][serie]) {

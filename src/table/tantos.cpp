@@ -63,10 +63,9 @@ QImage CristalSustituto() {
 }
 
 QImage FichasSustitutas() {
-    static const QRgb colores[kCeldasFicha] = {Rgb(230, 230, 230), Rgb(230, 200, 40),
-                                               Rgb(200, 30, 30),   Rgb(30, 60, 190),
-                                               Rgb(20, 140, 60),   Rgb(40, 40, 40),
-                                               Rgb(240, 130, 20)};
+    static const QRgb colores[kCeldasFicha] = {
+        Rgb(230, 230, 230), Rgb(230, 200, 40), Rgb(200, 30, 30), Rgb(30, 60, 190),
+        Rgb(20, 140, 60),   Rgb(40, 40, 40),   Rgb(240, 130, 20)};
     QImage img(kCeldasFicha * kLadoFicha, kLadoFicha, QImage::Format_RGB32);
     for (int c = 0; c < kCeldasFicha; ++c)
         for (int y = 0; y < kLadoFicha; ++y)
@@ -255,10 +254,18 @@ void DibujaFicha(int x, int y, int ficha, int orientacion) {
     int ox = 0;
     int oy = 0;
     switch (orientacion) {
-        case kOrientacionDerecha: ox = (ficha - 1) * kLadoFicha; break;
-        case kOrientacionGiro90: oy = (ficha - 1) * kLadoFicha; break;
-        case kOrientacionGiro180: ox = (kCeldasFicha - ficha) * kLadoFicha; break;
-        default: oy = (kCeldasFicha - ficha) * kLadoFicha; break;
+        case kOrientacionDerecha:
+            ox = (ficha - 1) * kLadoFicha;
+            break;
+        case kOrientacionGiro90:
+            oy = (ficha - 1) * kLadoFicha;
+            break;
+        case kOrientacionGiro180:
+            ox = (kCeldasFicha - ficha) * kLadoFicha;
+            break;
+        default:
+            oy = (kCeldasFicha - ficha) * kLadoFicha;
+            break;
     }
     Superficie& mesa = Mesa().Fondo();
     mesa.Copia(x, y, kLadoFicha, kLadoFicha, Pic_MascaraFicha, 0, 0, ModoCopia::Y);

@@ -80,7 +80,8 @@ void CalculaPasoMovimiento(int x0, int y0, int x1, int y1, int paso) {
     // vertical share far beyond 16 bits before it is scaled back to the step.
     long long px = ((dx > 0) - (dx < 0)) * static_cast<long long>(paso);
     long long py = 0;
-    if (dx != 0) py = Cercano(static_cast<double>(dy) / (std::llabs(dx) / static_cast<double>(paso)));
+    if (dx != 0)
+        py = Cercano(static_cast<double>(dy) / (std::llabs(dx) / static_cast<double>(paso)));
     if (std::llabs(py) > paso) {
         const double escala = std::llabs(py) / static_cast<double>(paso);
         px = Cercano(px / escala);

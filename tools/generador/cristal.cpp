@@ -152,9 +152,10 @@ QImage Fichas() {
         }
     }
     p.end();
-    QImage img = grande.scaled(vdr::kCeldasFicha * lado, lado, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_RGB32);
+    QImage img =
+        grande
+            .scaled(vdr::kCeldasFicha * lado, lado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     // Pure black outside the outline the chip mask is cut to, so the picture's XOR leaves
     // the table untouched there.
     for (int y = 0; y < lado; ++y)
