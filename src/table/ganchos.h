@@ -1,13 +1,18 @@
 #pragma once
 // Where the card model, the deck set-up, the shuffle and the waits reach routines that live
-// in other subsystems (sounds, card pictures and sprites, card flights, the table window,
-// the Mus and Póker tables). Each hook is empty until its owner installs it; an empty hook
-// does nothing, so the rules run the same without a window. The hooks are wiring, not
+// in other subsystems (sounds, the table window, the Mus and Póker tables). Each hook is
+// empty until its owner installs it; an empty hook does nothing, so the rules run the same
+// without a window. The drawing of piles, flights and seats is built in and installed
+// from the start; a test may put its own recorder in its place. The hooks are wiring, not
 // state: ReiniciaEstado() leaves them alone.
 
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "table/jugador.h"
+#include "table/sprites.h"
+#include "table/vuelo.h"
 
 namespace vdr {
 
@@ -17,13 +22,16 @@ struct GanchosMesa {
 
 
     // Redraws the stock pile and the discard pile at their places.
-    std::function<void()> DibujaMazo;
-    std::function<void()> DibujaDescartes;
+    std::function<void()> DibujaMazo = [] { vdr::DibujaMazo(); };
+    std::function<void()> DibujaDescartes = [] { vdr::DibujaDescartes(); };
     // Flies the card in `slot` of the hand (jugador, serie) from the stock to its place in
     // the fan, face down during the flight, landing with its own face and cover.
-    std::function<void(int jugador, int serie, int slot)> VuelaCartaDelMazo;
+    std::function<void(int jugador, int serie, int slot)> VuelaCartaDelMazo =
+        [](int jugador, int serie, int slot) { vdr::VuelaCartaDelMazo(jugador, serie, slot); };
     // Redraws a seat with its hand.
-    std::function<void(int jugador)> DibujaJugador;
+    std::function<void(int jugador)> DibujaJugador = [](int jugador) {
+        vdr::DibujaJugador(jugador);
+    };
 
     // The table window's Continue button: draws the face (pressed or not) with its two
     // caption lines and the pointing-hand pointer over it, and shows it; or hides it.

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "app/estado.h"
+#include "app/estado_disposicion.h"
+#include "games/trick/estado.h"
+#include "platform/ventana.h"
 #include "table/cartas.h"
 #include "table/estado.h"
+#include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
+#include "table/ventana_mesa.h"
 
 namespace vdr {
 
@@ -118,6 +123,23 @@ std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
     mesa.Refresca();
     return ultimo;
 }
+
+void DibujaMonton(int x, int y, int n) {
+    DatosMonton datos;
+    datos.PosXMazo = PosXMazo;
+    datos.PosXDescartes = PosXDescartes;
+    datos.PintaBajoMazo = PintaBajoMazo;
+    datos.PaloQuePinta = PaloQuePinta;
+    datos.NumeroQuePinta = NumeroQuePinta;
+    if (const auto ultimo = DibujaMonton(Mesa().Fondo(), x, y, n, datos)) {
+        PosXDibujo = static_cast<int16_t>(ultimo->x());
+        PosYDibujo = static_cast<int16_t>(ultimo->y());
+    }
+}
+
+void DibujaMazo() { DibujaMonton(PosXMazo, PosYMazo, CartasEnMazo); }
+
+void DibujaDescartes() { DibujaMonton(PosXDescartes, PosYDescartes, NumDescartes); }
 
 void BorraMonton(Superficie& mesa, int x, int y) {
     mesa.CajaLlena(x - kDesplazaTriunfo, y, x - kDesplazaTriunfo + 132, y + 154, kVerdeMesa);

@@ -44,6 +44,12 @@ struct DatosMonton {
 // under the stock of Tute and Brisca and the top discard of Chinchón face up; refreshes the
 // table. Returns where the last back went (the drawing position), nothing for an empty pile.
 std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n, const DatosMonton& datos);
+// The same on the table window, with the layout's stock and discard places and the trump of
+// the hand; leaves the last back's corner in PosXDibujo, PosYDibujo.
+void DibujaMonton(int x, int y, int n);
+// The stock (CartasEnMazo cards) and the discard pile (NumDescartes) at their places.
+void DibujaMazo();
+void DibujaDescartes();
 // Paints a pile's area in table green: 133 x 155 from (x − 18, y).
 void BorraMonton(Superficie& mesa, int x, int y);
 // Paints table green from the corner (x, y) to the corner (x + ancho, y + alto), both

@@ -1,0 +1,99 @@
+#pragma once
+// Shared state of the table's drawing: the work values of card flights, hand fans and seat
+// areas, the flags of the games that the seat drawing reads to choose the action buttons,
+// and the picture stores of the points plates and the chips.
+
+#include <cstdint>
+
+#include <QImage>
+
+#include "app/reinicio.h"
+#include "table/estado_imagenes.h"
+
+namespace vdr {
+
+struct EstadoDibujo {
+    // The per-frame increments of the last flight; a frame moves the card to
+    // (x − PasoX, y − PasoY).
+    int16_t PasoX = 0;
+    int16_t PasoY = 0;
+    // Work box: the flying card's, or the rectangle of the last CalculaZonaJugador.
+    int16_t AnchoAux = 0;
+    int16_t AltoAux = 0;
+
+    // Per seat 0..4: where the last fan placed for the seat starts along its axis, and its
+    // length.
+    int16_t InicioAbanico[5]{};
+    int16_t LargoAbanico[5]{};
+    // The corner of the card found by the last HallaPosicionCarta.
+    int16_t PosXCarta = 0;
+    int16_t PosYCarta = 0;
+    // The corner of the rectangle of the last CalculaZonaJugador.
+    int16_t PosXZona = 0;
+    int16_t PosYZona = 0;
+    // Where the last back of the last pile drawn went.
+    int16_t PosXDibujo = 0;
+    int16_t PosYDibujo = 0;
+
+    // The hand slot dragged by the mouse while ArrastrandoCarta is set.
+    int16_t PosCartaArrastrada = 0;
+
+    // Banking games: the serie of the seat in turn being played, the series settled, and
+    // what the seat in turn may do now.
+    int16_t SerieEnJuego = 1;
+    bool SerieLiquidada[5][5]{};
+    bool PuedeAbrirSerie = false;
+    bool PuedeDoblar = false;
+    bool PuedeAsegurar = false;
+
+    // Mus: the seats that may signal to their partner now (their cards are left alone),
+    // the lance being played and the declaration of pares or juego under way.
+    bool PuedeHacerSenas[5]{};
+    int16_t LanceActual = 0;
+    bool DeclaracionEnCurso = false;
+
+    // Chinchón: the seat in turn may close the hand.
+    bool PuedeCerrar = false;
+
+    // The glass digits 0..9 (10 x 17 each) and the word órdago (48 x 17 from x 100).
+    QImage Pic_NumerosCristal;
+    // The chip strip, elements 1..4 in the four orientations: cells 1..6 the denominations
+    // in the order of ValorFicha, cell 7 the Mus stone.
+    ImagenesGiradas Pic_FichasApu;
+    // A black disc on white, the outline every chip picture shares.
+    QImage Pic_MascaraFicha;
+    // The sad face of a settled serie, 32 x 32.
+    QImage Pic_CaraTriste;
+};
+
+inline EstadoDibujo estadoDibujo;
+inline const bool estadoDibujoRegistrado = RegistraEstado(estadoDibujo);
+
+inline auto& PasoX = estadoDibujo.PasoX;
+inline auto& PasoY = estadoDibujo.PasoY;
+inline auto& AnchoAux = estadoDibujo.AnchoAux;
+inline auto& AltoAux = estadoDibujo.AltoAux;
+inline auto& InicioAbanico = estadoDibujo.InicioAbanico;
+inline auto& LargoAbanico = estadoDibujo.LargoAbanico;
+inline auto& PosXCarta = estadoDibujo.PosXCarta;
+inline auto& PosYCarta = estadoDibujo.PosYCarta;
+inline auto& PosXZona = estadoDibujo.PosXZona;
+inline auto& PosYZona = estadoDibujo.PosYZona;
+inline auto& PosXDibujo = estadoDibujo.PosXDibujo;
+inline auto& PosYDibujo = estadoDibujo.PosYDibujo;
+inline auto& PosCartaArrastrada = estadoDibujo.PosCartaArrastrada;
+inline auto& SerieEnJuego = estadoDibujo.SerieEnJuego;
+inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
+inline auto& PuedeAbrirSerie = estadoDibujo.PuedeAbrirSerie;
+inline auto& PuedeDoblar = estadoDibujo.PuedeDoblar;
+inline auto& PuedeAsegurar = estadoDibujo.PuedeAsegurar;
+inline auto& PuedeHacerSenas = estadoDibujo.PuedeHacerSenas;
+inline auto& LanceActual = estadoDibujo.LanceActual;
+inline auto& DeclaracionEnCurso = estadoDibujo.DeclaracionEnCurso;
+inline auto& PuedeCerrar = estadoDibujo.PuedeCerrar;
+inline auto& Pic_NumerosCristal = estadoDibujo.Pic_NumerosCristal;
+inline auto& Pic_FichasApu = estadoDibujo.Pic_FichasApu;
+inline auto& Pic_MascaraFicha = estadoDibujo.Pic_MascaraFicha;
+inline auto& Pic_CaraTriste = estadoDibujo.Pic_CaraTriste;
+
+}  // namespace vdr

@@ -1,0 +1,212 @@
+#include "table/jugador.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/estado.h"
+#include "app/estado_disposicion.h"
+#include "betting/estado.h"
+#include "games/mus/valores.h"
+#include "platform/ventana.h"
+#include "table/abanico.h"
+#include "table/esperas.h"
+#include "table/estado.h"
+#include "table/estado_dibujo.h"
+#include "table/ganchos.h"
+#include "table/sprites.h"
+#include "table/tantos.h"
+#include "table/ventana_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kFaseDescartes = 4;
+constexpr int kFaseJugadas = 4;
+constexpr int kFaseMus = 1;
+constexpr int kFaseLances = 5;
+constexpr int kFaseCierre = 3;
+constexpr int kUltimoLance = 5;
+
+// The order in which the buttons not wanted are hidden, and the wanted ones shown.
+constexpr std::array kOrdenOcultar{82, 81, 88, 83, 84, 85, 86, 96, 97, 98, 99, 100, 101, 102};
+constexpr std::array kOrdenMostrar{82, 81, 88, 83, 84, 86, 85, 96, 97, 98, 99, 100, 101, 102};
+
+Control* Pulsador(int boton) { return Mesa().Busca("Pic_Pulsador", boton); }
+
+void OcultaPulsador(int boton) {
+    if (Control* c = Pulsador(boton)) c->FijaVisible(false);
+}
+
+bool RepartoManual() {
+    return ganchosJugador.RepartoManualEnCurso && ganchosJugador.RepartoManualEnCurso();
+}
+
+// The buttons the seat in turn is offered, by caption number.
+using Marcas = std::array<bool, kUltimoPulsador + 1>;
+
+Marcas BotonesDelTurno(int jugador, int serie) {
+    Marcas m{};
+    const bool manual = ControlJuego[jugador] == 2;
+    const auto& mano = Cartas[jugador][serie];
+    const int n = std::clamp<int>(NumCartas[jugador][serie], 0, 54);
+
+    if (JuegoActual == kPoker || JuegoActual == kMus) {
+        int marcadas = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (ArrastrandoCarta && k == PosCartaArrastrada) continue;
+            if (mano[k][AtrMarca] == 1) ++marcadas;
+        }
+        if (manual && EsperandoJugador && FaseJuego == kFaseDescartes && !ModoTutor) {
+            if (JuegoActual == kPoker && marcadas == 0) m[kPulsadorServido] = true;
+            if (marcadas > 0) m[kPulsadorDescarto] = true;
+        }
+    }
+
+    const int series = NumSeries[jugador];
+    if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+        const bool bancaSola = jugador == JugadorBanca && JugadoresEnMano <= 1;
+        if (manual && FaseJuego == kFaseJugadas && SerieActual == SerieEnJuego &&
+            !SerieLiquidada[jugador][serie] && !bancaSola) {
+            m[kPulsadorServido] = true;
+            // Split aces take no further card while another serie may still be opened.
+            const bool asesAbiertos = series >= 2 && mano[1][AtrNumero] == 1 && PuedeAbrirSerie;
+            if (!asesAbiertos) m[kPulsadorCarta] = true;
+        }
+        if (series >= 2 && manual) {
+            if (SerieActual > 1) m[kPulsadorSerieAnterior] = true;
+            if (SerieActual < series) m[kPulsadorSerieSiguiente] = true;
+        }
+    }
+
+    if (!manual) return m;
+    if (JuegoActual == kBlackJack && SerieActual == SerieEnJuego) {
+        if (PuedeAsegurar) m[kPulsadorSeguro] = true;
+        if (PuedeDoblar) m[kPulsadorDoblar] = true;
+        if (PuedeAsegurar || PuedeDoblar)
+            m[kPulsadorSerieAnterior] = m[kPulsadorSerieSiguiente] = false;
+    }
+    if (JuegoActual == kMus && ManoEnCurso) {
+        if (FaseJuego == kFaseMus) m[kPulsadorMus] = m[kPulsadorNoMus] = true;
+        if (LanceActual >= 0 && LanceActual <= kUltimoLance) {
+            const bool companeroTiene = Lances[LanceActual].Tiene[Companero(jugador)];
+            if (FaseJuego == kFaseMus ||
+                (FaseJuego == kFaseLances && !DeclaracionEnCurso && companeroTiene))
+                m[kPulsadorOrden] = true;
+        }
+    }
+    if (JuegoActual == kMus && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
+        m[kPulsadorSiHay] = m[kPulsadorNoHay] = true;
+    if (JuegoActual == kChinchon && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
+        m[kPulsadorCerrar] = m[kPulsadorSeguir] = true;
+    return m;
+}
+
+void DibujaMano(Superficie& mesa, int jugador, int serie) {
+    const auto& mano = Cartas[jugador][serie];
+    const int n = std::clamp<int>(NumCartas[jugador][serie], 0, 54);
+    bool alzada = false;
+    for (int k = 1; k <= n; ++k) {
+        if (ArrastrandoCarta && k == PosCartaArrastrada) continue;
+        HallaPosicionCarta(jugador, k, n);
+        DibujaCarta(mesa, PosXCarta, PosYCarta, OrientacionJugador[jugador], mano[k][AtrPalo],
+                    mano[k][AtrNumero], mano[k][AtrVista], mano[k][AtrTapada]);
+        if (mano[k][AtrMarca] == 1) alzada = true;
+    }
+    if (alzada) Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAlzada, false);
+}
+
+void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::string* texto) {
+    const std::string t = *texto;
+    const int estilo =
+        ganchosJugador.EstiloBocadillo ? ganchosJugador.EstiloBocadillo(jugador, serie) : 0;
+    const bool resaltado =
+        ganchosJugador.BocadilloResaltado && ganchosJugador.BocadilloResaltado(jugador, serie);
+    if (estilo <= 0) {
+        Llama(ganchosJugador.MuestraBocadillo, jugador, resaltado ? 2 : 1);
+        return;
+    }
+    if (!resaltado && !ModoTutor) Llama(ganchosJugador.MuestraBocadillo, jugador, 1);
+    for (int i = 0; i < estilo; ++i) {
+        *texto = t;
+        Pausa(kPausaBocadilloApagado);
+        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        mesa.Refresca();
+        if (ModoTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoParpadeo, false);
+        Pausa(kPausaBocadilloEncendido);
+        texto->clear();
+        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        mesa.Refresca();
+    }
+}
+
+}  // namespace
+
+void DibujaJugador(int jugador) {
+    if (jugador < 1 || jugador > 4) return;
+    Superficie& mesa = Mesa().Fondo();
+    const int serie = std::clamp<int>(SerieActual, 0, 4);
+    const bool enTurno = jugador == JugadorActual;
+    const auto& mano = Cartas[jugador][serie];
+
+    const Marcas mostrar = enTurno ? BotonesDelTurno(jugador, serie) : Marcas{};
+
+    const bool puestoApuesta =
+        JuegoDeBanca && jugador != JugadorBanca && mano[1][AtrMarca] != 1 && !RepartoManual();
+    if (puestoApuesta) BorraZonaJugador(jugador + kElementoMarcador);
+
+    if (enTurno)
+        for (const int b : kOrdenOcultar)
+            if (!mostrar[b]) OcultaPulsador(b);
+
+    // A Mus seat that is signalling to its partner keeps its cards as they are.
+    const bool redibuja = !(JuegoActual == kMus && PuedeHacerSenas[jugador]);
+    if (redibuja)
+        mesa.CajaLlena(ZonaIzquierda[jugador], ZonaArriba[jugador], ZonaDerecha[jugador],
+                       ZonaAbajo[jugador], kVerdeMesa);
+    if (redibuja || RepartoManual()) DibujaMano(mesa, jugador, serie);
+
+    std::string* texto =
+        ganchosJugador.TextoBocadillo ? ganchosJugador.TextoBocadillo(jugador, serie) : nullptr;
+    if (texto && !texto->empty()) {
+        for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorOrden}) OcultaPulsador(b);
+        MuestraBocadilloDelJugador(mesa, jugador, serie, texto);
+    }
+
+    if (puestoApuesta) {
+        const int x = PosX[jugador + kElementoMarcador][1];
+        const int y = PosY[jugador + kElementoMarcador][1];
+        const int fichas =
+            std::clamp<int>(NumFichasApostadas[jugador][serie], 0, kMaxFichasApostadas);
+        if (fichas > 0) {
+            DibujaFicha(x, y, FichasApostadas[jugador][serie][fichas], OrientacionJugador[jugador]);
+            const int total =
+                ganchosJugador.TotalApostado ? ganchosJugador.TotalApostado(jugador, serie) : 0;
+            Llama(ganchosJugador.EscribeValorZona, jugador, std::to_string(total));
+        }
+        if (SerieLiquidada[jugador][serie]) {
+            PreparaImagenesTantos();
+            mesa.Copia(x, y, kLadoCaraTriste, kLadoCaraTriste, Pic_CaraTriste, 0, 0);
+        }
+    }
+
+    if (enTurno) {
+        for (const int b : kOrdenMostrar) {
+            if (!mostrar[b]) continue;
+            if (ganchosJugador.SituaPulsador) {
+                ganchosJugador.SituaPulsador(jugador, false, b);
+            } else if (Control* c = Pulsador(b)) {
+                c->FijaVisible(true);
+            }
+        }
+    }
+
+    if (JuegoActual == kBlackJack) {
+        const Control* plato = Mesa().Busca("Pic_Tantos", jugador);
+        if (plato && plato->Visible()) DibujaTantosJugador(jugador);
+    }
+    mesa.Refresca();
+}
+
+}  // namespace vdr

@@ -1,0 +1,71 @@
+#pragma once
+// What the seat drawing, flight and plate tests share: a laid-out 800 x 600 table window
+// with the deck of the game loaded, and recorders for the table's sounds.
+
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QImage>
+
+#include "app/disposicion.h"
+#include "app/estado.h"
+#include "harness/falsos.h"
+#include "platform/superficie.h"
+#include "platform/ventana.h"
+#include "table/baraja.h"
+#include "table/estado.h"
+#include "table/ganchos.h"
+#include "table/imagenes.h"
+#include "table/jugador.h"
+#include "table/ventana_mesa.h"
+
+namespace prueba {
+
+class ConMesa : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        vdr::DescargaMesa();
+        vdr::DirDatos = std::string(VENDRILA_CARPETA_PROGRAMA) + "/";
+        vdr::CalculaDisposicion(800, 600);
+        vdr::ColocaBotonera();
+        ganchosJugador_ = vdr::ganchosJugador;
+        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
+            sonidos.emplace_back(id, espera);
+        };
+        Juego(vdr::kBrisca);
+    }
+    void TearDown() override {
+        vdr::ganchosJugador = ganchosJugador_;
+        vdr::DescargaMesa();
+    }
+
+    // Sets the game and prepares its deck and card pictures.
+    static void Juego(int juego) {
+        vdr::JuegoActual = static_cast<int16_t>(juego);
+        vdr::PreparaBaraja();
+        vdr::CargaImagenBaraja(vdr::ClaseBaraja);
+        vdr::PreparaImagenesCartas();
+    }
+    static vdr::Superficie& Tapete() { return vdr::Mesa().Fondo(); }
+    static QRgb Color(int x, int y) { return Tapete().LeePixel(x, y) & 0xFFFFFF; }
+    // Paints a rectangle (both corners included) in a colour nothing else uses.
+    static void Pinta(int x1, int y1, int x2, int y2, QRgb color) {
+        Tapete().CajaLlena(x1, y1, x2, y2, color);
+    }
+    // Every pixel of the rectangle has the colour.
+    static bool Todo(int x1, int y1, int x2, int y2, QRgb color) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (Color(x, y) != (color & 0xFFFFFF)) return false;
+        return true;
+    }
+
+    EntornoPruebas entorno;
+    std::vector<std::pair<int, bool>> sonidos;
+
+  private:
+    vdr::GanchosJugador ganchosJugador_;
+};
+
+}  // namespace prueba

@@ -1,0 +1,105 @@
+// A whole table drawn by the seat drawing, the piles, the plates and the chips, saved as
+// vistas/mesa_tute.png in the program folder to be looked at at its real size.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+#include "app/disposicion.h"
+#include "app/estado_disposicion.h"
+#include "betting/fichas.h"
+#include "games/trick/estado.h"
+#include "jugador_comun.h"
+#include "table/estado.h"
+#include "table/estado_dibujo.h"
+#include "table/sprites.h"
+#include "table/tantos.h"
+
+namespace {
+
+using namespace vdr;
+namespace fs = std::filesystem;
+
+// The table window as the screen shows it: its surface with its visible controls on top.
+QImage Pantalla() {
+    Ventana& mesa = Mesa();
+    QImage imagen = mesa.Fondo().Imagen().copy();
+    QPainter p(&imagen);
+    for (const auto& c : mesa.Controles())
+        if (c->Visible()) p.drawImage(c->X(), c->Y(), c->Lienzo().Imagen());
+    return imagen;
+}
+
+void PonMano(int jugador, const char* cartas, int vista) {
+    int k = 0;
+    for (const char* c = cartas; *c; c += 2) {
+        ++k;
+        Cartas[jugador][1][k][AtrPalo] = static_cast<int16_t>(c[0] - '0');
+        Cartas[jugador][1][k][AtrNumero] =
+            static_cast<int16_t>(c[1] <= '9' ? c[1] - '0' : c[1] - 'A' + 10);
+        Cartas[jugador][1][k][AtrVista] = static_cast<int16_t>(vista);
+        Cartas[jugador][1][k][AtrMarca] = 2;
+    }
+    NumCartas[jugador][1] = static_cast<int16_t>(k);
+}
+
+using Escena = prueba::ConMesa;
+
+TEST_F(Escena, ATuteTableWithFansPilesPlatesAndChips) {
+    CalculaDisposicion(1024, 768);
+    ColocaBotonera();
+    Juego(kTute);
+    NumMano = 1;
+
+    // Seat 4 face up with a raised card and its last card half covered; seat 2 face down;
+    // seat 1 face up sideways; seat 3 face down.
+    PonMano(4, "1112131A2C3B4142", kVistaCara);
+    Cartas[4][1][4][AtrMarca] = 1;
+    Cartas[4][1][8][AtrTapada] = kMediaTapada;
+    PonMano(2, "1314151617", kVistaReverso);
+    PonMano(1, "2122232C3A4B", kVistaCara);
+    PonMano(3, "111213141516171A", kVistaReverso);
+    for (int j = 1; j <= 4; ++j) DibujaJugador(j);
+
+    // The stock with the trump under it, the discard pile, the cards of the trick.
+    PosXMazo = static_cast<int16_t>(ZonaDerecha[1] + 40);
+    PosYMazo = static_cast<int16_t>(CentroMesaY - 71);
+    CartasEnMazo = 18;
+    PintaBajoMazo = true;
+    PaloQuePinta = 3;
+    NumeroQuePinta = 1;
+    DibujaMazo();
+    NumDescartes = 9;
+    DibujaDescartes();
+    DibujaCarta(Tapete(), PosXJugador[1], PosYJugador[1], kOrientacionDerecha, 4, 12, kVistaCara,
+                0);
+    DibujaCarta(Tapete(), PosXJugador[2], PosYJugador[2], kOrientacionDerecha, 4, 3, kVistaCara, 0);
+
+    // Won tricks and points: seats 2 and 4 have points, seat 1 a trick worth nothing.
+    NumVuelta = 4;
+    GanadorBaza[1] = 4;
+    GanadorBaza[2] = 2;
+    GanadorBaza[3] = 1;
+    Tantos[4][1] = Puntos(57);
+    Tantos[2][1] = Puntos(8);
+    for (int j = 1; j <= 4; ++j) DibujaTantosJugador(j);
+
+    // Chip piles of seat 3, as the betting games stack them.
+    const int pilas[7] = {0, 3, 5, 2, 6, 1, 4};
+    for (int ficha = 6; ficha >= 1; --ficha)
+        for (int n = 1; n <= pilas[ficha]; ++n)
+            DibujaFicha(PosX[3][ficha] + DesplazaFichaX(3, n),
+                        PosY[3][ficha] + DesplazaFichaY(3, n), ficha, OrientacionJugador[3]);
+
+    const QImage imagen = Pantalla();
+    EXPECT_TRUE(Mesa().Busca("Pic_Tantos", 4)->Visible());
+    EXPECT_TRUE(Mesa().Busca("Pic_Tantos", 2)->Visible());
+    EXPECT_FALSE(Mesa().Busca("Pic_Tantos", 1)->Visible());
+    const fs::path carpeta = fs::path(VENDRILA_CARPETA_PROGRAMA) / "vistas";
+    fs::create_directories(carpeta);
+    EXPECT_TRUE(imagen.save(QString::fromStdString((carpeta / "mesa_tute.png").string()), "PNG"));
+}
+
+}  // namespace
