@@ -45,9 +45,9 @@ void PonMano(int jugador, const char* cartas, int vista) {
     NumCartas[jugador][1] = static_cast<int16_t>(k);
 }
 
-using Escena = prueba::ConMesa;
+using EscenaDibujo = prueba::ConMesa;
 
-TEST_F(Escena, ATuteTableWithFansPilesPlatesAndChips) {
+TEST_F(EscenaDibujo, ATuteTableWithFansPilesPlatesAndChips) {
     CalculaDisposicion(1024, 768);
     ColocaBotonera();
     Juego(kTute);

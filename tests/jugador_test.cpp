@@ -276,7 +276,7 @@ TEST_F(Asiento, ASeatNotInTurnLeavesTheButtonsAloneButItsBubbleHidesThree) {
     bocadillo = "Me planto";
     DibujaJugador(4);
     const std::vector<int> visibles = Visibles();
-    for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorOrden})
+    for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorMando})
         EXPECT_EQ(std::count(visibles.begin(), visibles.end(), b), 0) << b;
     EXPECT_EQ(visibles.size(), std::size(kAcciones) - 3);
 }

@@ -33,10 +33,8 @@ constexpr int kUltimoLance = 5;
 constexpr std::array kOrdenOcultar{82, 81, 88, 83, 84, 85, 86, 96, 97, 98, 99, 100, 101, 102};
 constexpr std::array kOrdenMostrar{82, 81, 88, 83, 84, 86, 85, 96, 97, 98, 99, 100, 101, 102};
 
-Control* Pulsador(int boton) { return Mesa().Busca("Pic_Pulsador", boton); }
-
 void OcultaPulsador(int boton) {
-    if (Control* c = Pulsador(boton)) c->FijaVisible(false);
+    if (Control* c = Mesa().Busca("Pic_Pulsador", boton)) c->FijaVisible(false);
 }
 
 bool RepartoManual() {
@@ -93,7 +91,7 @@ Marcas BotonesDelTurno(int jugador, int serie) {
             const bool companeroTiene = Lances[LanceActual].Tiene[Companero(jugador)];
             if (FaseJuego == kFaseMus ||
                 (FaseJuego == kFaseLances && !DeclaracionEnCurso && companeroTiene))
-                m[kPulsadorOrden] = true;
+                m[kPulsadorMando] = true;
         }
     }
     if (JuegoActual == kMus && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
@@ -170,7 +168,7 @@ void DibujaJugador(int jugador) {
     std::string* texto =
         ganchosJugador.TextoBocadillo ? ganchosJugador.TextoBocadillo(jugador, serie) : nullptr;
     if (texto && !texto->empty()) {
-        for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorOrden}) OcultaPulsador(b);
+        for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorMando}) OcultaPulsador(b);
         MuestraBocadilloDelJugador(mesa, jugador, serie, texto);
     }
 
@@ -194,11 +192,7 @@ void DibujaJugador(int jugador) {
     if (enTurno) {
         for (const int b : kOrdenMostrar) {
             if (!mostrar[b]) continue;
-            if (ganchosJugador.SituaPulsador) {
-                ganchosJugador.SituaPulsador(jugador, false, b);
-            } else if (Control* c = Pulsador(b)) {
-                c->FijaVisible(true);
-            }
+            Llama(ganchosJugador.SituaPulsador, jugador, false, b);
         }
     }
 

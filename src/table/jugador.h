@@ -5,25 +5,9 @@
 #include <functional>
 #include <string>
 
-namespace vdr {
+#include "table/pulsadores.h"
 
-// The action buttons of the table (Pic_Pulsador), by caption number.
-constexpr int kPulsadorCarta = 81;
-constexpr int kPulsadorServido = 82;
-constexpr int kPulsadorSerieAnterior = 83;
-constexpr int kPulsadorSerieSiguiente = 84;
-constexpr int kPulsadorDoblar = 85;
-constexpr int kPulsadorSeguro = 86;
-constexpr int kPulsadorDescarto = 88;
-constexpr int kPulsadorCerrar = 96;
-constexpr int kPulsadorSeguir = 97;
-constexpr int kPulsadorMus = 98;
-constexpr int kPulsadorNoMus = 99;
-constexpr int kPulsadorSiHay = 100;
-constexpr int kPulsadorNoHay = 101;
-constexpr int kPulsadorOrden = 102;
-constexpr int kPrimerPulsador = 81;
-constexpr int kUltimoPulsador = 102;
+namespace vdr {
 
 // Sounds of the seat drawing: a raised card, and the tutor's blink of a bubble.
 constexpr int kSonidoCartaAlzada = 26;
@@ -49,9 +33,9 @@ struct GanchosJugador {
     std::function<void(int jugador, const std::string& texto)> EscribeValorZona;
     // The whole stake of a serie of the seat.
     std::function<int(int jugador, int serie)> TotalApostado;
-    // Places and paints action button `boton` for the seat and shows it. Unset, a button
-    // that exists is only made visible.
-    std::function<void(int jugador, bool pulsado, int boton)> SituaPulsador;
+    // Places and paints action button `boton` for the seat and shows it.
+    std::function<void(int jugador, bool pulsado, int boton)> SituaPulsador =
+        [](int jugador, bool pulsado, int boton) { vdr::SituaPulsador(jugador, pulsado, boton); };
     // A manual deal is under way.
     std::function<bool()> RepartoManualEnCurso;
 };
