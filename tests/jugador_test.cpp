@@ -18,6 +18,7 @@
 #include "table/abanico.h"
 #include "table/estado.h"
 #include "table/estado_dibujo.h"
+#include "table/estado_mano.h"
 #include "table/tantos.h"
 
 namespace {
@@ -244,6 +245,7 @@ TEST_F(Asiento, ButtonsOfferedToTheSeatInTurn) {
         SCOPED_TRACE(c.nombre);
         const auto copiaMesa = estadoMesa;
         const auto copiaDibujo = estadoDibujo;
+        const auto copiaMano = estadoMano;
         const auto copiaMus = estadoValoresMus;
         const auto copiaAplicacion = estadoAplicacion;
         for (int b = kPrimerPulsador; b <= kUltimoPulsador; ++b)
@@ -260,6 +262,7 @@ TEST_F(Asiento, ButtonsOfferedToTheSeatInTurn) {
         EXPECT_EQ(visibles.size(), c.botones.size());
         estadoMesa = copiaMesa;
         estadoDibujo = copiaDibujo;
+        estadoMano = copiaMano;
         estadoValoresMus = copiaMus;
         estadoAplicacion = copiaAplicacion;
     }

@@ -28,7 +28,7 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
-#include "table/ganchos.h"
+#include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
 #include "ui/mensajes.h"
@@ -236,11 +236,9 @@ bool CompruebaPantalla() {
     return true;
 }
 
-// The table's services reach the sounds, and message boxes reach the table window.
+// Every part of the table reaches the others, and message boxes reach the table window.
 void ConectaMesa() {
-    ganchosMesa.ReproduceSonido = [](int id, bool espera) {
-        ReproduceSonido(id, espera ? kSonidoCompleto : kSonidoAsincrono);
-    };
+    ConectaMesaCompleta();
     EnlacesCajaMensajes().mesa = &Mesa();
 }
 

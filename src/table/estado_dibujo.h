@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "app/reinicio.h"
+#include "table/estado_mano.h"
 #include "table/estado_imagenes.h"
 
 namespace vdr {
@@ -31,20 +32,16 @@ struct EstadoDibujo {
     // The corner of the rectangle of the last CalculaZonaJugador.
     int16_t PosXZona = 0;
     int16_t PosYZona = 0;
-    // Where the last back of the last pile drawn went.
+    // Where the last pile drawn ended (its top back), or the winner icon of the last
+    // HallaPosicionIcono.
     int16_t PosXDibujo = 0;
     int16_t PosYDibujo = 0;
 
     // The hand slot dragged by the mouse while ArrastrandoCarta is set.
     int16_t PosCartaArrastrada = 0;
 
-    // Banking games: the serie of the seat in turn being played, the series settled, and
-    // what the seat in turn may do now.
-    int16_t SerieEnJuego = 1;
+    // Banking games: the series settled.
     bool SerieLiquidada[5][5]{};
-    bool PuedeAbrirSerie = false;
-    bool PuedeDoblar = false;
-    bool PuedeAsegurar = false;
 
     // Mus: the seats that may signal to their partner now (their cards are left alone),
     // the lance being played and the declaration of pares or juego under way.
@@ -82,11 +79,7 @@ inline auto& PosYZona = estadoDibujo.PosYZona;
 inline auto& PosXDibujo = estadoDibujo.PosXDibujo;
 inline auto& PosYDibujo = estadoDibujo.PosYDibujo;
 inline auto& PosCartaArrastrada = estadoDibujo.PosCartaArrastrada;
-inline auto& SerieEnJuego = estadoDibujo.SerieEnJuego;
 inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
-inline auto& PuedeAbrirSerie = estadoDibujo.PuedeAbrirSerie;
-inline auto& PuedeDoblar = estadoDibujo.PuedeDoblar;
-inline auto& PuedeAsegurar = estadoDibujo.PuedeAsegurar;
 inline auto& PuedeHacerSenas = estadoDibujo.PuedeHacerSenas;
 inline auto& LanceActual = estadoDibujo.LanceActual;
 inline auto& DeclaracionEnCurso = estadoDibujo.DeclaracionEnCurso;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "app/reinicio.h"
+#include "table/estado_dibujo.h"  // LanceActual
+#include "table/estado_mano.h"
 
 namespace vdr {
 
@@ -27,11 +29,8 @@ struct EstadoEntrada {
     bool MandaCortar[5]{};
     bool MandaEnvidar[5]{};
 
-    // Read by the buttons from the games that own them: the serie of the seat in turn that
-    // is being played (banking games), "¡Pumba!" already called this turn, the Mus lance.
-    int16_t SerieEnJuego = 1;
+    // Read by the buttons from the games that own them: "¡Pumba!" already called this turn.
     bool PumbaGritado = false;
-    int16_t LanceActual = 0;
 
     // The help id of the topic the information window shows last.
     int32_t ContextoAyuda = 0;
@@ -66,9 +65,7 @@ inline auto& DecisionSiHay = estadoEntrada.DecisionSiHay;
 inline auto& DecisionNoHay = estadoEntrada.DecisionNoHay;
 inline auto& MandaCortar = estadoEntrada.MandaCortar;
 inline auto& MandaEnvidar = estadoEntrada.MandaEnvidar;
-inline auto& SerieEnJuego = estadoEntrada.SerieEnJuego;
 inline auto& PumbaGritado = estadoEntrada.PumbaGritado;
-inline auto& LanceActual = estadoEntrada.LanceActual;
 inline auto& ContextoAyuda = estadoEntrada.ContextoAyuda;
 inline auto& OpcionVisible = estadoEntrada.OpcionVisible;
 inline auto& NumOpciones = estadoEntrada.NumOpciones;

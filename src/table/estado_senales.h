@@ -11,6 +11,8 @@
 #include <QImage>
 
 #include "app/reinicio.h"
+#include "table/estado_dibujo.h"
+#include "table/tantos.h"
 #include "platform/superficie.h"
 
 namespace vdr {
@@ -24,11 +26,15 @@ inline constexpr QRgb kColorBocadilloTutor = Rgb(0, 255, 0);
 // the sad-face marker at x = 129 and the chip mask at x = 162, all on the top row.
 inline const char* const kFicheroBmpVario = "BmpVario.png";
 constexpr int kAnchoBmpVario = 195;
-constexpr int kAltoBmpVario = 33;
+constexpr int kAltoBmpVario = 69;
+// The Continue button's faces: released at (0, 33), pressed at (87, 33), 86 × 36 each.
+constexpr int kYCaraContinuar = 33;
+constexpr int kXCaraContinuarPulsada = 87;
+constexpr int kAnchoCaraContinuar = 86;
+constexpr int kAltoCaraContinuar = 36;
 constexpr int kLadoIcono = 32;
 constexpr int kXMarcaTriste = 129;
 constexpr int kXMascaraFicha = 162;
-constexpr int kLadoFicha = 33;
 
 // The Chinchón evaluation holds up to 25 cards.
 constexpr int kMaxCartasJugada = 25;
@@ -43,10 +49,6 @@ struct EstadoSenales {
     // The notice's top-left corner; it covers 301 x 61 pixels from there.
     int16_t PosXAviso = 0;
     int16_t PosYAviso = 0;
-    // Result of HallaPosicionIcono.
-    int16_t PosXDibujo = 0;
-    int16_t PosYDibujo = 0;
-
     // The players window is open: bubbles are drawn but not spoken.
     bool Personalizando = false;
     // The hand slot of the card under the mouse, kept by the pointer handling.
@@ -74,8 +76,6 @@ inline auto& ColorBocadillo = estadoSenales.ColorBocadillo;
 inline auto& EstiloBocadillo = estadoSenales.EstiloBocadillo;
 inline auto& PosXAviso = estadoSenales.PosXAviso;
 inline auto& PosYAviso = estadoSenales.PosYAviso;
-inline auto& PosXDibujo = estadoSenales.PosXDibujo;
-inline auto& PosYDibujo = estadoSenales.PosYDibujo;
 inline auto& Personalizando = estadoSenales.Personalizando;
 inline auto& PosCartaBajoRaton = estadoSenales.PosCartaBajoRaton;
 inline auto& CartasACombinar = estadoSenales.CartasACombinar;

@@ -11,6 +11,7 @@
 #include "app/estado_disposicion.h"
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
+#include "app/partida.h"
 #include "platform/ventana.h"
 
 namespace vdr {
@@ -144,9 +145,14 @@ void MuestraMesa() {
 void PulsaBotonBarra(int indice) {
     Ventana& mesa = Mesa();
     mesa.AplicaCursor(kCursorEspera);
-    // The other buttons open windows and start matches that do not exist yet.
+    // The other buttons open windows that do not exist yet.
     if (indice == kBotonSalir) {
         SalDelPrograma();
+        return;
+    }
+    if (indice == kBotonComenzar) {
+        mesa.AplicaCursor(0);
+        PideComienzaPartida();
         return;
     }
     mesa.AplicaCursor(0);

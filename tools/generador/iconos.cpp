@@ -104,6 +104,21 @@ void MascaraFicha(QImage& img, int x0) {
         }
 }
 
+// A face of the Continue button: a rounded wooden-red key, raised, or sunk when pressed.
+void CaraContinuar(QPainter& p, int x0, bool pulsada) {
+    const QRectF caja(x0 + 1, vdr::kYCaraContinuar + 1, vdr::kAnchoCaraContinuar - 2,
+                      vdr::kAltoCaraContinuar - 2);
+    QLinearGradient fondo(caja.topLeft(), caja.bottomLeft());
+    fondo.setColorAt(0, pulsada ? QColor(120, 40, 25) : QColor(200, 90, 60));
+    fondo.setColorAt(1, pulsada ? QColor(170, 70, 45) : QColor(120, 40, 25));
+    p.setPen(QPen(QColor(60, 20, 10), 1.2));
+    p.setBrush(fondo);
+    p.drawRoundedRect(caja, 6, 6);
+    p.setPen(QPen(pulsada ? QColor(90, 30, 20) : QColor(240, 160, 130), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(caja.adjusted(2, 2, -2, -2), 4, 4);
+}
+
 bool GeneraIconos(const std::filesystem::path& carpeta) {
     QImage img(vdr::kAnchoBmpVario, vdr::kAltoBmpVario, QImage::Format_RGB32);
     img.fill(kVerde);
@@ -114,6 +129,8 @@ bool GeneraIconos(const std::filesystem::path& carpeta) {
         for (int asiento = 1; asiento <= 4; ++asiento)
             Copa(p, (asiento - 1) * vdr::kLadoIcono, asiento);
         CaraTriste(p, vdr::kXMarcaTriste);
+        CaraContinuar(p, 0, false);
+        CaraContinuar(p, vdr::kXCaraContinuarPulsada, true);
     }
     MascaraFicha(img, vdr::kXMascaraFicha);
     return img.save(QString::fromStdString((carpeta / vdr::kFicheroBmpVario).string()));
