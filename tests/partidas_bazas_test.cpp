@@ -1,0 +1,172 @@
+// Whole automatic matches of Brisca and Tute at the real table, headless: after every turn
+// each card is in exactly one place, every trick went to the card that wins it, and every
+// hand's points add up.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/disposicion.h"
+#include "app/estado.h"
+#include "app/juegos.h"
+#include "app/partida.h"
+#include "games/trick/estado.h"
+#include "harness/falsos.h"
+#include "harness/piloto.h"
+#include "platform/azar.h"
+#include "scoreboard/estado.h"
+#include "table/baraja.h"
+#include "table/conexiones.h"
+#include "table/estado.h"
+#include "table/imagenes.h"
+#include "platform/ventana.h"
+#include "table/ventana_mesa.h"
+
+namespace {
+
+using namespace vdr;
+
+struct Mesa4 {
+    int16_t juego;
+    std::vector<int> asientos;
+    int16_t modo = 1;
+    int16_t obligacion = 1;
+    bool contrafallar = true;
+};
+
+class PartidasBazas : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InicializaEntorno();
+        ConectaMesaCompleta();
+        RegistraDriversJuegos();
+        piloto.autopiloto = true;
+        piloto.VigilaMesa(&Mesa().Fondo(), "bazas-atasco.png");
+        piloto.decide = [this] {
+            Comprueba();
+            return false;
+        };
+    }
+    void TearDown() override {
+        DesconectaMesa();
+        DescargaMesa();
+    }
+
+    void Juega(const Mesa4& m, uint64_t semilla) {
+        ElAzar().FijaSemilla(semilla);
+        JuegoActual = m.juego;
+        for (int s = 1; s <= 4; ++s) {
+            EstadoJugador[s] = 2;
+            ControlJuego[s] = 1;
+            CartasJugador[s] = 2;
+            NivelJuego[s] = static_cast<int16_t>(25 * (s - 1) + 25);
+            CaracterJugador[s] = static_cast<int16_t>(s % 3 + 1);
+        }
+        for (int s : m.asientos) EstadoJugador[s] = 1;
+        NumJugadores = static_cast<int16_t>(m.asientos.size());
+        ModoJuego = m.modo;
+        ObligacionMontar = m.obligacion;
+        PermitirContrafallar = m.contrafallar;
+        PausaEntreJugadas = false;
+        LimitePartida = 2;
+        TurnoSalida = 1;
+        Sentido = 1;
+        PreparaBaraja();
+        PreparaImagenesCartas();
+        SituaCentroMesa();
+        SituaMazoEnHuecoLibre();
+        manoComprobada = 0;
+        ComienzaPartida();
+        EXPECT_FALSE(PartidaEnCurso);
+        EXPECT_GE(ManosGanadas[GanadorPartida], LimitePartida);
+    }
+
+    // Every card of the deck exactly once: hands, the trick on the table, the stock, the
+    // face-up trump and the tricks already taken.
+    void CompruebaCartas() {
+        std::map<std::pair<int, int>, int> vistas;
+        for (int s = 1; s <= 4; ++s) {
+            for (int k = 1; k <= NumCartas[s][1]; ++k) {
+                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
+            }
+            if (CartaEnMesa[s][1] != 0) ++vistas[{CartaEnMesa[s][1], CartaEnMesa[s][2]}];
+        }
+        for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p) ++vistas[{Mazo[p][1], Mazo[p][2]}];
+        if (PintaBajoMazo) ++vistas[{PaloQuePinta, NumeroQuePinta}];
+        for (int t = 1; t < NumVuelta; ++t)
+            for (int s = 1; s <= 4; ++s)
+                if (CartasJugadas[t][s][1] != 0) ++vistas[{CartasJugadas[t][s][1], CartasJugadas[t][s][2]}];
+        ASSERT_EQ(static_cast<int>(vistas.size()), TotalCartas) << "mano " << NumMano;
+        for (const auto& [carta, veces] : vistas) {
+            ASSERT_EQ(veces, 1) << carta.first << "/" << carta.second;
+            ASSERT_TRUE(NumeroEnJuego[carta.second]);
+        }
+    }
+
+    // The winner of each finished trick, worked out again from the cards laid.
+    void CompruebaBazas() {
+        for (int t = 1; t < NumVuelta; ++t) {
+            const int salida = t == 1 ? JugadorMano : GanadorBaza[t - 1];
+            const int paloSalida = CartasJugadas[t][salida][1];
+            int ganador = salida;
+            auto mejor = [&](int s) {
+                const int p = CartasJugadas[t][s][1];
+                return (p == PaloQuePinta ? 200 : p == paloSalida ? 100 : 0) +
+                       OrdenCarta[CartasJugadas[t][s][2]];
+            };
+            for (int s = 1; s <= 4; ++s) {
+                if (CartasJugadas[t][s][1] != 0 && mejor(s) > mejor(ganador)) ganador = s;
+            }
+            ASSERT_EQ(GanadorBaza[t], ganador) << "baza " << t;
+        }
+    }
+
+    void Comprueba() {
+        if (ManoEnCurso && FaseJuego == 4) {
+            CompruebaCartas();
+            CompruebaBazas();
+        }
+        if (FaseJuego == 9 && EsperandoJugador && manoComprobada != NumMano) {
+            manoComprobada = NumMano;
+            int suma = 0;
+            for (int s = 1; s <= 4; ++s) suma += Tantos[s][1].Entero();
+            int cantes = 0;
+            for (int p = 1; p <= 4; ++p) cantes += CantadoPor[p] != 0 ? (p == PaloQuePinta ? 40 : 20) : 0;
+            if (JuegoActual == kBrisca) EXPECT_EQ(suma, 120);
+            if (JuegoActual == kTute && !HayTute) EXPECT_EQ(suma, 130 + cantes);
+            ++manos;
+        }
+    }
+
+    prueba::EntornoPruebas entorno;
+    prueba::Piloto piloto{entorno};
+    int manoComprobada = 0;
+    int manos = 0;
+};
+
+TEST_F(PartidasBazas, BriscaForTwoThreeFourAndPairs) {
+    const Mesa4 mesas[] = {{kBrisca, {1, 3}}, {kBrisca, {1, 2, 4}}, {kBrisca, {1, 2, 3, 4}},
+                           {kBrisca, {1, 2, 3, 4}, 2}};
+    uint64_t semilla = 100;
+    for (const auto& m : mesas) {
+        SCOPED_TRACE(m.asientos.size());
+        Juega(m, ++semilla);
+    }
+    EXPECT_GE(manos, 8);
+}
+
+TEST_F(PartidasBazas, TuteWithBothDutyRulesAndContrafallar) {
+    const Mesa4 mesas[] = {{kTute, {2, 4}, 1, 1, true},      {kTute, {2, 4}, 1, 2, false},
+                           {kTute, {1, 2, 3}, 1, 1, false},  {kTute, {1, 2, 3, 4}, 1, 2, true},
+                           {kTute, {1, 2, 3, 4}, 2, 1, true}};
+    uint64_t semilla = 200;
+    for (const auto& m : mesas) {
+        SCOPED_TRACE(m.asientos.size());
+        Juega(m, ++semilla);
+    }
+    EXPECT_GE(manos, 10);
+}
+
+}  // namespace
