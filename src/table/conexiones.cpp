@@ -8,6 +8,7 @@
 #include "scoreboard/historico.h"
 #include "table/abanico.h"
 #include "table/bocadillos.h"
+#include "table/continuar.h"
 #include "table/estado.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_mano.h"
@@ -79,6 +80,9 @@ void ConectaMesaCompleta() {
     ganchosMesa.QuitaBotonContinuar = QuitaBotonContinuar;
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
     ganchosMesa.PulsaComenzarPartida = PideComienzaPartida;
+    if (Control* continuar = Mesa().Busca("Pic_BotContinuar")) {
+        continuar->AlPulsar = Pic_BotContinuar_MouseDown;
+    }
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
