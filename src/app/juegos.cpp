@@ -2,6 +2,7 @@
 
 #include "app/estado.h"
 #include "app/partida.h"
+#include "games/meld/cinquillo.h"
 #include "games/trick/partida.h"
 
 namespace vdr {
@@ -9,6 +10,7 @@ namespace vdr {
 void RegistraDriversJuegos() {
     RegistraDriver(kTute, PartidaTute);
     RegistraDriver(kBrisca, PartidaBrisca);
+    RegistraDriver(kCinquillo, PartidaCinquillo);
 }
 
 }  // namespace vdr

@@ -1,0 +1,130 @@
+// Whole automatic matches of Cinquillo at the real table, headless: every card played was
+// legal when it was played, no card is lost or doubled, and each hand scores as it should.
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "app/disposicion.h"
+#include "app/estado.h"
+#include "app/juegos.h"
+#include "app/partida.h"
+#include "games/meld/cinquillo.h"
+#include "games/trick/estado.h"
+#include "harness/falsos.h"
+#include "harness/piloto.h"
+#include "platform/azar.h"
+#include "platform/ventana.h"
+#include "scoreboard/estado.h"
+#include "table/baraja.h"
+#include "table/conexiones.h"
+#include "table/estado.h"
+#include "table/imagenes.h"
+#include "table/ventana_mesa.h"
+
+namespace {
+
+using namespace vdr;
+
+class PartidasCinquillo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InicializaEntorno();
+        ConectaMesaCompleta();
+        RegistraDriversJuegos();
+        piloto.autopiloto = true;
+        piloto.VigilaMesa(&Mesa().Fondo(), "cinquillo-atasco.png");
+        piloto.decide = [this] {
+            Comprueba();
+            return false;
+        };
+    }
+    void TearDown() override {
+        DesconectaMesa();
+        DescargaMesa();
+    }
+
+    // An independent reading of the rule: a five always; else the next card towards the
+    // five must be on the table.
+    static bool Legal(int palo, int numero) {
+        if (numero == 5) return true;
+        int interior = numero < 5 ? numero + 1 : (numero == 10 ? 7 : numero - 1);
+        return snapshot[palo][interior] != 0;
+    }
+
+    void Comprueba() {
+        if (!ManoEnCurso || FaseJuego != 4) return;
+        // Cards placed since the last look must each have been legal then.
+        for (int p = 1; p <= 4; ++p) {
+            for (int n = 1; n <= 12; ++n) {
+                if (JugadorDeCarta[p][n] != 0 && snapshot[p][n] == 0) {
+                    EXPECT_TRUE(Legal(p, n)) << p << "/" << n;
+                    snapshot[p][n] = JugadorDeCarta[p][n];
+                }
+            }
+        }
+        std::map<std::pair<int, int>, int> vistas;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= NumCartas[s][1]; ++k)
+                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
+        for (int p = 1; p <= 4; ++p)
+            for (int n = 1; n <= 12; ++n)
+                if (JugadorDeCarta[p][n] != 0) ++vistas[{p, n}];
+        ASSERT_EQ(vistas.size(), 40u);
+        for (const auto& [carta, veces] : vistas) ASSERT_EQ(veces, 1);
+    }
+
+    prueba::EntornoPruebas entorno;
+    prueba::Piloto piloto{entorno};
+    static inline int16_t snapshot[5][14]{};
+};
+
+TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
+    for (uint64_t semilla = 1; semilla <= 6; ++semilla) {
+        ElAzar().FijaSemilla(semilla);
+        JuegoActual = kCinquillo;
+        for (int s = 1; s <= 4; ++s) {
+            EstadoJugador[s] = 1;
+            ControlJuego[s] = 1;
+            NivelJuego[s] = static_cast<int16_t>(30 * s);
+            CaracterJugador[s] = static_cast<int16_t>(s % 3 + 1);
+        }
+        NumJugadores = 4;
+        PausaEntreJugadas = false;
+        LimitePartida = 2;
+        TurnoSalida = 1;
+        Sentido = semilla % 2 ? 1 : -1;
+        PreparaBaraja();
+        PreparaImagenesCartas();
+        SituaCentroMesa();
+        SituaMazoEnHuecoLibre();
+        for (auto& fila : snapshot) std::fill(std::begin(fila), std::end(fila), 0);
+        int manoVista = 0;
+        piloto.decide = [&] {
+            if (NumMano != manoVista) {
+                manoVista = NumMano;
+                for (auto& fila : snapshot) std::fill(std::begin(fila), std::end(fila), 0);
+            }
+            Comprueba();
+            return false;
+        };
+        ComienzaPartida();
+        EXPECT_FALSE(PartidaEnCurso);
+        ASSERT_GE(NumMano, 2);
+        for (int h = 1; h <= NumMano; ++h) {
+            const auto& r = ManosJugadas[h];
+            int ganador = 0, perdidos = 0;
+            for (int s = 1; s <= 4; ++s) {
+                if (r.Marcas[s][1] == 1) ganador = s;
+            }
+            ASSERT_NE(ganador, 0) << "mano " << h;
+            for (int s = 1; s <= 4; ++s) {
+                if (s != ganador) perdidos += std::stoi(r.Anotacion[s]);
+            }
+            EXPECT_EQ(std::stoi(r.Anotacion[ganador]), perdidos) << "mano " << h;
+            EXPECT_GT(perdidos, 0);
+        }
+    }
+}
+
+}  // namespace
