@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "partidas/automatica.h"
+
 #include "app/estado.h"
 #include "app/reinicio.h"
 #include "games/trick/busqueda.h"
@@ -53,5 +55,13 @@ void BM_CalculaFinalBazas(benchmark::State& estado) {
 // 53 Tute (followers bound by the duties); 54 Brisca with followers free, five cards each,
 // more than a Brisca hand ever holds: an upper bound of every search the program makes.
 BENCHMARK(BM_CalculaFinalBazas)->Arg(53)->Arg(54)->Unit(benchmark::kMillisecond);
+
+// Whole automatic matches of four computer players, with every card drawn and flown.
+void BM_PartidaAutomatica(benchmark::State& estado) {
+    automatica::Prepara();
+    uint64_t semilla = 1;
+    for (auto _ : estado) automatica::JuegaPartida(static_cast<int16_t>(estado.range(0)), semilla++);
+}
+BENCHMARK(BM_PartidaAutomatica)->Arg(53)->Arg(54)->Arg(56)->Unit(benchmark::kMillisecond);
 
 }  // namespace

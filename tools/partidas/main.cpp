@@ -1,0 +1,56 @@
+// Runs N seeded automatic matches of a game headless and prints a summary: hands played,
+// points per seat, winners and time. Every seat is a computer player; pauses take no time.
+//
+//   partidas JUEGO [N] [SEMILLA]     JUEGO: brisca, tute or cinquillo
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <QGuiApplication>
+
+#include "automatica.h"
+#include "platform/ficheros.h"
+#include "scoreboard/estado.h"
+
+int main(int argc, char** argv) {
+    using namespace vdr;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    const std::map<std::string, int16_t> juegos = {
+        {"tute", kTute}, {"brisca", kBrisca}, {"cinquillo", kCinquillo}};
+    if (argc < 2 || !juegos.count(argv[1])) {
+        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo [N] [SEMILLA]\n");
+        return 2;
+    }
+    const int16_t juego = juegos.at(argv[1]);
+    const int n = argc > 2 ? std::atoi(argv[2]) : 100;
+    const uint64_t semilla = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+
+    FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
+    automatica::Prepara();
+
+    int manos = 0;
+    int victorias[5] = {};
+    long long tantos[5] = {};
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        automatica::JuegaPartida(juego, semilla + static_cast<uint64_t>(i));
+        manos += NumMano;
+        ++victorias[GanadorPartida];
+        for (int s = 1; s <= 4; ++s) {
+            for (int h = 1; h <= NumMano; ++h) tantos[s] += std::atoi(ManosJugadas[h].Anotacion[s].c_str());
+        }
+    }
+    const double segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    std::printf("%s: %d partidas, %d manos, %.2f s (%.1f partidas/s)\n", argv[1], n, manos,
+                segundos, n / segundos);
+    for (int s = 1; s <= 4; ++s) {
+        std::printf("  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s, victorias[s],
+                    tantos[s]);
+    }
+    return 0;
+}
