@@ -7,6 +7,7 @@
 #include "scoreboard/fin_partida.h"
 #include "scoreboard/historico.h"
 #include "table/abanico.h"
+#include "table/barra.h"
 #include "table/bocadillos.h"
 #include "table/estado.h"
 #include "table/estado_dibujo.h"
@@ -20,10 +21,12 @@
 #include "table/opciones.h"
 #include "table/ordena.h"
 #include "table/pulsadores.h"
+#include "table/raton.h"
 #include "table/senales.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
 #include "table/vuelo.h"
+#include "ui/caja_mensajes.h"
 #include "ui/cursores.h"
 #include "ui/sonidos.h"
 
@@ -78,7 +81,10 @@ void ConectaMesaCompleta() {
     ganchosMesa.PintaBotonContinuar = PintaBotonContinuar;
     ganchosMesa.QuitaBotonContinuar = QuitaBotonContinuar;
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
-    ganchosMesa.PulsaComenzarPartida = PideComienzaPartida;
+    // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
+    ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
+    ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
+    EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
@@ -144,6 +150,7 @@ void DesconectaMesa() {
     ganchosJugador = GanchosJugador{};
     ganchosPulsadores = GanchosPulsadores{};
     ganchosOpciones = GanchosOpciones{};
+    EnlacesCajaMensajes().recalculaCursor = nullptr;
     RestauraEnganchesFinPartida();
 }
 
