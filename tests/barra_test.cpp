@@ -1,6 +1,7 @@
 // The toolbar: which buttons are refused in each state of a match, what a press starts,
 // and the exit that saves the unfinished match.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -53,9 +54,8 @@ class Barra : public ::testing::Test {
         ganchosBarra.MuestraMarcador = [this] { abiertas.push_back("Marcador"); };
         ganchosBarra.AlPedirTutor = [this] { abiertas.push_back("tutor"); };
         for (int juego = kPoker; juego <= kPumba; ++juego) {
-            RegistraDriver(static_cast<int16_t>(juego), [this, juego] {
-                partidas.push_back(juego);
-            });
+            RegistraDriver(static_cast<int16_t>(juego),
+                           [this, juego] { partidas.push_back(juego); });
         }
         // A match of Brisca whose first player is chosen by the person: no draw.
         JuegoActual = kBrisca;
@@ -83,8 +83,8 @@ class Barra : public ::testing::Test {
         DejaPasarEventos();
     }
     int Clics() {
-        return static_cast<int>(std::count(piloto.sonidos.begin(), piloto.sonidos.end(),
-                                           kSonidoBotonBarra));
+        return static_cast<int>(
+            std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBotonBarra));
     }
     bool Escrito(const std::string& nombre) { return fs::exists(fs::path(DirDatos) / nombre); }
 
@@ -118,7 +118,8 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
         {"no match, Brisca", [] {}, {4}},
         {"between hands, Póker", entreManos(kPoker), {1, 3, 4, 5, 8}},
         {"between hands, Tute", entreManos(kTute), {1, 3, 4, 8}},
-        {"between hands, Cinquillo dealt automatically", entreManos(kCinquillo),
+        {"between hands, Cinquillo dealt automatically",
+         entreManos(kCinquillo),
          {1, 2, 3, 4, 5, 8}},
         {"between hands, Cinquillo dealt by hand",
          [&] {
@@ -126,7 +127,8 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
              SistemaReparto = 2;
          },
          {1, 3, 4, 5, 8}},
-        {"the person waits in a hand", [&] {
+        {"the person waits in a hand",
+         [&] {
              enMano();
              EsperandoJugador = true;
          },

@@ -178,7 +178,9 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
     const auto carta = [this](int slot) { return [this, slot] { return SobreCarta(4, slot); }; };
     const auto mazo = [] { return Punto{PosXMazo - 18, PosYMazo + 70}; };
     const auto descartes = [] { return Punto{PosXDescartes + 101, PosYDescartes + 141}; };
-    const auto ficha = [](int k) { return [k] { return Punto{PosX[4][k] + 16, PosY[4][k] + 16}; }; };
+    const auto ficha = [](int k) {
+        return [k] { return Punto{PosX[4][k] + 16, PosY[4][k] + 16}; };
+    };
     const auto nada = [] {};
     const std::vector<Caso> casos = {
         {"a legal card", nada, carta(2), kCursorManoVerde},
@@ -188,8 +190,12 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
          kCursorCambiar},
         {"the stock with no exchange", nada, mazo, 0},
         {"a computer's turn", [] { ControlJuego[4] = 1; }, carta(2), 0},
-        {"Chinchón drawing: the hand", [] { JuegoActual = kChinchon; FaseJuego = 1; }, carta(2),
-         0},
+        {"Chinchón drawing: the hand",
+         [] {
+             JuegoActual = kChinchon;
+             FaseJuego = 1;
+         },
+         carta(2), 0},
         {"Chinchón drawing: the stock",
          [] {
              JuegoActual = kChinchon;
@@ -203,10 +209,24 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
              EligiendoMonton = true;
          },
          descartes, kCursorManoAbierta},
-        {"Chinchón discarding", [] { JuegoActual = kChinchon; FaseJuego = 2; }, carta(1),
-         kCursorManoVerde},
-        {"Mus outside its discards", [] { JuegoActual = kMus; FaseJuego = 5; }, carta(1), 0},
-        {"Mus discards", [] { JuegoActual = kMus; FaseJuego = 4; }, carta(1), kCursorManoVerde},
+        {"Chinchón discarding",
+         [] {
+             JuegoActual = kChinchon;
+             FaseJuego = 2;
+         },
+         carta(1), kCursorManoVerde},
+        {"Mus outside its discards",
+         [] {
+             JuegoActual = kMus;
+             FaseJuego = 5;
+         },
+         carta(1), 0},
+        {"Mus discards",
+         [] {
+             JuegoActual = kMus;
+             FaseJuego = 4;
+         },
+         carta(1), kCursorManoVerde},
         {"a chip pile in a betting round",
          [] {
              JuegoActual = kPoker;
@@ -226,7 +246,10 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
              RondaApuestasEnCurso = true;
              Fichas[4][3] = 1;
          },
-         [] { return Punto{PosX[4][3], PosY[4][3] + 16}; }, 0},
+         [] {
+             return Punto{PosX[4][3], PosY[4][3] + 16};
+         },
+         0},
         {"Black Jack: a card dealt face down",
          [] {
              JuegoActual = kBlackJack;
@@ -261,13 +284,19 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
          },
          mazo, kCursorManoCerrada},
         {"choosing the leader: a seat in the hand", [] { EligiendoMano = true; },
-         [] { return Punto{ZonaIzquierda[2] + 10, 5}; }, kCursorManoIndice},
+         [] {
+             return Punto{ZonaIzquierda[2] + 10, 5};
+         },
+         kCursorManoIndice},
         {"choosing the leader: a seat out of the hand",
          [] {
              EligiendoMano = true;
              JugadorEnJuego[2] = false;
          },
-         [] { return Punto{ZonaIzquierda[2] + 10, 5}; }, 0},
+         [] {
+             return Punto{ZonaIzquierda[2] + 10, 5};
+         },
+         0},
     };
     for (const Caso& c : casos) {
         const EstadoMesa mesa = estadoMesa;

@@ -76,8 +76,7 @@ bool EnZona(int s, int x, int y) {
 
 // A pile of cards with the card that peeps out to its left (the trump under the stock).
 bool EnMonton(int xMonton, int yMonton, int x, int y) {
-    return x >= xMonton - kAsomaTriunfo && x <= xMonton + 101 && y >= yMonton &&
-           y <= yMonton + 141;
+    return x >= xMonton - kAsomaTriunfo && x <= xMonton + 101 && y >= yMonton && y <= yMonton + 141;
 }
 
 bool EnMazo(int x, int y) { return EnMonton(PosXMazo, PosYMazo, x, y); }
