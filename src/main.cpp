@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/arranque.h"
+#include "app/juegos.h"
 #include "app/partida.h"
 #include "platform/ficheros.h"
 #include "platform/qt/multimedia.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     vdr::InstalaPlataformaQt();
     vdr::InstalaServiciosMultimedia();
     // Start-up ends by preparing the current game, which continues a saved match at once.
+    vdr::RegistraDriversJuegos();
     vdr::AlIniciarSesionJuego = vdr::SesionPreparaJuego;
     if (vdr::Main() == vdr::FinArranque::Termina) return 0;
     return app.exec();

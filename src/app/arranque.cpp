@@ -21,7 +21,6 @@
 #include "app/disposicion.h"
 #include "app/estado.h"
 #include "app/estado_disposicion.h"
-#include "app/juegos.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "platform/reloj.h"
@@ -240,7 +239,6 @@ bool CompruebaPantalla() {
 // Every part of the table reaches the others, and message boxes reach the table window.
 void ConectaMesa() {
     ConectaMesaCompleta();
-    RegistraDriversJuegos();
     EnlacesCajaMensajes().mesa = &Mesa();
 }
 

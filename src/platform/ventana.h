@@ -21,6 +21,8 @@ constexpr int kBotonCentral = 4;
 constexpr int kTeclaMayusculas = 1;
 constexpr int kTeclaControl = 2;
 constexpr int kTeclaAlt = 4;
+// Marks, among the shift states of a press, the second press of a double click.
+constexpr int kDobleClic = 8;
 
 using ManejadorRaton = std::function<void(int boton, int shift, int x, int y)>;
 

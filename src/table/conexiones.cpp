@@ -3,10 +3,12 @@
 #include <QFontMetrics>
 
 #include "app/partida.h"
+#include "games/trick/partida.h"
 #include "platform/ventana.h"
 #include "scoreboard/fin_partida.h"
 #include "scoreboard/historico.h"
 #include "table/abanico.h"
+#include "table/barra.h"
 #include "table/bocadillos.h"
 #include "table/continuar.h"
 #include "table/estado.h"
@@ -21,10 +23,12 @@
 #include "table/opciones.h"
 #include "table/ordena.h"
 #include "table/pulsadores.h"
+#include "table/raton.h"
 #include "table/senales.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
 #include "table/vuelo.h"
+#include "ui/caja_mensajes.h"
 #include "ui/cursores.h"
 #include "ui/sonidos.h"
 
@@ -79,10 +83,11 @@ void ConectaMesaCompleta() {
     ganchosMesa.PintaBotonContinuar = PintaBotonContinuar;
     ganchosMesa.QuitaBotonContinuar = QuitaBotonContinuar;
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
-    ganchosMesa.PulsaComenzarPartida = PideComienzaPartida;
-    if (Control* continuar = Mesa().Busca("Pic_BotContinuar")) {
-        continuar->AlPulsar = Pic_BotContinuar_MouseDown;
-    }
+    // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
+    ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
+    ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
+    EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
+    ganchosRaton.CambiaCartaTriunfo = CambiaCartaTriunfo;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
@@ -148,6 +153,7 @@ void DesconectaMesa() {
     ganchosJugador = GanchosJugador{};
     ganchosPulsadores = GanchosPulsadores{};
     ganchosOpciones = GanchosOpciones{};
+    EnlacesCajaMensajes().recalculaCursor = nullptr;
     RestauraEnganchesFinPartida();
 }
 

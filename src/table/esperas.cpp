@@ -9,6 +9,7 @@
 #include "platform/servicios.h"
 #include "table/continuar.h"
 #include "table/estado.h"
+#include "table/raton.h"
 
 namespace vdr {
 
@@ -38,12 +39,16 @@ void EsperaContinuar() {
     DecisionPorPareja = false;
     const int j = JugadorActual;
     const bool manual = j >= 1 && j <= 4 && ControlJuego[j] == 2;
+    // The pointer follows the turn even when the mouse rests: the hand it is over may have
+    // become playable, or stopped being so.
     if (!manual && !PausaEntreJugadas) {
         OcultaBotonContinuar();
         TurnoManual = false;
+        RecalculaCursor();
         return;
     }
     MuestraBotonContinuar(false);
+    RecalculaCursor();
     while (EsperandoJugador) {
         DejaPasarEventos();
         // The button stays as it is: the next match's preparation hides it.
@@ -51,6 +56,7 @@ void EsperaContinuar() {
     }
     OcultaBotonContinuar();
     TurnoManual = false;
+    RecalculaCursor();
 }
 
 }  // namespace vdr

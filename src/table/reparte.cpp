@@ -15,6 +15,7 @@
 #include "table/estado_mano.h"
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
+#include "table/raton.h"
 #include "table/reparto.h"
 #include "table/sprites.h"
 #include "table/turno.h"
@@ -155,9 +156,12 @@ void EligeJugadorMano() {
     JugadorElegido = 0;
     {
         Bandera eligiendo(EligiendoMano);
+        // The seat under a resting pointer shows at once that it can be picked.
+        RecalculaCursor();
         // A stopped match ends the wait too: nobody would be left to click.
         while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
     }
+    RecalculaCursor();
     if (JugadorElegido >= 1 && JugadorElegido <= 4) {
         JugadorMano = JugadorElegido;
         if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {

@@ -2,24 +2,23 @@
 
 #include <memory>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
-#include "app/configuracion.h"
 #include "app/disposicion.h"
 #include "app/estado_disposicion.h"
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
-#include "app/partida.h"
 #include "platform/ventana.h"
+#include "table/barra.h"
+#include "table/continuar.h"
+#include "table/raton.h"
 
 namespace vdr {
 
 namespace {
 
 constexpr int kCursorManoIndice = 21;
-constexpr int kCursorEspera = 11;
 
 std::unique_ptr<Ventana>& VentanaMesa() {
     static std::unique_ptr<Ventana> ventana;
@@ -65,23 +64,6 @@ void PintaBotonera(Control& botonera) {
     s.Linea(0, 0, 0, alto, kColorLuzBotonera);
 }
 
-void TerminaPrograma() {
-    if (AlTerminarPrograma) {
-        AlTerminarPrograma();
-        return;
-    }
-    QCoreApplication::exit(0);
-}
-
-// The end of the program with no match in progress: both files are written and the
-// program ends without a question.
-void SalDelPrograma() {
-    GuardaConfiguracionGeneral();
-    GuardaConfiguracionJuego();
-    Mesa().Cierra();
-    TerminaPrograma();
-}
-
 }  // namespace
 
 Ventana& Mesa() {
@@ -91,6 +73,10 @@ Ventana& Mesa() {
         v->FijaTitulo("Vendrila");
         v->Fondo().ColorFondo = kVerdeMesa;
         v->Fondo().Borra();
+        v->AlPulsar = Form_MouseDown;
+        v->AlMover = Form_MouseMove;
+        v->AlSoltar = Form_MouseUp;
+        v->AlTecla = Form_KeyPress;
         // Closing the window by the window system's means is the toolbar's exit.
         v->AlPedirCierre = [] {
             PulsaBotonBarra(kBotonSalir);
@@ -114,6 +100,7 @@ void ColocaBotonera() {
     Control& botonera = ControlDe("Pic_Botonera");
     botonera.Mueve(xBotonera, 0, kAnchoBotonera, AltoPantalla);
     PintaBotonera(botonera);
+    botonera.AlMover = Pic_Botonera_MouseMove;
 
     Control& tira = TiraBotones();
     for (int i = 1; i <= kBotonesBarra; ++i) {
@@ -127,13 +114,22 @@ void ColocaBotonera() {
         }
         boton.Cursor = kCursorManoIndice;
         boton.Descripcion = kDescripcionBoton[i];
-        boton.AlPulsar = [i](int, int, int, int) { PulsaBotonBarra(i); };
+        boton.AlPulsar = [i](int b, int shift, int x, int y) {
+            Pic_Boton_MouseDown(i, b, shift, x, y);
+        };
+        boton.AlMover = [i](int b, int shift, int x, int y) {
+            Pic_Boton_MouseMove(i, b, shift, x, y);
+        };
     }
 
     Control& continuar = ControlDe("Pic_BotContinuar");
     continuar.Mueve(xBotonera + kXBotContinuar, TopeBotonContinuar(AltoPantalla),
                     kAnchoBotContinuar, kAltoBotContinuar);
     continuar.FijaVisible(false);
+    // A double click is one press: its second press would release the next wait too.
+    continuar.AlPulsar = [](int b, int shift, int x, int y) {
+        if ((shift & kDobleClic) == 0) Pic_BotContinuar_MouseDown(b, shift, x, y);
+    };
 }
 
 void MuestraMesa() {
@@ -142,20 +138,6 @@ void MuestraMesa() {
     mesa.Refresca();
 }
 
-void PulsaBotonBarra(int indice) {
-    Ventana& mesa = Mesa();
-    mesa.AplicaCursor(kCursorEspera);
-    // The other buttons open windows that do not exist yet.
-    if (indice == kBotonSalir) {
-        SalDelPrograma();
-        return;
-    }
-    if (indice == kBotonComenzar) {
-        mesa.AplicaCursor(0);
-        PideComienzaPartida();
-        return;
-    }
-    mesa.AplicaCursor(0);
-}
+void PulsaBotonBarra(int indice) { Pic_Boton_MouseDown(indice, kBotonIzquierdo, 0, 0, 0); }
 
 }  // namespace vdr

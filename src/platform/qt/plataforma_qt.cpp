@@ -107,6 +107,13 @@ protected:
         ventana_.Pulsa(Boton(e->button()), Shift(e->modifiers()), p.x(), p.y());
         update();
     }
+    // The second press of a double click reaches the handlers marked as such; each decides
+    // whether it counts as a press of its own.
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const QPoint p = AVentana(e->position());
+        ventana_.Pulsa(Boton(e->button()), Shift(e->modifiers()) | kDobleClic, p.x(), p.y());
+        update();
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint p = AVentana(e->position());
         ventana_.MueveRaton(Boton(e->buttons()), Shift(e->modifiers()), p.x(), p.y());

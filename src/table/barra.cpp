@@ -1,0 +1,237 @@
+#include "table/barra.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/configuracion.h"
+#include "app/estado.h"
+#include "app/partida.h"
+#include "games/mus/estado.h"
+#include "platform/servicios.h"
+#include "platform/ventana.h"
+#include "table/baraja.h"
+#include "table/estado.h"
+#include "table/estado_mano.h"
+#include "table/estado_senales.h"
+#include "table/ganchos.h"
+#include "table/opciones.h"
+#include "table/raton.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
+#include "ui/mensajes.h"
+
+namespace vdr {
+
+namespace {
+
+bool EsBoton(int indice) { return indice >= 1 && indice <= kBotonesBarra; }
+
+Control* Boton(int indice) {
+    if (!MesaCargada() || !EsBoton(indice)) return nullptr;
+    return Mesa().Busca("Pic_Boton", indice);
+}
+
+bool TutorPosible() {
+    const int j = JugadorActual;
+    return ManoEnCurso && EsperandoJugador && j >= 1 && j <= 4 && ControlJuego[j] == 2 &&
+           CartasJugador[j] == 2;
+}
+
+bool EstadisticasRehusadas() {
+    if (ManoEnCurso) {
+        const int j = JugadorActual;
+        return j >= 1 && j <= 4 && CartasJugador[j] == 1;
+    }
+    return JuegoActual != kTute && JuegoActual != kBrisca;
+}
+
+void NuevaPartida() {
+    ResultadoMsg = true;
+    if (PartidaEnCurso) {
+        MuestraMensaje("Abandonar la partida en curso",
+                       "¿Desea abandonar la partida  que  está jugando para comenzar una nueva "
+                       "partida?",
+                       2, 2, kTemaAbandonarPartida);
+    }
+    if (ResultadoMsg) PideComienzaPartida();
+}
+
+void VentanaJugadores() {
+    NuevaPartidaPorJugadores = false;
+    MsgPantallaCompleta = true;
+    Personalizando = true;
+    Llama(ganchosBarra.MuestraPersonal);
+    Personalizando = false;
+    MsgPantallaCompleta = false;
+    if (NuevaPartidaPorJugadores) {
+        PreparaBaraja();
+        PideComienzaPartida();
+    }
+}
+
+// False when the rules window switched the game: the new game's preparation takes over.
+bool VentanaNormas() {
+    JuegoAlAbrirNormas = JuegoActual;
+    const int16_t tipoBaraja = TipoBaraja;
+    const int16_t tipoMus = TipoMus;
+    MsgPantallaCompleta = true;
+    Llama(ganchosBarra.MuestraNormas);
+    MsgPantallaCompleta = false;
+    if (JuegoActual != JuegoAlAbrirNormas) {
+        Mesa().AplicaCursor(kCursorReloj);
+        Mesa().Refresca();
+        PideCambioJuego();
+        return false;
+    }
+    if (TipoBaraja != tipoBaraja || TipoMus != tipoMus) {
+        PreparaBaraja();
+        PideComienzaPartida();
+    }
+    return true;
+}
+
+void TerminaPrograma() {
+    if (AlTerminarPrograma) {
+        AlTerminarPrograma();
+        return;
+    }
+    // A match may be running below this press, inside waits of its own that would never
+    // give the application's loop back: the program ends here, its files written.
+    std::exit(0);
+}
+
+void SalDelPrograma() {
+    if (EligiendoMano) {
+        MuestraMensaje("Salir del programa",
+                       "Elija el jugador que va a salir esta mano antes de poder abandonar el "
+                       "programa.",
+                       2, 1);
+        return;
+    }
+    ResultadoMsg = true;
+    if (PartidaEnCurso) {
+        MuestraMensaje("Posponer la partida en curso",
+                       "¿Desea abandonar el programa para continuar en otro momento la partida "
+                       "que está jugando?",
+                       2, 2, kTemaPosponerPartida);
+        if (!ResultadoMsg) return;
+    }
+    if (RepartoManualEnCurso) {
+        RepartoManualEnCurso = false;
+        ManoEnCurso = false;
+    }
+    if (JuegoActual == kPoker || JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+        ConsolidaFichas();
+    }
+    if (JuegoActual == kMus && FaseJuego < 9) {
+        int inicio = 0;
+        for (int k = 0; k <= 4; ++k) inicio += PiedrasInicioMano[k];
+        if (inicio >= 1) {
+            for (int k = 0; k <= 4; ++k) Piedras[k] = PiedrasInicioMano[k];
+        }
+    }
+    GuardaConfiguracionGeneral();
+    GuardaConfiguracionJuego();
+    Mesa().Cierra();
+    TerminaPrograma();
+}
+
+}  // namespace
+
+bool BotonBarraRehusado(int indice) {
+    const bool entreManos = PartidaEnCurso && !ManoEnCurso;
+    switch (indice) {
+        case kBotonComenzar:
+            return entreManos;
+        case kBotonPersonalizar: {
+            const bool repartoAutomatico =
+                (JuegoActual == kCinquillo || JuegoActual == kPumba) && SistemaReparto == 1;
+            return !ganchosBarra.MuestraPersonal || EligiendoMano || RepartoEnCurso ||
+                   (repartoAutomatico && entreManos);
+        }
+        case kBotonNormas:
+            return !ganchosBarra.MuestraNormas || EligiendoMano || entreManos;
+        case kBotonTutor:
+            return !TutorPosible();
+        case kBotonEstadisticas:
+            return !ganchosBarra.MuestraEstadisticas || EstadisticasRehusadas();
+        case kBotonMarcador:
+            return !ganchosBarra.MuestraMarcador || RepartoManualEnCurso || EligiendoMano;
+        case kBotonAyuda:
+            return false;
+        case kBotonSalir:
+            return entreManos;
+        default:
+            return true;
+    }
+}
+
+void ActualizaBotonBarra(int indice) {
+    Control* boton = Boton(indice);
+    if (!boton) return;
+    const bool rehusado = BotonBarraRehusado(indice);
+    if (boton->Cursor == kCursorProhibido && !rehusado) PonCursor(*boton, kCursorManoIndice);
+    if (boton->Cursor != kCursorProhibido && rehusado) PonCursor(*boton, kCursorProhibido);
+}
+
+void Pic_Boton_MouseMove(int indice, int, int, int x, int y) {
+    if (Control* boton = Boton(indice)) {
+        // Where the pointer rests, in the window's pixels, for a later recalculation.
+        RecuerdaPuntero(boton->X() + x, boton->Y() + y);
+    }
+    ActualizaBotonBarra(indice);
+}
+
+void Pic_Botonera_MouseMove(int, int, int, int) {
+    CursorActual = 0;
+    Mesa().AplicaCursor(kCursorPorDefecto);
+}
+
+void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
+    // A double click is one press: a second "Comenzar una partida" would ask to abandon the
+    // match the first one has just started.
+    if ((shift & kDobleClic) != 0) return;
+    if (!EligiendoPalo) OcultaSelOpciones();
+    OrdenacionManual = false;
+
+    // The button's state is taken at the press, not from the last time the mouse moved.
+    ActualizaBotonBarra(indice);
+    if (!EsBoton(indice) || BotonBarraRehusado(indice)) return;
+
+    Ventana& mesa = Mesa();
+    mesa.AplicaCursor(kCursorReloj);
+    if (indice != kBotonTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoBotonBarra, true);
+    switch (indice) {
+        case kBotonComenzar:
+            NuevaPartida();
+            break;
+        case kBotonPersonalizar:
+            VentanaJugadores();
+            break;
+        case kBotonNormas:
+            if (!VentanaNormas()) return;
+            break;
+        case kBotonTutor:
+            Llama(ganchosBarra.AlPedirTutor);
+            break;
+        case kBotonEstadisticas:
+            if (NumMano > 0) Llama(ganchosBarra.MuestraEstadisticas);
+            break;
+        case kBotonMarcador:
+            Llama(ganchosBarra.MuestraMarcador);
+            break;
+        case kBotonAyuda:
+            if (Plataforma().ayuda) Plataforma().ayuda->MuestraTema(0);
+            break;
+        case kBotonSalir:
+            SalDelPrograma();
+            break;
+        default:
+            break;
+    }
+    if (!MesaCargada()) return;
+    Mesa().AplicaCursor(kCursorPorDefecto);
+    RecalculaCursor();
+}
+
+}  // namespace vdr

@@ -1,0 +1,60 @@
+#pragma once
+// What the toolbar's eight buttons do: whether each may be used now (a refused button shows
+// the no-entry pointer and ignores presses), and a press: a new match, the players and
+// rules windows, the tutor, the statistics and scoreboard windows, the help, and the end
+// of the program with the unfinished match saved.
+
+#include <cstdint>
+#include <functional>
+
+#include "app/reinicio.h"
+
+namespace vdr {
+
+// The pointer of a refused button, and the one the table shows while a press works.
+constexpr int kCursorProhibido = 12;
+constexpr int kCursorReloj = 11;
+// The click of a toolbar button.
+constexpr int kSonidoBotonBarra = 9;
+// Help topics of the confirmations.
+constexpr int kTemaAbandonarPartida = 2105;
+constexpr int kTemaPosponerPartida = 2197;
+
+struct EstadoBarra {
+    // The players window asks for a new match as it closes (its change of the active
+    // players was accepted).
+    bool NuevaPartidaPorJugadores = false;
+    // The game in force when the rules window was opened.
+    int16_t JuegoAlAbrirNormas = 0;
+};
+
+inline EstadoBarra estadoBarra;
+inline const bool estadoBarraRegistrado = RegistraEstado(estadoBarra);
+
+inline auto& NuevaPartidaPorJugadores = estadoBarra.NuevaPartidaPorJugadores;
+inline auto& JuegoAlAbrirNormas = estadoBarra.JuegoAlAbrirNormas;
+
+// The windows the toolbar opens modally, and the tutor. A window whose hook is empty does
+// not exist yet: its button stays refused. The tutor's button follows its own rule, and an
+// empty tutor does nothing. Wiring, not state: ReiniciaEstado() leaves them alone.
+struct GanchosBarra {
+    std::function<void()> MuestraPersonal;
+    std::function<void()> MuestraNormas;
+    std::function<void()> MuestraEstadisticas;
+    std::function<void()> MuestraMarcador;
+    std::function<void()> AlPedirTutor;
+};
+inline GanchosBarra ganchosBarra;
+
+// Whether button `indice` (1..8) is refused now.
+bool BotonBarraRehusado(int indice);
+// Gives the button the no-entry pointer when it is refused now, or the pointing hand back
+// when it is no longer refused.
+void ActualizaBotonBarra(int indice);
+
+// The toolbar's handlers; x and y in pixels of the button or of the strip.
+void Pic_Boton_MouseMove(int indice, int boton, int shift, int x, int y);
+void Pic_Boton_MouseDown(int indice, int boton, int shift, int x, int y);
+void Pic_Botonera_MouseMove(int boton, int shift, int x, int y);
+
+}  // namespace vdr

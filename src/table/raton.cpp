@@ -1,0 +1,393 @@
+#include "table/raton.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "app/estado.h"
+#include "app/estado_disposicion.h"
+#include "betting/estado.h"
+#include "betting/fichas.h"
+#include "games/poker/jugadas.h"
+#include "platform/ventana.h"
+#include "table/abanico.h"
+#include "table/barra.h"
+#include "table/continuar.h"
+#include "table/estado.h"
+#include "table/estado_dibujo.h"
+#include "table/estado_entrada.h"
+#include "table/estado_mano.h"
+#include "table/estado_senales.h"
+#include "table/ganchos.h"
+#include "table/opciones.h"
+#include "table/reparte.h"
+#include "table/reparto.h"
+#include "table/senales.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
+#include "ui/mensajes.h"
+
+namespace vdr {
+
+namespace {
+
+bool EsAsiento(int j) { return j >= 1 && j <= 4; }
+
+int Serie() { return std::clamp<int>(SerieActual, 0, 4); }
+
+bool JuegoDeBancaActual() { return JuegoActual == kBlackJack || JuegoActual == kSieteYMedia; }
+
+// The fan region of a seat; the ends follow the last fan placed for it.
+bool EnAbanico(int s, int x, int y) {
+    const int inicio = InicioAbanico[s];
+    const int largo = LargoAbanico[s];
+    switch (s) {
+        case 1:
+            return x <= ZonaDerecha[1] && y >= inicio && y <= inicio + largo;
+        case 2:
+            return x >= inicio - largo && x <= inicio - 1 && y <= ZonaAbajo[2];
+        case 3:
+            return x >= ZonaIzquierda[3] && y >= inicio - largo && y <= inicio;
+        default:
+            return x >= inicio && x <= inicio + largo - 1 && y >= ZonaArriba[4];
+    }
+}
+
+// Seats 1 and 3 hold their cards sideways.
+bool EnCarta(int s, int x, int y) {
+    const bool tumbada = s == 1 || s == 3;
+    const int ancho = tumbada ? 140 : 100;
+    const int alto = tumbada ? 100 : 140;
+    return x >= PosXCarta && x <= PosXCarta + ancho && y >= PosYCarta && y <= PosYCarta + alto;
+}
+
+bool EnZona(int s, int x, int y) {
+    switch (s) {
+        case 1:
+            return x <= ZonaDerecha[1] && y >= ZonaArriba[1] && y <= ZonaAbajo[1];
+        case 2:
+            return x >= ZonaIzquierda[2] && x <= ZonaDerecha[2] && y <= ZonaAbajo[2];
+        case 3:
+            return x >= ZonaIzquierda[3] && y >= ZonaArriba[3] && y <= ZonaAbajo[3];
+        default:
+            return x >= ZonaIzquierda[4] && x <= ZonaDerecha[4] && y >= ZonaArriba[4];
+    }
+}
+
+// A pile of cards with the card that peeps out to its left (the trump under the stock).
+bool EnMonton(int xMonton, int yMonton, int x, int y) {
+    return x >= xMonton - kAsomaTriunfo && x <= xMonton + 101 && y >= yMonton && y <= yMonton + 141;
+}
+
+bool EnMazo(int x, int y) { return EnMonton(PosXMazo, PosYMazo, x, y); }
+bool EnDescartes(int x, int y) { return EnMonton(PosXDescartes, PosYDescartes, x, y); }
+
+// Póker and Mus mark cards for the discard only in their discard phases; Chinchón takes a
+// card only when it discards or lays off after a close.
+bool FaseDeCartas() {
+    if (JuegoActual == kChinchon) return FaseJuego == 2 || FaseJuego == 4;
+    if (JuegoActual == kMus) return FaseJuego == 4;
+    return true;
+}
+
+int CursorDeJuego(int x, int y) {
+    int cursor = 0;
+    const int j = JugadorActual;
+    DetectaJdorYCar(x, y);
+    if (PosCartaBajoRaton != 0 && JugadorBajoRaton == j) {
+        if (JuegoDeBancaActual()) {
+            if (!RondaApuestasEnCurso) {
+                if (Cartas[j][Serie()][PosCartaBajoRaton][AtrTapada] == 1) cursor = kCursorVoltear;
+                if (PuedeAbrirSerie) cursor = kCursorAbrirse;
+            }
+            if (PuedeAbrirJuego) cursor = kCursorCambiar;
+        } else if (!RondaApuestasEnCurso && FaseDeCartas()) {
+            cursor = CartaPermitida() ? kCursorManoVerde : kCursorManoRoja;
+        }
+    }
+    if (CambioTriunfo != 0 && EnMazo(x, y)) cursor = kCursorCambiar;
+    if (EligiendoMonton && (EnMazo(x, y) || EnDescartes(x, y))) cursor = kCursorManoAbierta;
+    return cursor;
+}
+
+// The first pile of the seat in turn whose box holds the point, lower kinds first.
+int FichaEn(int x, int y) {
+    const int j = JugadorActual;
+    for (int k = 1; k <= 6; ++k) {
+        const int n = Fichas[j][k];
+        if (n < 1) continue;
+        const int dx = DesplazaFichaX(j, n);
+        const int dy = DesplazaFichaY(j, n);
+        const int izquierda = PosX[j][k] + std::min(dx, 0);
+        const int arriba = PosY[j][k] + std::min(dy, 0);
+        if (x > izquierda && x < izquierda + kLadoPilaFichas + std::abs(dx) && y > arriba &&
+            y < arriba + kLadoPilaFichas + std::abs(dy)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// A pointer that has not changed is not set again; the window's own pointer is compared
+// too, since a button or the hourglass may have left CursorActual and the window apart.
+void AplicaCursorMesa(int cursor) {
+    Ventana& mesa = Mesa();
+    if (cursor != CursorActual || cursor != mesa.Cursor) PonCursor(mesa, cursor);
+}
+
+void MensajeLeyApertura() {
+    const int indice = std::clamp<int>(LeyApertura + 1, 0, 14);
+    MuestraMensaje("Ley de apertura",
+                   "Para abrir  la  ronda de apuestas es necesario tener una pareja de " +
+                       NombreNumeroPlural[indice] + " como mínimo (Ley de apertura).",
+                   3, 1, kTemaLeyApertura);
+}
+
+void ApuestaUnaFicha() {
+    // The opening law is Póker's: the other betting games have none to break.
+    if (JuegoActual == kPoker && !PuedeAbrir()) {
+        MensajeLeyApertura();
+        return;
+    }
+    Llama(ganchosRaton.ApuestaFicha, static_cast<int>(JugadorActual),
+          static_cast<int>(FichaBajoRaton));
+    Llama(ganchosRaton.DibujaApostadora);
+}
+
+void EligeCarta() {
+    DetectaJdorYCar(PosXRaton, PosYRaton);
+    const int j = JugadorActual;
+    if (PosCartaBajoRaton == 0 || JugadorBajoRaton != j) return;
+    const int slot = PosCartaBajoRaton;
+    switch (JuegoActual) {
+        case kPoker:
+        case kMus: {
+            int16_t& marca = Cartas[j][1][slot][AtrMarca];
+            marca = marca == 1 ? 2 : 1;
+            JugadaManual = true;
+            MuestraBotonContinuar(false);
+            break;
+        }
+        case kTute:
+        case kBrisca:
+        case kCinquillo:
+        case kChinchon:
+        case kPumba:
+            if (CartaPermitida()) {
+                PosCartaElegida = static_cast<int16_t>(slot);
+                JugadaManual = true;
+                EsperandoJugador = false;
+            }
+            break;
+        default:
+            break;
+    }
+    Llama(ganchosMesa.DibujaJugador, j);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, false);
+}
+
+void RobaDeMonton(int x, int y) {
+    OrigenRobo = EnMazo(x, y) ? 1 : EnDescartes(x, y) ? 2 : 0;
+    if (OrigenRobo == 0) return;
+    JugadaManual = true;
+    EsperandoJugador = false;
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, true);
+}
+
+void VolteaCartas() {
+    const int j = JugadorActual;
+    const int serie = Serie();
+    Llama(ganchosMesa.ReproduceSonido, kSonidoVoltear, true);
+    for (int k = 1; k <= std::min<int>(NumCartas[j][serie], 54); ++k) {
+        if (Cartas[j][serie][k][AtrTapada] == 1) Cartas[j][serie][k][AtrTapada] = 0;
+    }
+    Llama(ganchosMesa.DibujaJugador, j);
+    if (PuntosMano(j, serie) == 7.5f) EsperandoJugador = false;
+}
+
+void Cambia() {
+    if ((JuegoActual == kTute || JuegoActual == kBrisca) && CambioTriunfo != 0) {
+        Llama(ganchosRaton.CambiaCartaTriunfo);
+    } else if (JuegoActual == kSieteYMedia && PuedeAbrirJuego) {
+        Llama(ganchosRaton.AbreJuegoSiete);
+    }
+}
+
+// A serie of one card cannot be split, whatever the flag says.
+void Abre() {
+    const int j = JugadorActual;
+    if (!PuedeAbrirSerie || NumCartas[j][Serie()] < 2) return;
+    if (JuegoActual == kSieteYMedia) {
+        Llama(ganchosRaton.AbreSerie);
+    } else if (JuegoActual == kBlackJack) {
+        DecisionAbrirse = true;
+        EsperandoJugador = false;
+    }
+}
+
+}  // namespace
+
+void RecuerdaPuntero(int x, int y) {
+    estadoRaton.RatonVisto = true;
+    estadoRaton.XRatonVisto = static_cast<int16_t>(x);
+    estadoRaton.YRatonVisto = static_cast<int16_t>(y);
+}
+
+void DetectaJdorYCar(int x, int y) {
+    JugadorBajoRaton = 0;
+    PosCartaBajoRaton = 0;
+    const int serie = Serie();
+    for (int s = 1; s <= 4; ++s) {
+        if (!EnAbanico(s, x, y)) continue;
+        // The seat and its slot go together: a later seat whose fan also holds the point
+        // never keeps the slot found in an earlier one.
+        JugadorBajoRaton = static_cast<int16_t>(s);
+        PosCartaBajoRaton = 0;
+        const int n = std::clamp<int>(NumCartas[s][serie], 0, 54);
+        for (int k = 1; k <= n; ++k) {
+            HallaPosicionCarta(s, k, n);
+            if (EnCarta(s, x, y)) PosCartaBajoRaton = static_cast<int16_t>(k);
+        }
+    }
+}
+
+void DetectaZonaCartas(int x, int y) {
+    ZonaBajoRaton = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (EnZona(s, x, y)) ZonaBajoRaton = static_cast<int16_t>(s);
+    }
+}
+
+int CalculaCursorMesa(int x, int y) {
+    int cursor = 0;
+    const int j = JugadorActual;
+    const bool manual = EsAsiento(j) && ControlJuego[j] == 2;
+
+    if (manual && PartidaEnCurso && ManoEnCurso && !OrdenacionManual && !RepartoManualEnCurso) {
+        cursor = CursorDeJuego(x, y);
+    }
+    if (manual && RondaApuestasEnCurso && cursor != kCursorCambiar && !OrdenacionManual &&
+        !RepartoManualEnCurso && SerieActual == SerieEnJuego) {
+        cursor = 0;
+        if (JuegoActual != kMus) {
+            if (const int k = FichaEn(x, y); k != 0) {
+                cursor = kCursorManoIndice;
+                FichaBajoRaton = static_cast<int16_t>(k);
+            }
+        }
+    }
+    if (OrdenacionManual) {
+        cursor = 0;
+        if (ArrastrandoCarta) {
+            cursor = kCursorManoCerrada;
+        } else {
+            DetectaJdorYCar(x, y);
+            if (PosCartaBajoRaton != 0 && EsAsiento(JugadorBajoRaton) &&
+                CartasJugador[JugadorBajoRaton] == 2) {
+                cursor = kCursorManoAbierta;
+            }
+        }
+    }
+    if (RepartoManualEnCurso) {
+        cursor = ganchosRaton.CursorRepartoManual ? ganchosRaton.CursorRepartoManual(x, y) : 0;
+    }
+    if (EligiendoMano) {
+        cursor = 0;
+        DetectaZonaCartas(x, y);
+        if (EsAsiento(ZonaBajoRaton) && JugadorEnJuego[ZonaBajoRaton]) cursor = kCursorManoIndice;
+    }
+    CursorNuevo = static_cast<int16_t>(cursor);
+    return cursor;
+}
+
+void Form_MouseMove(int boton, int shift, int x, int y) {
+    RecuerdaPuntero(x, y);
+    // Back on the table, the option list loses its highlight.
+    if (Control* lista = Mesa().Busca("Pic_SelOpciones");
+        lista && lista->Visible() && OpcionMarcada >= 1) {
+        OpcionMarcada = 0;
+        DibujaSelOpciones();
+    }
+    AplicaCursorMesa(CalculaCursorMesa(x, y));
+    Llama(ganchosRaton.MueveArrastre, boton, shift, x, y);
+}
+
+void Form_MouseDown(int boton, int shift, int x, int y) {
+    // A double click is one click: its second press would reach whatever the first one
+    // led to (the next turn, a stock without the exchange).
+    estadoRaton.PulsacionDescartada = (shift & kDobleClic) != 0;
+    if (estadoRaton.PulsacionDescartada) return;
+
+    PosXRaton = static_cast<int16_t>(x);
+    PosYRaton = static_cast<int16_t>(y);
+    BotonRaton = static_cast<int16_t>(boton);
+    if (!EligiendoPalo) OcultaSelOpciones();
+
+    // The cursor in force is the one for this point and this moment.
+    RecuerdaPuntero(x, y);
+    AplicaCursorMesa(CalculaCursorMesa(x, y));
+    const int cursor = CursorActual;
+    const bool izquierdo = boton == kBotonIzquierdo;
+
+    if (izquierdo && RondaApuestasEnCurso && !EligiendoMano && cursor == kCursorManoIndice &&
+        FichaBajoRaton >= 1 && FichaBajoRaton <= 6) {
+        ApuestaUnaFicha();
+    }
+    if (izquierdo && RepartoManualEnCurso &&
+        (cursor == kCursorManoAbierta || cursor == kCursorManoVerde) &&
+        ganchosRaton.PulsaRepartoManual && ganchosRaton.PulsaRepartoManual(boton, shift, x, y)) {
+        return;
+    }
+    if (izquierdo && OrdenacionManual && cursor == kCursorManoAbierta) {
+        Llama(ganchosRaton.EmpiezaArrastre, x, y);
+    }
+    if (izquierdo && TurnoManual && cursor == kCursorManoVerde && !RondaApuestasEnCurso &&
+        !RepartoManualEnCurso) {
+        EligeCarta();
+    }
+    if (izquierdo && JuegoActual == kChinchon && EligiendoMonton && cursor == kCursorManoAbierta &&
+        !OrdenacionManual) {
+        RobaDeMonton(x, y);
+    }
+    if (izquierdo && TurnoManual && cursor == kCursorVoltear) VolteaCartas();
+    if (izquierdo && cursor == kCursorCambiar) Cambia();
+    if (izquierdo && cursor == kCursorAbrirse) Abre();
+    if (izquierdo && cursor == kCursorManoIndice && EligiendoMano) {
+        SeleccionaJugadorMano(ZonaBajoRaton);
+    }
+    // What the click changed shows at once under the mouse that did not move.
+    AplicaCursorMesa(CalculaCursorMesa(x, y));
+}
+
+void Form_MouseUp(int boton, int shift, int x, int y) {
+    if (estadoRaton.PulsacionDescartada) {
+        estadoRaton.PulsacionDescartada = false;
+        return;
+    }
+    Llama(ganchosRaton.SueltaArrastre, boton, shift, x, y);
+    Form_Click();
+}
+
+void RecalculaCursor() {
+    if (!MesaCargada()) return;
+    Ventana& mesa = Mesa();
+    int x = 0;
+    int y = 0;
+    if (!mesa.PosicionRaton(x, y)) {
+        // Without a view (the tests) the table goes by where it saw the pointer last.
+        if (mesa.Vista() || !estadoRaton.RatonVisto) return;
+        x = estadoRaton.XRatonVisto;
+        y = estadoRaton.YRatonVisto;
+    }
+    const auto& controles = mesa.Controles();
+    for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
+        Control& c = **it;
+        if (!c.Visible() || !c.Contiene(x, y)) continue;
+        if (c.Nombre() == "Pic_Boton") ActualizaBotonBarra(c.Indice());
+        // Any other control keeps its own pointer.
+        return;
+    }
+    AplicaCursorMesa(CalculaCursorMesa(x, y));
+}
+
+}  // namespace vdr

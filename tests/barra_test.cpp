@@ -1,0 +1,398 @@
+// The toolbar: which buttons are refused in each state of a match, what a press starts,
+// and the exit that saves the unfinished match.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/configuracion.h"
+#include "app/disposicion.h"
+#include "app/estado.h"
+#include "app/partida.h"
+#include "betting/estado.h"
+#include "betting/fichas.h"
+#include "games/mus/estado.h"
+#include "harness/falsos.h"
+#include "harness/piloto.h"
+#include "platform/eventos.h"
+#include "platform/ventana.h"
+#include "table/barra.h"
+#include "table/conexiones.h"
+#include "table/estado.h"
+#include "table/estado_mano.h"
+#include "table/estado_senales.h"
+#include "table/ganchos.h"
+#include "table/raton.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
+#include "ui/mensajes.h"
+
+namespace {
+
+using namespace vdr;
+namespace fs = std::filesystem;
+
+class Barra : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CalculaDisposicion(1024, 768);
+        ColocaBotonera();
+        MuestraMesa();
+        piloto.destinos.botonHerramientas = PulsaBotonBarra;
+        piloto.destinos.ratonMueve = [](int b, int s, int x, int y) {
+            Mesa().MueveRaton(b, s, x, y);
+        };
+        AlTerminarPrograma = [this] { ++terminado; };
+        ganchosBarra.MuestraPersonal = [this] { abiertas.push_back("Personal"); };
+        ganchosBarra.MuestraNormas = [this] { abiertas.push_back("Normas"); };
+        ganchosBarra.MuestraEstadisticas = [this] { abiertas.push_back("estadis"); };
+        ganchosBarra.MuestraMarcador = [this] { abiertas.push_back("Marcador"); };
+        ganchosBarra.AlPedirTutor = [this] { abiertas.push_back("tutor"); };
+        for (int juego = kPoker; juego <= kPumba; ++juego) {
+            RegistraDriver(static_cast<int16_t>(juego),
+                           [this, juego] { partidas.push_back(juego); });
+        }
+        // A match of Brisca whose first player is chosen by the person: no draw.
+        JuegoActual = kBrisca;
+        TurnoSalida = 2;
+    }
+    void TearDown() override {
+        for (int juego = kPoker; juego <= kPumba; ++juego) {
+            RegistraDriver(static_cast<int16_t>(juego), nullptr);
+        }
+        ganchosBarra = GanchosBarra{};
+        AlTerminarPrograma = nullptr;
+        DescargaMesa();
+    }
+
+    Control& Boton(int i) { return *Mesa().Busca("Pic_Boton", i); }
+    // The pointer passes over the button, as the person's mouse would.
+    int CursorSobre(int i) {
+        Control& b = Boton(i);
+        piloto.MueveRaton(b.X() + 10, b.Y() + 10);
+        DejaPasarEventos();
+        return b.Cursor;
+    }
+    void Pulsa(int i) {
+        piloto.PulsaBotonHerramientas(i);
+        DejaPasarEventos();
+    }
+    int Clics() {
+        return static_cast<int>(
+            std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBotonBarra));
+    }
+    bool Escrito(const std::string& nombre) { return fs::exists(fs::path(DirDatos) / nombre); }
+
+    prueba::EntornoPruebas entorno;
+    prueba::Piloto piloto{entorno};
+    std::vector<std::string> abiertas;
+    std::vector<int> partidas;
+    int terminado = 0;
+};
+
+TEST_F(Barra, EachStateRefusesItsButtons) {
+    struct Caso {
+        const char* estado;
+        std::function<void()> prepara;
+        std::set<int> rehusados;
+    };
+    const auto entreManos = [](int16_t juego) {
+        return [juego] {
+            JuegoActual = juego;
+            PartidaEnCurso = true;
+            ManoEnCurso = false;
+        };
+    };
+    const auto enMano = [] {
+        PartidaEnCurso = true;
+        ManoEnCurso = true;
+        JugadorActual = 4;
+    };
+    const std::vector<Caso> casos = {
+        {"no match, Póker", [] { JuegoActual = kPoker; }, {4, 5}},
+        {"no match, Brisca", [] {}, {4}},
+        {"between hands, Póker", entreManos(kPoker), {1, 3, 4, 5, 8}},
+        {"between hands, Tute", entreManos(kTute), {1, 3, 4, 8}},
+        {"between hands, Cinquillo dealt automatically",
+         entreManos(kCinquillo),
+         {1, 2, 3, 4, 5, 8}},
+        {"between hands, Cinquillo dealt by hand",
+         [&] {
+             entreManos(kCinquillo)();
+             SistemaReparto = 2;
+         },
+         {1, 3, 4, 5, 8}},
+        {"the person waits in a hand",
+         [&] {
+             enMano();
+             EsperandoJugador = true;
+         },
+         {}},
+        {"a computer who hides his cards plays",
+         [&] {
+             enMano();
+             JugadorActual = 2;
+         },
+         {4, 5}},
+        {"the person's hand without a wait", enMano, {4}},
+        {"the leader is being chosen",
+         [&] {
+             enMano();
+             EligiendoMano = true;
+         },
+         {2, 3, 4, 6}},
+        {"cards are being dealt",
+         [&] {
+             enMano();
+             RepartoEnCurso = true;
+         },
+         {2, 4}},
+        {"a manual deal",
+         [&] {
+             enMano();
+             RepartoManualEnCurso = true;
+         },
+         {4, 6}},
+    };
+    for (const Caso& c : casos) {
+        const EstadoAplicacion aplicacion = estadoAplicacion;
+        const EstadoMesa mesa = estadoMesa;
+        const EstadoMano mano = estadoMano;
+        c.prepara();
+        for (int i = 1; i <= kBotonesBarra; ++i) {
+            const bool rehusado = c.rehusados.count(i) > 0;
+            EXPECT_EQ(BotonBarraRehusado(i), rehusado) << c.estado << ", button " << i;
+            EXPECT_EQ(CursorSobre(i), rehusado ? kCursorProhibido : kCursorManoIndice)
+                << c.estado << ", button " << i;
+        }
+        estadoAplicacion = aplicacion;
+        estadoMesa = mesa;
+        estadoMano = mano;
+    }
+}
+
+TEST_F(Barra, WindowsNotBuiltYetAreRefused) {
+    ganchosBarra = GanchosBarra{};
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    EsperandoJugador = true;
+    JugadorActual = 4;
+    for (int i : {2, 3, 5, 6}) EXPECT_EQ(CursorSobre(i), kCursorProhibido) << i;
+    // The tutor follows its own rule; with nobody to advise, the press does nothing.
+    EXPECT_EQ(CursorSobre(4), kCursorManoIndice);
+    Pulsa(4);
+    EXPECT_EQ(Clics(), 0);
+}
+
+TEST_F(Barra, ARefusedPressOnlyClosesTheListAndTheOrdering) {
+    PartidaEnCurso = true;
+    OrdenacionManual = true;
+    // The pointer was the hand when the mouse last moved; the hand has ended since.
+    ManoEnCurso = true;
+    EXPECT_EQ(CursorSobre(kBotonComenzar), kCursorManoIndice);
+    ManoEnCurso = false;
+    Pulsa(kBotonComenzar);
+    Pulsa(kBotonSalir);
+    EXPECT_FALSE(OrdenacionManual);
+    EXPECT_EQ(Clics(), 0);
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    EXPECT_TRUE(partidas.empty());
+    EXPECT_EQ(terminado, 0);
+    EXPECT_EQ(Boton(kBotonComenzar).Cursor, kCursorProhibido);
+}
+
+TEST_F(Barra, ANewMatchNeedsAConfirmationOnlyDuringAMatch) {
+    Pulsa(kBotonComenzar);
+    EXPECT_EQ(partidas, std::vector<int>{kBrisca});
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    EXPECT_EQ(Clics(), 1);
+    EXPECT_EQ(Mesa().Cursor, kCursorPorDefecto);
+
+    // A second match runs; the person presses the button during its wait and declines,
+    // then presses again and accepts: the match that ran is left and a new one starts.
+    partidas.clear();
+    int corridas = 0;
+    RegistraDriver(kBrisca, [&] {
+        ++corridas;
+        ManoEnCurso = true;
+        if (corridas == 1) {
+            entorno.mensajes.Responde(false);
+            entorno.mensajes.Responde(true);
+            piloto.PulsaBotonHerramientas(kBotonComenzar);
+            piloto.PulsaBotonHerramientas(kBotonComenzar);
+            while (PartidaEnCurso) DejaPasarEventos();
+        }
+    });
+    PartidaEnCurso = false;
+    Pulsa(kBotonComenzar);
+    EXPECT_EQ(corridas, 2);
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 2u);
+    const auto& m = entorno.mensajes.mostrados[0];
+    EXPECT_EQ(m.titulo, "Abandonar la partida en curso");
+    EXPECT_EQ(m.texto,
+              "¿Desea abandonar la partida  que  está jugando para comenzar una nueva partida?");
+    EXPECT_EQ(m.lineas, 2);
+    EXPECT_EQ(m.botones, 2);
+    EXPECT_EQ(m.tema, 2105);
+    EXPECT_EQ(ProfundidadDrivers(), 0);
+}
+
+TEST_F(Barra, ADoubleClickIsOnePress) {
+    Control& b = Boton(kBotonComenzar);
+    Mesa().Pulsa(kBotonIzquierdo, 0, b.X() + 5, b.Y() + 5);
+    Mesa().Suelta(kBotonIzquierdo, 0, b.X() + 5, b.Y() + 5);
+    Mesa().Pulsa(kBotonIzquierdo, kDobleClic, b.X() + 5, b.Y() + 5);
+    Mesa().Suelta(kBotonIzquierdo, 0, b.X() + 5, b.Y() + 5);
+    EXPECT_EQ(partidas, std::vector<int>{kBrisca});
+    EXPECT_EQ(Clics(), 1);
+}
+
+TEST_F(Barra, AKeyWithNoMatchStartsOne) {
+    ConectaMesaCompleta();
+    ganchosMesa.ReproduceSonido = [](int, bool) {};
+    Mesa().Tecla('q');
+    EXPECT_TRUE(partidas.empty());
+    Mesa().Tecla(' ');
+    EXPECT_EQ(partidas, std::vector<int>{kBrisca});
+    DesconectaMesa();
+}
+
+TEST_F(Barra, ExitWithNoMatchSavesBothFilesWithoutAQuestion) {
+    Pulsa(kBotonSalir);
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+    EXPECT_TRUE(Escrito("VDR32.INI"));
+    EXPECT_TRUE(Escrito(NombreFicheroJuego(kBrisca)));
+    EXPECT_EQ(terminado, 1);
+    EXPECT_FALSE(Mesa().Visible());
+}
+
+TEST_F(Barra, ExitDuringAPokerHandPutsTheChipsBackAsTheHandBegan) {
+    JuegoActual = kPoker;
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    FondosInicio[4] = 180;
+    RehaceFichas(4, 150);
+    Apuestas[4][1][2] = 30;
+
+    entorno.mensajes.Responde(false);
+    Pulsa(kBotonSalir);
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(entorno.mensajes.mostrados[0].titulo, "Posponer la partida en curso");
+    EXPECT_EQ(entorno.mensajes.mostrados[0].texto,
+              "¿Desea abandonar el programa para continuar en otro momento la partida que está "
+              "jugando?");
+    EXPECT_EQ(entorno.mensajes.mostrados[0].tema, 2197);
+    EXPECT_EQ(terminado, 0);
+    EXPECT_FALSE(Escrito("VDR32.INI"));
+    EXPECT_EQ(SumaFichas(4), 150);
+
+    entorno.mensajes.Responde(true);
+    Pulsa(kBotonSalir);
+    EXPECT_EQ(terminado, 1);
+    EXPECT_EQ(SumaFichas(4), 180);
+    EXPECT_EQ(Apuestas[4][1][2], 0);
+    EXPECT_TRUE(Escrito("VDR32.INI"));
+    EXPECT_TRUE(Escrito(NombreFicheroJuego(kPoker)));
+}
+
+TEST_F(Barra, ExitDuringMusLancesPutsTheStonesBack) {
+    JuegoActual = kMus;
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    entorno.mensajes.respuestaLibre = true;
+    const int16_t inicio[5] = {20, 3, 2, 0, 0};
+    const int16_t ahora[5] = {14, 6, 5, 0, 0};
+    for (int k = 0; k <= 4; ++k) {
+        PiedrasInicioMano[k] = inicio[k];
+        Piedras[k] = ahora[k];
+    }
+    FaseJuego = 9;  // the hand is over: its stones stand
+    Pulsa(kBotonSalir);
+    EXPECT_EQ(Piedras[1], 6);
+
+    FaseJuego = 5;
+    Pulsa(kBotonSalir);
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(Piedras[k], inicio[k]) << k;
+    EXPECT_EQ(terminado, 2);
+}
+
+TEST_F(Barra, ExitWhileTheLeaderIsChosenOnlySaysSo) {
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    EligiendoMano = true;
+    Pulsa(kBotonSalir);
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    const auto& m = entorno.mensajes.mostrados[0];
+    EXPECT_EQ(m.titulo, "Salir del programa");
+    EXPECT_EQ(m.texto,
+              "Elija el jugador que va a salir esta mano antes de poder abandonar el programa.");
+    EXPECT_EQ(m.botones, 1);
+    EXPECT_EQ(m.tema, 0);
+    EXPECT_EQ(terminado, 0);
+    EXPECT_FALSE(Escrito("VDR32.INI"));
+}
+
+TEST_F(Barra, ThePressesOpenTheirWindows) {
+    JuegoActual = kTute;
+    Pulsa(kBotonEstadisticas);  // no hand played yet: the click and nothing more
+    Pulsa(kBotonMarcador);
+    Pulsa(kBotonAyuda);
+    NumMano = 1;
+    Pulsa(kBotonEstadisticas);
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"Marcador", "estadis"}));
+    EXPECT_EQ(entorno.ayuda.temas, std::vector<int>{0});
+    EXPECT_EQ(Clics(), 4);
+
+    // The tutor plays no click.
+    abiertas.clear();
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    EsperandoJugador = true;
+    JugadorActual = 4;
+    Pulsa(kBotonTutor);
+    EXPECT_EQ(abiertas, std::vector<std::string>{"tutor"});
+    EXPECT_EQ(Clics(), 4);
+}
+
+TEST_F(Barra, ThePlayersWindowStartsANewMatchWhenItSaysSo) {
+    bool personalizando = false;
+    ganchosBarra.MuestraPersonal = [&] {
+        personalizando = Personalizando && MsgPantallaCompleta;
+        NuevaPartidaPorJugadores = true;
+    };
+    Pulsa(kBotonPersonalizar);
+    EXPECT_TRUE(personalizando);
+    EXPECT_FALSE(Personalizando);
+    EXPECT_FALSE(MsgPantallaCompleta);
+    EXPECT_EQ(partidas, std::vector<int>{kBrisca});
+}
+
+TEST_F(Barra, TheRulesWindowRestartsOnANewDeckAndHandsOverOnANewGame) {
+    ganchosBarra.MuestraNormas = [] {};
+    Pulsa(kBotonNormas);
+    EXPECT_TRUE(partidas.empty()) << "nothing changed";
+
+    JuegoActual = kChinchon;
+    ganchosBarra.MuestraNormas = [] { TipoBaraja = TipoBaraja == 1 ? 2 : 1; };
+    Pulsa(kBotonNormas);
+    EXPECT_EQ(partidas, std::vector<int>{kChinchon});
+
+    // A switch to Mus: the new game is prepared; with no saved match nothing starts.
+    partidas.clear();
+    PartidaEnCurso = false;
+    ganchosBarra.MuestraNormas = [] { JuegoActual = kMus; };
+    Pulsa(kBotonNormas);
+    EXPECT_EQ(JuegoActual, kMus);
+    EXPECT_TRUE(Escrito(NombreFicheroJuego(kMus))) << "its missing file is made at once";
+    EXPECT_TRUE(partidas.empty());
+    for (const auto& m : entorno.mensajes.mostrados) {
+        EXPECT_NE(m.titulo, "Abandonar la partida en curso");
+    }
+}
+
+}  // namespace
