@@ -4,6 +4,7 @@
 
 #include "app/partida.h"
 #include "games/trick/partida.h"
+#include "games/tutor.h"
 #include "platform/ventana.h"
 #include "scoreboard/fin_partida.h"
 #include "scoreboard/historico.h"
@@ -88,6 +89,7 @@ void ConectaMesaCompleta() {
     ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
     EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
     ganchosRaton.CambiaCartaTriunfo = CambiaCartaTriunfo;
+    ganchosBarra.AlPedirTutor = MuestraTutor;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
