@@ -54,7 +54,7 @@ class PartidasBazas : public ::testing::Test {
         DescargaMesa();
     }
 
-    void Juega(const Mesa4& m, uint64_t semilla) {
+    void Juega(const Mesa4& m, uint64_t semilla, int16_t limite = 2) {
         ElAzar().FijaSemilla(semilla);
         JuegoActual = m.juego;
         for (int s = 1; s <= 4; ++s) {
@@ -70,7 +70,7 @@ class PartidasBazas : public ::testing::Test {
         ObligacionMontar = m.obligacion;
         PermitirContrafallar = m.contrafallar;
         PausaEntreJugadas = false;
-        LimitePartida = 2;
+        LimitePartida = limite;
         TurnoSalida = 1;
         Sentido = 1;
         PreparaBaraja();
@@ -167,6 +167,18 @@ TEST_F(PartidasBazas, TuteWithBothDutyRulesAndContrafallar) {
         Juega(m, ++semilla);
     }
     EXPECT_GE(manos, 10);
+}
+
+// Many short matches, each seed dealing other hands to every table of Brisca: the
+// invariants above hold after every turn of all of them.
+TEST_F(PartidasBazas, FiveHundredSeededBriscaMatches) {
+    const Mesa4 mesas[] = {{kBrisca, {2, 4}}, {kBrisca, {1, 2, 3}}, {kBrisca, {1, 2, 3, 4}},
+                           {kBrisca, {1, 2, 3, 4}, 2}};
+    for (uint64_t semilla = 1; semilla <= 500; ++semilla) {
+        Juega(mesas[semilla % 4], 1000 + semilla, 1);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(manos, 500);
 }
 
 }  // namespace

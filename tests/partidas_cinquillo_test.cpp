@@ -79,8 +79,26 @@ class PartidasCinquillo : public ::testing::Test {
     static inline int16_t snapshot[5][14]{};
 };
 
+void CompruebaManos(int manos) {
+    for (int h = 1; h <= manos; ++h) {
+        const auto& r = ManosJugadas[h];
+        int ganador = 0, perdidos = 0;
+        for (int s = 1; s <= 4; ++s) {
+            if (r.Marcas[s][1] == 1) ganador = s;
+        }
+        ASSERT_NE(ganador, 0) << "mano " << h;
+        for (int s = 1; s <= 4; ++s) {
+            if (s != ganador) perdidos += std::stoi(r.Anotacion[s]);
+        }
+        EXPECT_EQ(std::stoi(r.Anotacion[ganador]), perdidos) << "mano " << h;
+        EXPECT_GT(perdidos, 0);
+    }
+}
+
 TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
-    for (uint64_t semilla = 1; semilla <= 6; ++semilla) {
+    // Six matches to two hands, then five hundred one-hand matches from other seeds.
+    for (uint64_t semilla = 1; semilla <= 506; ++semilla) {
+        const bool corta = semilla > 6;
         ElAzar().FijaSemilla(semilla);
         JuegoActual = kCinquillo;
         for (int s = 1; s <= 4; ++s) {
@@ -91,7 +109,7 @@ TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
         }
         NumJugadores = 4;
         PausaEntreJugadas = false;
-        LimitePartida = 2;
+        LimitePartida = static_cast<int16_t>(corta ? 1 : 2);
         TurnoSalida = 1;
         Sentido = semilla % 2 ? 1 : -1;
         PreparaBaraja();
@@ -110,20 +128,9 @@ TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
         };
         ComienzaPartida();
         EXPECT_FALSE(PartidaEnCurso);
-        ASSERT_GE(NumMano, 2);
-        for (int h = 1; h <= NumMano; ++h) {
-            const auto& r = ManosJugadas[h];
-            int ganador = 0, perdidos = 0;
-            for (int s = 1; s <= 4; ++s) {
-                if (r.Marcas[s][1] == 1) ganador = s;
-            }
-            ASSERT_NE(ganador, 0) << "mano " << h;
-            for (int s = 1; s <= 4; ++s) {
-                if (s != ganador) perdidos += std::stoi(r.Anotacion[s]);
-            }
-            EXPECT_EQ(std::stoi(r.Anotacion[ganador]), perdidos) << "mano " << h;
-            EXPECT_GT(perdidos, 0);
-        }
+        ASSERT_GE(NumMano, corta ? 1 : 2);
+        CompruebaManos(NumMano);
+        if (HasFatalFailure()) return;
     }
 }
 
