@@ -102,4 +102,36 @@ TEST_F(EscenaDibujo, ATuteTableWithFansPilesPlatesAndChips) {
     EXPECT_TRUE(imagen.save(QString::fromStdString((carpeta / "mesa_tute.png").string()), "PNG"));
 }
 
+TEST_F(EscenaDibujo, ABlackJackTableWithASplitHand) {
+    CalculaDisposicion(1024, 768);
+    ColocaBotonera();
+    Juego(kBlackJack);
+    NumMano = 1;
+    ManoEnCurso = true;
+    FaseJuego = 4;
+    JugadorBanca = 2;
+    // Seat 4 split its pair of eights into two series and plays the second one.
+    NumSeries[4] = 2;
+    SerieActual = 1;
+    PonMano(4, "18410B", kVistaCara);
+    for (int k = 1; k <= 2; ++k) {
+        Cartas[4][2][k][AtrPalo] = static_cast<int16_t>(k == 1 ? 2 : 3);
+        Cartas[4][2][k][AtrNumero] = static_cast<int16_t>(k == 1 ? 8 : 1);
+        Cartas[4][2][k][AtrVista] = kVistaCara;
+        Cartas[4][2][k][AtrMarca] = 2;
+    }
+    NumCartas[4][2] = 2;
+    PonMano(2, "3D2B", kVistaCara);
+    PonMano(1, "4722", kVistaCara);
+    PonMano(3, "1C3931", kVistaCara);
+    for (int j = 1; j <= 4; ++j) DibujaJugador(j);
+    SerieActual = 2;
+    DibujaJugador(4);
+    for (int j = 1; j <= 4; ++j) DibujaTantosJugador(j);
+    const QImage imagen = Pantalla();
+    const fs::path carpeta = fs::path(VENDRILA_CARPETA_PROGRAMA) / "vistas";
+    fs::create_directories(carpeta);
+    EXPECT_TRUE(imagen.save(QString::fromStdString((carpeta / "mesa_blackjack.png").string()), "PNG"));
+}
+
 }  // namespace
