@@ -123,10 +123,92 @@ class PartidasBazas : public ::testing::Test {
         }
     }
 
+    // The table as a turn began: every hand, the trick so far and its rules.
+    struct Foto {
+        bool valida = false;
+        int16_t mano[5][13][2]{};
+        int n[5]{};
+        int16_t mesa[5][3]{};
+        int paloSalida = 0;
+        bool obligacion = false;
+        int vuelta = 0;
+        int pinta = 0;
+    };
+
+    Foto Toma() const {
+        Foto f;
+        f.valida = true;
+        for (int s = 1; s <= 4; ++s) {
+            f.n[s] = std::min<int>(NumCartas[s][1], 12);
+            for (int k = 1; k <= f.n[s]; ++k) {
+                f.mano[s][k][0] = Cartas[s][1][k][AtrPalo];
+                f.mano[s][k][1] = Cartas[s][1][k][AtrNumero];
+            }
+            for (int c = 0; c < 3; ++c) f.mesa[s][c] = CartaEnMesa[s][c];
+        }
+        f.paloSalida = PaloSalida;
+        f.obligacion = HayObligacion;
+        f.vuelta = NumVuelta;
+        f.pinta = PaloQuePinta * 100 + NumeroQuePinta;
+        return f;
+    }
+
+    // Tute's duties, read again from the rules: beat the best card of the suit led, else
+    // follow it, else trump (any card when "contrafallar" is allowed and no trump beats the
+    // one on the table), else anything.
+    static bool LegalEnTute(const Foto& f, int s, int palo, int numero) {
+        if (!f.obligacion || f.paloSalida == 0) return true;
+        int mejorSalida = 0, mejorTriunfo = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (f.mesa[k][1] == f.paloSalida) mejorSalida = std::max<int>(mejorSalida, OrdenCarta[f.mesa[k][2]]);
+            if (f.mesa[k][1] == PaloQuePinta) mejorTriunfo = std::max<int>(mejorTriunfo, OrdenCarta[f.mesa[k][2]]);
+        }
+        bool montar = false, asistir = false, fallar = false, superaTriunfo = false;
+        for (int k = 1; k <= f.n[s]; ++k) {
+            const int p = f.mano[s][k][0], n = f.mano[s][k][1];
+            if (p == f.paloSalida && OrdenCarta[n] > mejorSalida) montar = true;
+            if (p == f.paloSalida) asistir = true;
+            if (p == PaloQuePinta) {
+                fallar = true;
+                if (OrdenCarta[n] > mejorTriunfo) superaTriunfo = true;
+            }
+        }
+        if (montar) return palo == f.paloSalida && OrdenCarta[numero] > mejorSalida;
+        if (asistir) return palo == f.paloSalida;
+        if (fallar) return (PermitirContrafallar && !superaTriunfo) || palo == PaloQuePinta;
+        return true;
+    }
+
+    void CompruebaLegalidad() {
+        const Foto ahora = Toma();
+        if (JuegoActual == kTute && previa.valida && previa.pinta == ahora.pinta) {
+            for (int s = 1; s <= 4; ++s) {
+                if (previa.mesa[s][1] != 0) continue;
+                int palo = 0, numero = 0;
+                if (previa.vuelta == NumVuelta && CartaEnMesa[s][1] != 0) {
+                    palo = CartaEnMesa[s][1];
+                    numero = CartaEnMesa[s][2];
+                } else if (previa.vuelta == NumVuelta - 1 && CartasJugadas[previa.vuelta][s][1] != 0) {
+                    palo = CartasJugadas[previa.vuelta][s][1];
+                    numero = CartasJugadas[previa.vuelta][s][2];
+                }
+                if (palo != 0) {
+                    ++jugadasComprobadas;
+                    EXPECT_TRUE(LegalEnTute(previa, s, palo, numero))
+                        << "asiento " << s << " jugó " << palo << "/" << numero << " en la baza " << NumVuelta;
+                }
+            }
+        }
+        previa = ahora;
+    }
+
     void Comprueba() {
         if (ManoEnCurso && FaseJuego == 4) {
             CompruebaCartas();
             CompruebaBazas();
+            CompruebaLegalidad();
+        } else {
+            previa.valida = false;
         }
         if (FaseJuego == 9 && EsperandoJugador && manoComprobada != NumMano) {
             manoComprobada = NumMano;
@@ -144,6 +226,8 @@ class PartidasBazas : public ::testing::Test {
     prueba::Piloto piloto{entorno};
     int manoComprobada = 0;
     int manos = 0;
+    Foto previa;
+    int jugadasComprobadas = 0;
 };
 
 TEST_F(PartidasBazas, BriscaForTwoThreeFourAndPairs) {
@@ -167,6 +251,7 @@ TEST_F(PartidasBazas, TuteWithBothDutyRulesAndContrafallar) {
         Juega(m, ++semilla);
     }
     EXPECT_GE(manos, 10);
+    EXPECT_GT(jugadasComprobadas, 100);
 }
 
 // Many short matches, each seed dealing other hands to every table of Brisca: the
