@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/estado.h"
+#include "harness/cuenta_cartas.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/azar.h"
@@ -22,33 +23,11 @@ namespace {
 
 using namespace vdr;
 
-using Cuenta = std::map<std::pair<int, int>, int>;
+using prueba::BarajaCompleta;
+using prueba::Cuenta;
+using prueba::EnLaMesa;
 
 // Every card of the deck in force, with how many times it must appear.
-Cuenta BarajaCompleta() {
-    Cuenta c;
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int n = 1; n <= CartasPorPalo; ++n) {
-            if (NumeroEnJuego[n]) c[{palo, n}] += NumBarajas;
-        }
-    }
-    for (int j = 1; j <= NumComodines; ++j) c[{5, 90 + j}] = 1;
-    return c;
-}
-
-// The cards of the stock, the discard pile and every hand.
-Cuenta EnLaMesa() {
-    Cuenta c;
-    for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p)
-        c[{Mazo[p][1], Mazo[p][2]}]++;
-    for (int i = 1; i <= NumDescartes; ++i) c[{Descartes[i][1], Descartes[i][2]}]++;
-    for (int j = 1; j <= 4; ++j) {
-        for (int s = 1; s <= NumCartas[j][1]; ++s)
-            c[{Cartas[j][1][s][AtrPalo], Cartas[j][1][s][AtrNumero]}]++;
-    }
-    return c;
-}
-
 std::pair<int, int> Par(int palo, int numero) { return {palo, numero}; }
 
 std::string Naipe(int palo, int numero) {

@@ -14,6 +14,7 @@
 #include "app/partida.h"
 #include "games/trick/estado.h"
 #include "harness/falsos.h"
+#include "harness/mesa_automatica.h"
 #include "harness/piloto.h"
 #include "platform/azar.h"
 #include "scoreboard/estado.h"
@@ -36,22 +37,15 @@ struct Mesa4 {
     bool contrafallar = true;
 };
 
-class PartidasBazas : public ::testing::Test {
+class PartidasBazas : public prueba::MesaAutomatica {
   protected:
+    PartidasBazas() : MesaAutomatica("bazas-atasco.png") {}
     void SetUp() override {
-        InicializaEntorno();
-        ConectaMesaCompleta();
-        RegistraDriversJuegos();
-        piloto.autopiloto = true;
-        piloto.VigilaMesa(&Mesa().Fondo(), "bazas-atasco.png");
+        MesaAutomatica::SetUp();
         piloto.decide = [this] {
             Comprueba();
             return false;
         };
-    }
-    void TearDown() override {
-        DesconectaMesa();
-        DescargaMesa();
     }
 
     void Juega(const Mesa4& m, uint64_t semilla, int16_t limite = 2) {
@@ -222,8 +216,6 @@ class PartidasBazas : public ::testing::Test {
         }
     }
 
-    prueba::EntornoPruebas entorno;
-    prueba::Piloto piloto{entorno};
     int manoComprobada = 0;
     int manos = 0;
     Foto previa;

@@ -12,6 +12,7 @@
 #include "games/meld/cinquillo.h"
 #include "games/trick/estado.h"
 #include "harness/falsos.h"
+#include "harness/mesa_automatica.h"
 #include "harness/piloto.h"
 #include "platform/azar.h"
 #include "platform/ventana.h"
@@ -26,24 +27,16 @@ namespace {
 
 using namespace vdr;
 
-class PartidasCinquillo : public ::testing::Test {
+class PartidasCinquillo : public prueba::MesaAutomatica {
   protected:
+    PartidasCinquillo() : MesaAutomatica("cinquillo-atasco.png") {}
     void SetUp() override {
-        InicializaEntorno();
-        ConectaMesaCompleta();
-        RegistraDriversJuegos();
-        piloto.autopiloto = true;
-        piloto.VigilaMesa(&Mesa().Fondo(), "cinquillo-atasco.png");
+        MesaAutomatica::SetUp();
         piloto.decide = [this] {
             Comprueba();
             return false;
         };
     }
-    void TearDown() override {
-        DesconectaMesa();
-        DescargaMesa();
-    }
-
     // An independent reading of the rule: a five always; else the next card towards the
     // five must be on the table.
     static bool Legal(int palo, int numero) {
@@ -74,8 +67,6 @@ class PartidasCinquillo : public ::testing::Test {
         for (const auto& [carta, veces] : vistas) ASSERT_EQ(veces, 1);
     }
 
-    prueba::EntornoPruebas entorno;
-    prueba::Piloto piloto{entorno};
     static inline int16_t snapshot[5][14]{};
 };
 

@@ -13,6 +13,7 @@
 #include "app/estado.h"
 #include "betting/estado.h"
 #include "games/trick/estado.h"
+#include "harness/cuenta_cartas.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/ventana.h"
@@ -32,30 +33,13 @@ namespace {
 
 using namespace vdr;
 
-using Cuenta = std::map<std::pair<int, int>, int>;
-
-Cuenta BarajaCompleta() {
-    Cuenta c;
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int n = 1; n <= 13; ++n) {
-            if (NumeroEnJuego[n]) c[{palo, n}] += NumBarajas;
-        }
-    }
-    for (int j = 1; j <= NumComodines; ++j) c[{5, 90 + j}] = 1;
-    return c;
-}
+using prueba::BarajaCompleta;
+using prueba::Cuenta;
 
 // Every card at the table: the stock, the discard pile, the hands and, where it lies apart
 // from them, the card in force.
 Cuenta EnLaMesa() {
-    Cuenta c;
-    for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p)
-        c[{Mazo[p][1], Mazo[p][2]}]++;
-    for (int i = 1; i <= NumDescartes; ++i) c[{Descartes[i][1], Descartes[i][2]}]++;
-    for (int j = 1; j <= 4; ++j) {
-        for (int s = 1; s <= NumCartas[j][1]; ++s)
-            c[{Cartas[j][1][s][AtrPalo], Cartas[j][1][s][AtrNumero]}]++;
-    }
+    Cuenta c = prueba::EnLaMesa();
     const bool aparte = JuegoActual == kBrisca || JuegoActual == kPumba ||
                         (JuegoActual == kTute && NumJugadores == 2);
     if (aparte) c[{PaloQuePinta, NumeroQuePinta}]++;

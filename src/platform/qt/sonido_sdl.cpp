@@ -60,12 +60,12 @@ const std::vector<uint8_t>* SonidoSdl::Convierte(const std::vector<uint8_t>& wav
 
     SDL_RWops* flujo = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (!flujo) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec formatoWav{};
     Uint8* datos = nullptr;
     Uint32 largo = 0;
-    if (!SDL_LoadWAV_RW(flujo, 1, &spec, &datos, &largo)) return nullptr;
+    if (!SDL_LoadWAV_RW(flujo, 1, &formatoWav, &datos, &largo)) return nullptr;
     SDL_AudioCVT cvt{};
-    const int r = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, formato_,
+    const int r = SDL_BuildAudioCVT(&cvt, formatoWav.format, formatoWav.channels, formatoWav.freq, formato_,
                                     static_cast<Uint8>(canales_), hz_);
     if (r < 0) {
         SDL_FreeWAV(datos);
