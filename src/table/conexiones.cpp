@@ -3,12 +3,15 @@
 #include <QFontMetrics>
 
 #include "app/partida.h"
+#include "games/meld/cinquillo.h"
 #include "games/trick/partida.h"
+#include "games/trick/tute.h"
 #include "games/tutor.h"
 #include "platform/ventana.h"
 #include "scoreboard/fin_partida.h"
 #include "scoreboard/historico.h"
 #include "table/abanico.h"
+#include "table/arrastre.h"
 #include "table/barra.h"
 #include "table/bocadillos.h"
 #include "table/continuar.h"
@@ -25,6 +28,7 @@
 #include "table/ordena.h"
 #include "table/pulsadores.h"
 #include "table/raton.h"
+#include "table/reparto_manual.h"
 #include "table/senales.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
@@ -128,6 +132,18 @@ void ConectaMesaCompleta() {
     };
     ganchosJugador.TotalApostado = [](int j, int serie) { return static_cast<int>(TotalApostado(j, serie)); };
     ganchosJugador.RepartoManualEnCurso = [] { return static_cast<bool>(RepartoManualEnCurso); };
+
+    ganchosMano.ReparteManual = ReparteManualmente;
+    ganchosPulsadores.ReparteRestantesAlAzar = ReparteRestantesAlAzar;
+    ganchosRaton.CursorRepartoManual = CursorRepartoManual;
+    ganchosRaton.PulsaRepartoManual = PulsaRepartoManual;
+    ganchosRaton.EmpiezaArrastre = EmpiezaArrastre;
+    ganchosRaton.MueveArrastre = MueveArrastre;
+    ganchosRaton.SueltaArrastre = SueltaArrastre;
+    ganchosArrastre.RehaceDecision = [] {
+        if (JuegoActual == kTute) DecideJugadaTute();
+        if (JuegoActual == kCinquillo) DecideJugadaCinquillo();
+    };
 
     ganchosPulsadores.DibujaTantosJugador = DibujaTantosJugador;
     ganchosPulsadores.PonBocadillo = [](int j, int serie, const std::string& texto, QRgb color,
