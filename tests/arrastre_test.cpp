@@ -1,0 +1,125 @@
+// Reordering a hand by dragging one of its cards with "Ordenar cartas manualmente" on: the
+// card lands just after the card under the drop point, and a drop away from the fan leaves
+// the hands alone.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/estado.h"
+#include "reparto_manual_comun.h"
+#include "table/arrastre.h"
+#include "table/cartas.h"
+#include "table/jugador.h"
+
+namespace {
+
+using namespace vdr;
+
+constexpr int kSeat = 4;
+
+class Arrastre : public prueba::MesaRepartoManual {
+  protected:
+    void SetUp() override {
+        MesaRepartoManual::SetUp();
+        SistemaReparto = 1;
+        PartidaEnCurso = false;
+        CartasJugador[kSeat] = 2;
+        // Room for five cards, as in the games that hold that many.
+        MaxCartasMano = 7;
+        // Copas 1..5 in slots 1..5: slot k holds número k.
+        for (int k = 1; k <= 5; ++k) {
+            auto& c = Cartas[kSeat][1][k];
+            c[AtrPalo] = 2;
+            c[AtrNumero] = static_cast<int16_t>(k);
+            c[AtrVista] = 2;
+            c[AtrMarca] = 2;
+        }
+        NumCartas[kSeat][1] = 5;
+        for (int s = 1; s <= 4; ++s) DibujaJugador(s);
+        OrdenacionManual = true;
+    }
+
+    // A point on card k of the seat whose 3 x 3 neighbourhood hits that card alone.
+    static std::optional<std::pair<int, int>> PuntoEn(int k) {
+        HallaPosicionCarta(kSeat, k, 5);
+        const int x0 = PosXCarta;
+        const int y0 = PosYCarta;
+        for (int y = y0 + 20; y < y0 + 140; y += 2)
+            for (int x = x0 + 2; x < x0 + 140; x += 2) {
+                bool todo = true;
+                for (int dy = -1; dy <= 1 && todo; ++dy)
+                    for (int dx = -1; dx <= 1 && todo; ++dx) {
+                        DetectaJdorYCar(x + dx, y + dy);
+                        todo = JugadorBajoRaton == kSeat && PosCartaBajoRaton == k;
+                    }
+                if (todo) return std::pair{x, y};
+            }
+        return std::nullopt;
+    }
+
+    // Picks card `desde` up and drops it so that the picture's centre lies at (cx, cy).
+    static void Arrastra(int desde, int cx, int cy) {
+        auto p = PuntoEn(desde);
+        ASSERT_TRUE(p);
+        Form_MouseMove(0, 0, p->first, p->second);
+        Form_MouseDown(1, 0, p->first, p->second);
+        ASSERT_TRUE(ArrastrandoCarta);
+        // The picture's corner lies at (x − 15, y − 35); its centre 13.5 and half a row in.
+        const int x = cx + 2;
+        const int y = cy + 35 - AltoFilaRejilla / 2;
+        Form_MouseMove(1, 0, x, y);
+        Form_MouseUp(1, 0, x, y);
+    }
+
+    static std::vector<int> Numeros() {
+        std::vector<int> v;
+        for (int k = 1; k <= NumCartas[kSeat][1]; ++k) v.push_back(Cartas[kSeat][1][k][AtrNumero]);
+        return v;
+    }
+};
+
+TEST_F(Arrastre, TheCardLandsJustAfterTheCardUnderTheDrop) {
+    struct Caso {
+        int desde;
+        int sobre;
+        std::vector<int> queda;
+    };
+    const Caso casos[] = {
+        {3, 1, {1, 3, 2, 4, 5}},
+        {3, 5, {1, 2, 4, 5, 3}},
+        {3, 3, {1, 2, 3, 4, 5}},
+        {1, 4, {2, 3, 4, 1, 5}},
+    };
+    for (const auto& caso : casos) {
+        SetUp();
+        auto destino = PuntoEn(caso.sobre);
+        ASSERT_TRUE(destino);
+        Arrastra(caso.desde, destino->first, destino->second);
+        EXPECT_FALSE(ArrastrandoCarta);
+        EXPECT_FALSE(PicMover().Visible());
+        EXPECT_EQ(Numeros(), caso.queda) << caso.desde << " onto " << caso.sobre;
+        EXPECT_EQ(NumCartas[kSeat][1], 5);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(Arrastre, ADropOutsideEveryFanLeavesTheHandAsItWas) {
+    auto p = PuntoEn(2);
+    ASSERT_TRUE(p);
+    Form_MouseMove(0, 0, p->first, p->second);
+    Form_MouseDown(1, 0, p->first, p->second);
+    ASSERT_TRUE(ArrastrandoCarta);
+    // The drag stays within the seat's zone; released over the middle of the table, the
+    // picture's centre is kept inside the zone but may lie where no fan is.
+    Form_MouseMove(1, 0, ZonaIzquierda[kSeat] + 20, ZonaArriba[kSeat] + 60);
+    Form_MouseUp(1, 0, ZonaIzquierda[kSeat] + 20, ZonaArriba[kSeat] + 60);
+    EXPECT_EQ(JugadorBajoRaton, 0) << "the drop fell on a fan";
+    EXPECT_FALSE(ArrastrandoCarta);
+    EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+}  // namespace
