@@ -113,10 +113,10 @@ TEST_F(Arrastre, ADropOutsideEveryFanLeavesTheHandAsItWas) {
     Form_MouseMove(0, 0, p->first, p->second);
     Form_MouseDown(1, 0, p->first, p->second);
     ASSERT_TRUE(ArrastrandoCarta);
-    // The drag stays within the seat's zone; released over the middle of the table, the
-    // picture's centre is kept inside the zone but may lie where no fan is.
-    Form_MouseMove(1, 0, ZonaIzquierda[kSeat] + 20, ZonaArriba[kSeat] + 60);
-    Form_MouseUp(1, 0, ZonaIzquierda[kSeat] + 20, ZonaArriba[kSeat] + 60);
+    // A mouse keeps the picture within the seat's zone, all of which the fan covers; a
+    // picture left elsewhere (a layout changed under the drag) is dropped away from it.
+    PicMover().Mueve(CentroMesaX, CentroMesaY);
+    Form_MouseUp(1, 0, CentroMesaX, CentroMesaY);
     EXPECT_EQ(JugadorBajoRaton, 0) << "the drop fell on a fan";
     EXPECT_FALSE(ArrastrandoCarta);
     EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3, 4, 5}));
