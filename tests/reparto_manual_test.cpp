@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "games/trick/estado.h"
 #include "platform/eventos.h"
 #include "reparto_manual_comun.h"
 #include "table/arrastre.h"
 #include "table/cartas.h"
+#include "table/inicio_mano.h"
 
 namespace {
 
@@ -212,6 +214,24 @@ TEST(EsComodin, OnlyTheJokerCodesOfTheDeck) {
     EXPECT_FALSE(EsComodin(52));
     EXPECT_TRUE(EsComodin(53));
     EXPECT_FALSE(EsComodin(54));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vdr;
+
+class RepartoManualMano : public prueba::MesaRepartoManual {};
+
+TEST_F(RepartoManualMano, AHandOfBriscaStartsFromTheCardsDealtAtRandom) {
+    piloto.PulsaBotonAccion(kPulsadorRestoAlAzar);
+    IniciaMano();
+    EXPECT_FALSE(RepartoManualEnCurso);
+    EXPECT_TRUE(ManoEnCurso);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(NumCartas[s][1], 3) << "seat " << s;
+    // The stock holds the other cards and the trump shows from it.
+    EXPECT_NE(PaloQuePinta, 0);
 }
 
 }  // namespace
