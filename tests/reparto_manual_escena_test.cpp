@@ -13,7 +13,17 @@ namespace {
 
 using namespace vdr;
 
-class RepartoManualEscena : public prueba::MesaRepartoManual {};
+class RepartoManualEscena : public prueba::MesaRepartoManual {
+  protected:
+    // The table with its visible controls on it, as the window shows it.
+    static QImage Foto() {
+        QImage foto = Mesa().Fondo().Imagen().copy();
+        QPainter p(&foto);
+        for (const auto& c : Mesa().Controles())
+            if (c->Visible()) p.drawImage(c->X(), c->Y(), c->Lienzo().Imagen());
+        return foto;
+    }
+};
 
 TEST_F(RepartoManualEscena, TheGridShowsFreeSelectedAndDealtCards) {
     Arrastra(1, 1, 4);
@@ -33,18 +43,36 @@ TEST_F(RepartoManualEscena, TheGridShowsFreeSelectedAndDealtCards) {
         libre = f.LeePixel(xl - 12, yl) & 0xFFFFFF;
         elegida = f.LeePixel(xe - 12, ye) & 0xFFFFFF;
         hueco = f.LeePixel(xh - 12, yh) & 0xFFFFFF;
-        QImage foto = f.Imagen().copy();
-        QPainter p(&foto);
-        for (const auto& c : Mesa().Controles())
-            if (c->Visible()) p.drawImage(c->X(), c->Y(), c->Lienzo().Imagen());
-        p.end();
-        foto.save("reparto_manual_rejilla.png");
+        Foto().save("reparto_manual_rejilla.png");
     });
     piloto.Ejecuta([] { SistemaReparto = 1; });
     ReparteManualmente();
     EXPECT_EQ(libre, 0xFFFFFFu);
     EXPECT_EQ(elegida, 0xC0C0C0u);
     EXPECT_EQ(hueco, kVerdeMesa & 0xFFFFFF);
+}
+
+TEST_F(RepartoManualEscena, TheDraggedSelectionShowsItsCardsAndLeavesGaps) {
+    bool arrastrando = false;
+    QRgb hueco = 0;
+    piloto.Ejecuta([&] {
+        auto [x, y] = Celda(2, 3);
+        Form_MouseDown(1, kTeclaControl, x, y);
+        auto [x2, y2] = Celda(3, 11);
+        Form_MouseDown(1, kTeclaControl, x2, y2);
+        Form_MouseDown(1, 0, x2, y2);
+        // Over the middle of the table, below the grid: no seat takes it there.
+        Form_MouseMove(1, 0, CentroMesaX, PosYRejilla + 4 * (AltoFilaRejilla + 2) + 30);
+        arrastrando = ArrastrandoSeleccion && PicMover().Visible() && PicMover().Ancho() == 55;
+        hueco = Mesa().Fondo().LeePixel(x - 12, y) & 0xFFFFFF;
+        Foto().save("reparto_manual_arrastre.png");
+        Form_MouseUp(1, 0, CentroMesaX, CentroMesaY);
+    });
+    piloto.Ejecuta([] { SistemaReparto = 1; });
+    ReparteManualmente();
+    EXPECT_TRUE(arrastrando);
+    EXPECT_EQ(hueco, kVerdeMesa & 0xFFFFFF);
+    EXPECT_TRUE(CartaRepartida[CodigoCarta(2, 3)]);
 }
 
 }  // namespace
