@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QPainter>
 
 #include "app/estado.h"
 #include "reparto_manual_comun.h"
@@ -120,6 +121,26 @@ TEST_F(Arrastre, ADropOutsideEveryFanLeavesTheHandAsItWas) {
     EXPECT_EQ(JugadorBajoRaton, 0) << "the drop fell on a fan";
     EXPECT_FALSE(ArrastrandoCarta);
     EXPECT_EQ(Numeros(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(Arrastre, TheLiftedCardLeavesItsSlotAndFollowsThePointerInsideTheZone) {
+    auto p = PuntoEn(3);
+    ASSERT_TRUE(p);
+    Form_MouseMove(0, 0, p->first, p->second);
+    Form_MouseDown(1, 0, p->first, p->second);
+    // Far above the seat: the picture stays within the seat's zone.
+    Form_MouseMove(1, 0, p->first, 0);
+    Control& mover = PicMover();
+    EXPECT_TRUE(mover.Visible());
+    EXPECT_EQ(mover.Ancho(), 27);
+    EXPECT_GE(mover.Y() + 35, ZonaArriba[kSeat] + 56);
+    QImage foto = Mesa().Fondo().Imagen().copy();
+    QPainter pintor(&foto);
+    pintor.drawImage(mover.X(), mover.Y(), mover.Lienzo().Imagen());
+    pintor.end();
+    foto.save("arrastre_mano.png");
+    Form_MouseUp(1, 0, p->first, 0);
+    EXPECT_FALSE(mover.Visible());
 }
 
 }  // namespace
