@@ -199,6 +199,8 @@ TEST_F(RepartoManual, AnAbandonedMatchLeavesNoGridBehind) {
     EXPECT_FALSE(terminado);
     EXPECT_FALSE(RepartoManualEnCurso);
     EXPECT_FALSE(Boton87Visible());
+    auto [x, y] = Celda(3, 4);
+    EXPECT_EQ(Mesa().Fondo().LeePixel(x, y) & 0xFFFFFF, kVerdeMesa & 0xFFFFFF) << "grid left";
 }
 
 TEST_F(RepartoManual, AMatchEndedDuringTheDealEndsTheWait) {

@@ -238,8 +238,7 @@ void PulsaGrilla(int codigo, int x, int y) {
     Mesa().Refresca();
 }
 
-bool PulsaRepartoManual(int boton, int shift, int x, int y) {
-    (void)boton;
+bool PulsaRepartoManual(int, int shift, int x, int y) {
     // The random deal drives the grid itself; the person's clicks wait until it ends.
     if (RepartiendoAlAzar) return true;
     const int cursor = CalculaCursorMesa(x, y);
@@ -311,9 +310,7 @@ void EmpiezaArrastre(int x, int y) {
     Form_MouseMove(kBotonIzquierdo, 0, x, y);
 }
 
-void MueveArrastre(int boton, int shift, int x, int y) {
-    (void)boton;
-    (void)shift;
+void MueveArrastre(int, int, int x, int y) {
     if (ArrastrandoSeleccion && RepartoManualEnCurso) {
         MueveSeleccion(x, y);
     } else if (ArrastrandoCarta) {
@@ -321,11 +318,7 @@ void MueveArrastre(int boton, int shift, int x, int y) {
     }
 }
 
-void SueltaArrastre(int boton, int shift, int x, int y) {
-    (void)boton;
-    (void)shift;
-    (void)x;
-    (void)y;
+void SueltaArrastre(int, int, int, int) {
     if (ArrastrandoSeleccion) {
         ArrastrandoSeleccion = false;
         PicMover().FijaVisible(false);

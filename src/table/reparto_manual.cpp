@@ -71,16 +71,18 @@ void OcultaBoton87() {
     if (Control* b = Mesa().Busca("Pic_Pulsador", kPulsadorRestoAlAzar)) b->FijaVisible(false);
 }
 
-// Leaves the table clean when the wait is left by an abandoned match: no grid, no button,
-// no floating picture, no flag that would make the table's handlers serve a grid gone.
+// Leaves the table clean however the wait is left: no selection half dragged and, when the
+// match ended or was abandoned under the grid, no grid, no button 87 and no flag that would
+// make the table's handlers serve a grid gone.
 struct SalidaRejilla {
-    bool terminada = false;
+    bool partidaViva = false;
     ~SalidaRejilla() {
-        if (terminada) return;
-        OcultaBoton87();
         if (Control* m = Mesa().Busca("Pic_Mover")) m->FijaVisible(false);
         ArrastrandoSeleccion = false;
         RepartiendoAlAzar = false;
+        if (partidaViva) return;
+        OcultaBoton87();
+        BorraRejilla();
         RepartoManualEnCurso = false;
     }
 };
@@ -232,15 +234,15 @@ void ReparteManualmente() {
         if (!PartidaEnCurso || !RepartoManualEnCurso) return;
         if (SistemaReparto == 1) {
             OcultaBoton87();
-            salida.terminada = true;
+            salida.partidaViva = true;
             return;
         }
         if (CartasNormales + NumComodines != total) {
-            salida.terminada = true;
+            salida.partidaViva = true;
             return;
         }
     }
-    salida.terminada = true;
+    salida.partidaViva = true;
 
     RepartoManualEnCurso = false;
     BorraRejilla();
