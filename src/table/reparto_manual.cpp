@@ -5,7 +5,6 @@
 
 #include "app/estado.h"
 #include "app/estado_disposicion.h"
-#include "app/textos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
@@ -22,7 +21,6 @@
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
 #include "table/jugador.h"
-#include "table/nombres.h"
 #include "table/ordena.h"
 #include "table/pulsadores.h"
 #include "table/raton.h"
