@@ -2,6 +2,8 @@
 // card lands just after the card under the drop point, and a drop away from the fan leaves
 // the hands alone.
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +20,13 @@
 namespace {
 
 using namespace vdr;
+
+// Saved for looking at when VENDRILA_ESCENAS names a folder.
+void GuardaEscena(const QImage& imagen, const char* nombre) {
+    if (const char* carpeta = std::getenv("VENDRILA_ESCENAS")) {
+        imagen.save(QString::fromStdString((std::filesystem::path(carpeta) / nombre).string()));
+    }
+}
 
 constexpr int kSeat = 4;
 
@@ -138,7 +147,7 @@ TEST_F(Arrastre, TheLiftedCardLeavesItsSlotAndFollowsThePointerInsideTheZone) {
     QPainter pintor(&foto);
     pintor.drawImage(mover.X(), mover.Y(), mover.Lienzo().Imagen());
     pintor.end();
-    foto.save("arrastre_mano.png");
+    GuardaEscena(foto, "arrastre_mano.png");
     Form_MouseUp(1, 0, p->first, 0);
     EXPECT_FALSE(mover.Visible());
 }

@@ -1,6 +1,9 @@
 // The grid as the person sees it, saved for looking at: a selection in silver, the gaps
 // left by dealt cards, and button 87 beside the bottom seat.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <QPainter>
 
@@ -12,6 +15,13 @@
 namespace {
 
 using namespace vdr;
+
+// Saved for looking at when VENDRILA_ESCENAS names a folder.
+void GuardaEscena(const QImage& imagen, const char* nombre) {
+    if (const char* carpeta = std::getenv("VENDRILA_ESCENAS")) {
+        imagen.save(QString::fromStdString((std::filesystem::path(carpeta) / nombre).string()));
+    }
+}
 
 class RepartoManualEscena : public prueba::MesaRepartoManual {
   protected:
@@ -43,7 +53,7 @@ TEST_F(RepartoManualEscena, TheGridShowsFreeSelectedAndDealtCards) {
         libre = f.LeePixel(xl - 12, yl) & 0xFFFFFF;
         elegida = f.LeePixel(xe - 12, ye) & 0xFFFFFF;
         hueco = f.LeePixel(xh - 12, yh) & 0xFFFFFF;
-        Foto().save("reparto_manual_rejilla.png");
+        GuardaEscena(Foto(), "reparto_manual_rejilla.png");
     });
     piloto.Ejecuta([] { SistemaReparto = 1; });
     ReparteManualmente();
@@ -65,7 +75,7 @@ TEST_F(RepartoManualEscena, TheDraggedSelectionShowsItsCardsAndLeavesGaps) {
         Form_MouseMove(1, 0, CentroMesaX, PosYRejilla + 4 * (AltoFilaRejilla + 2) + 30);
         arrastrando = ArrastrandoSeleccion && PicMover().Visible() && PicMover().Ancho() == 55;
         hueco = Mesa().Fondo().LeePixel(x - 12, y) & 0xFFFFFF;
-        Foto().save("reparto_manual_arrastre.png");
+        GuardaEscena(Foto(), "reparto_manual_arrastre.png");
         Form_MouseUp(1, 0, CentroMesaX, CentroMesaY);
     });
     piloto.Ejecuta([] { SistemaReparto = 1; });
