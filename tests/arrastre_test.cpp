@@ -117,6 +117,29 @@ TEST_F(Arrastre, TheCardLandsJustAfterTheCardUnderTheDrop) {
     SetUp();
 }
 
+TEST_F(Arrastre, TheDecisionFollowsTheNewOrderOnlyForTheSeatInTurnOfTute) {
+    int rehechas = 0;
+    struct Restaura {
+        GanchosArrastre antes = ganchosArrastre;
+        ~Restaura() { ganchosArrastre = antes; }
+    } restaura;
+    ganchosArrastre.RehaceDecision = [&] { ++rehechas; };
+    struct Caso {
+        int juego;
+        int enTurno;
+        int esperadas;
+    };
+    for (const Caso& caso : {Caso{kTute, kSeat, 1}, Caso{kTute, 1, 0}, Caso{kBrisca, kSeat, 0}}) {
+        rehechas = 0;
+        JuegoActual = static_cast<int16_t>(caso.juego);
+        JugadorActual = static_cast<int16_t>(caso.enTurno);
+        auto destino = PuntoEn(5);
+        ASSERT_TRUE(destino);
+        Arrastra(2, destino->first, destino->second);
+        EXPECT_EQ(rehechas, caso.esperadas) << caso.juego << " seat " << caso.enTurno;
+    }
+}
+
 TEST_F(Arrastre, ADropOutsideEveryFanLeavesTheHandAsItWas) {
     auto p = PuntoEn(2);
     ASSERT_TRUE(p);

@@ -192,6 +192,27 @@ TEST_F(RepartoManual, RestoAlAzarEndsWhenTheHandsAreAlreadyComplete) {
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(NumCartas[s][1], 3);
 }
 
+TEST_F(RepartoManual, RestoAlAzarEndsWhenThePersonCompletedTheHandsMeanwhile) {
+    piloto.PulsaBotonAccion(kPulsadorRestoAlAzar);
+    // Delivered inside the random deal's first wait: every hand filled at once.
+    piloto.Ejecuta([] {
+        int codigo = 1;
+        for (int s = 1; s <= 4; ++s) {
+            for (auto& e : CartaElegida) e = false;
+            for (int n = 0; n < CartasPorJugador; ++codigo) {
+                if (!CartaRepartida[codigo]) continue;
+                CartaElegida[codigo] = true;
+                ++n;
+            }
+            DaSeleccion(s);
+        }
+    });
+    ReparteManualmente();
+    EXPECT_FALSE(RepartoManualEnCurso);
+    EXPECT_FALSE(RepartiendoAlAzar);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(NumCartas[s][1], 3) << "seat " << s;
+}
+
 TEST_F(RepartoManual, AnAbandonedMatchLeavesNoGridBehind) {
     Arrastra(1, 1, 1);
     piloto.Ejecuta([] { PideAbandono(); });
