@@ -13,8 +13,6 @@ namespace {
 
 using namespace vdr;
 
-constexpr QRgb kNegro = Rgb(0, 0, 0);
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
 constexpr QRgb kRojo = Rgb(255, 0, 0);
 constexpr QRgb kAzul = Rgb(0, 0, 255);
 

@@ -17,6 +17,12 @@ constexpr QRgb Rgb(int r, int g, int b) {
     return static_cast<QRgb>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
 }
 inline constexpr QRgb kVerdeMesa = Rgb(0, 128, 0);
+// The plain colours the drawings of the program share.
+inline constexpr QRgb kBlanco = Rgb(255, 255, 255);
+inline constexpr QRgb kNegro = Rgb(0, 0, 0);
+inline constexpr QRgb kPlata = Rgb(192, 192, 192);
+inline constexpr QRgb kGris = Rgb(128, 128, 128);
+inline constexpr QRgb kGrisOscuro = Rgb(64, 64, 64);
 
 enum class ModoCopia { Copia, Y, OExclusivo, O };
 

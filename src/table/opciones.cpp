@@ -22,8 +22,6 @@ namespace {
 
 constexpr QRgb kFondoLista = Rgb(192, 192, 192);
 constexpr QRgb kAzulMarca = Rgb(0, 0, 255);
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
-constexpr QRgb kNegro = Rgb(0, 0, 0);
 constexpr int kPrimeraLinea = 4;
 constexpr int kXTexto = 14;
 constexpr int kXMarca = 5;

@@ -34,8 +34,6 @@ namespace vdr {
 
 namespace {
 
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
-constexpr QRgb kPlata = Rgb(192, 192, 192);
 constexpr int kAnchoBoton87 = 148;
 constexpr int kAltoBoton87 = 23;
 

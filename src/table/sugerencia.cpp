@@ -19,11 +19,6 @@ namespace {
 constexpr QRgb kFondoPanel = Rgb(255, 255, 192);
 constexpr QRgb kVerdeEnlace = Rgb(0, 128, 0);
 constexpr QRgb kAzulTexto = Rgb(0, 0, 255);
-constexpr QRgb kPlata = Rgb(192, 192, 192);
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
-constexpr QRgb kGris = Rgb(128, 128, 128);
-constexpr QRgb kGrisOscuro = Rgb(64, 64, 64);
-constexpr QRgb kNegro = Rgb(0, 0, 0);
 constexpr int kXTexto = 3;
 
 Control& Panel();

@@ -19,9 +19,6 @@ namespace vdr {
 
 namespace {
 
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
-constexpr QRgb kGris = Rgb(128, 128, 128);
-constexpr QRgb kPlata = Rgb(192, 192, 192);
 constexpr QRgb kAzulPuro = Rgb(0, 0, 255);
 constexpr QRgb kAzulOscuro = Rgb(0, 0, 175);
 

@@ -16,11 +16,7 @@ namespace vdr {
 
 namespace {
 
-constexpr QRgb kPlata = Rgb(192, 192, 192);
-constexpr QRgb kGris = Rgb(128, 128, 128);
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
 constexpr QRgb kMarino = Rgb(0, 0, 128);
-constexpr QRgb kNegro = Rgb(0, 0, 0);
 constexpr int kLadoBoton = 48;
 constexpr int kFilaTira = 49;
 

@@ -16,11 +16,6 @@ namespace vdr {
 
 namespace {
 
-constexpr QRgb kBlanco = Rgb(255, 255, 255);
-constexpr QRgb kNegro = Rgb(0, 0, 0);
-constexpr QRgb kGris = Rgb(128, 128, 128);
-constexpr QRgb kGrisOscuro = Rgb(64, 64, 64);
-constexpr QRgb kPlata = Rgb(192, 192, 192);
 constexpr QRgb kRojo = Rgb(255, 0, 0);
 constexpr QRgb kVerdeGris = Rgb(117, 148, 117);
 

@@ -13,6 +13,7 @@
 #include "scoreboard/estado.h"
 #include "scoreboard/fin_partida.h"
 #include "table/abanico.h"
+#include "table/carta_jugada.h"
 #include "table/cartas.h"
 #include "table/continuar.h"
 #include "table/esperas.h"
@@ -78,26 +79,14 @@ bool Turno(bool& termina) {
 
     const int slot = PosCartaElegida;
     if (slot < 1 || slot > NumCartas[yo][1]) return true;
-    auto& carta = Cartas[yo][1][slot];
-    carta[AtrVista] = kVistaCara;
-    carta[AtrMarca] = 1;
-    DibujaJugador(yo);
-    Pausa(500);
-    NumCartas[yo][1] = static_cast<int16_t>(NumCartas[yo][1] - 1);
-    const int palo = carta[AtrPalo];
-    const int numero = carta[AtrNumero];
+    const CartaJugada carta = SacaCartaDeMano(yo, slot);
     if (NumVuelta >= 0 && NumVuelta <= 40) {
-        CartasJugadas[NumVuelta][yo][1] = static_cast<int16_t>(palo);
-        CartasJugadas[NumVuelta][yo][2] = static_cast<int16_t>(numero);
+        CartasJugadas[NumVuelta][yo][1] = static_cast<int16_t>(carta.palo);
+        CartasJugadas[NumVuelta][yo][2] = static_cast<int16_t>(carta.numero);
     }
-    JugadorDeCarta[palo][numero] = static_cast<int16_t>(yo);
-    for (int atr = 1; atr <= 4; ++atr) carta[atr] = 0;
-    CompactaMano(yo);
-
-    HallaPosicionCarta(yo, slot, NumCartas[yo][1] + 1);
-    PosicionCartaCinquillo(palo, numero);
-    MueveCarta(palo, numero, PosXCarta, PosYCarta, OrientacionJugador[yo], kVistaCara,
-               PosXCinquillo, PosYCinquillo, kOrientacionDerecha, kVistaCara, 0);
+    JugadorDeCarta[carta.palo][carta.numero] = static_cast<int16_t>(yo);
+    PosicionCartaCinquillo(carta.palo, carta.numero);
+    VuelaCartaJugada(yo, slot, carta, PosXCinquillo, PosYCinquillo);
     DibujaColumnas();
     Pausa(500);
     PonCursor(Mesa(), kCursorPorDefecto);

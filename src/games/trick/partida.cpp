@@ -17,6 +17,7 @@
 #include "scoreboard/estado.h"
 #include "scoreboard/fin_partida.h"
 #include "table/abanico.h"
+#include "table/carta_jugada.h"
 #include "table/cartas.h"
 #include "table/continuar.h"
 #include "table/esperas.h"
@@ -175,29 +176,16 @@ bool Turno() {
     const int yo = JugadorActual;
     const int slot = PosCartaElegida;
     if (slot < 1 || slot > NumCartas[yo][1]) return true;
-    auto& carta = Cartas[yo][1][slot];
-    carta[AtrVista] = kVistaCara;
-    carta[AtrMarca] = 1;
-    DibujaJugador(yo);
-    Pausa(500);
-
-    NumCartas[yo][1] = static_cast<int16_t>(NumCartas[yo][1] - 1);
-    const int palo = carta[AtrPalo];
-    const int numero = carta[AtrNumero];
-    CartaEnMesa[yo][1] = static_cast<int16_t>(palo);
-    CartaEnMesa[yo][2] = static_cast<int16_t>(numero);
+    const CartaJugada carta = SacaCartaDeMano(yo, slot);
+    CartaEnMesa[yo][1] = static_cast<int16_t>(carta.palo);
+    CartaEnMesa[yo][2] = static_cast<int16_t>(carta.numero);
     PosCartaJugada[JugadasVuelta] = static_cast<int16_t>(slot);
     if (PaloSalida == 0) {
-        PaloSalida = static_cast<int16_t>(palo);
+        PaloSalida = static_cast<int16_t>(carta.palo);
     } else if (EsTute()) {
-        AnotaFallos(yo, palo);
+        AnotaFallos(yo, carta.palo);
     }
-    for (int atr = 1; atr <= 4; ++atr) carta[atr] = 0;
-    CompactaMano(yo);
-
-    HallaPosicionCarta(yo, slot, NumCartas[yo][1] + 1);
-    MueveCarta(palo, numero, PosXCarta, PosYCarta, OrientacionJugador[yo], kVistaCara,
-               PosXJugador[yo], PosYJugador[yo], kOrientacionDerecha, kVistaCara, 0);
+    VuelaCartaJugada(yo, slot, carta, PosXJugador[yo], PosYJugador[yo]);
     CursorMesa(kCursorPorDefecto);
     OcultaSugerencia();
     return true;
