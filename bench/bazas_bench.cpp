@@ -5,14 +5,14 @@
 
 #include "partidas/automatica.h"
 
-#include "app/estado.h"
-#include "app/reinicio.h"
+#include "model/estado_aplicacion.h"
+#include "core/reinicio.h"
 #include "games/trick/busqueda.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/azar.h"
-#include "table/baraja.h"
-#include "table/estado.h"
-#include "table/reparto.h"
+#include "model/baraja.h"
+#include "model/estado_mesa.h"
+#include "model/reparto.h"
 
 namespace {
 

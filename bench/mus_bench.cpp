@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/estado.h"
-#include "app/reinicio.h"
+#include "model/estado_aplicacion.h"
+#include "core/reinicio.h"
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "../tests/poker_formula.h"
 #include "games/poker/clasificacion.h"
 #include "games/poker/numero_orden.h"
-#include "table/poker_tablas.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

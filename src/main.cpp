@@ -4,7 +4,7 @@
 
 #include "app/arranque.h"
 #include "app/juegos.h"
-#include "app/partida.h"
+#include "model/partida.h"
 #include "platform/ficheros.h"
 #include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"

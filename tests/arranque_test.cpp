@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "app/arranque.h"
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 #include "platform/servicios.h"

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <QPainter>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "reparto_manual_comun.h"
 #include "table/arrastre.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 #include "table/jugador.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/trick/brisca.h"
 #include "games/trick/busqueda.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/reglas.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <QString>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "imagenes_comun.h"
 #include "senales_mesa.h"
 #include "table/bocadillos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/imagenes.h"
 #include "table/nombres.h"
 #include "table/sprites.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "senales_mesa.h"
 #include "table/bocadillos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/sprites.h"
 #include "ui/voz.h"
 

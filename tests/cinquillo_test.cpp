@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "games/meld/cinquillo.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/cinquillo/cinquillo.h"
+#include "games/trick/estado_bazas.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

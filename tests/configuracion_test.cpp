@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/configuracion.h"
-#include "app/estado.h"
-#include "betting/estado.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
-#include "table/estado.h"
-#include "table/turno.h"
+#include "model/estado_mesa.h"
+#include "model/turno.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "controles_prueba.h"
 #include "platform/eventos.h"
 #include "platform/ventana.h"

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/disposicion.h"
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/textos.h"
+#include "table/disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/textos.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/ventana_mesa.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
-#include "scoreboard/estado.h"
-#include "scoreboard/fin_partida.h"
-#include "scoreboard/historico.h"
+#include "model/estado_marcador.h"
+#include "model/fin_partida.h"
+#include "model/historico.h"
 
 namespace {
 

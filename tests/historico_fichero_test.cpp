@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
-#include "scoreboard/estado.h"
-#include "scoreboard/historico.h"
+#include "model/estado_marcador.h"
+#include "model/historico.h"
 
 namespace {
 

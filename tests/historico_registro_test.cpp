@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "betting/fichas.h"
+#include "model/estado_aplicacion.h"
+#include "model/fichas.h"
 #include "harness/falsos.h"
-#include "scoreboard/estado.h"
-#include "scoreboard/historico.h"
+#include "model/estado_marcador.h"
+#include "model/historico.h"
 
 namespace {
 

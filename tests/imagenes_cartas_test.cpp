@@ -8,7 +8,7 @@
 
 #include "imagenes_comun.h"
 #include "platform/superficie.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "imagenes_comun.h"
 #include "platform/superficie.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "app/disposicion.h"
-#include "app/estado.h"
+#include "table/disposicion.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/baraja.h"
-#include "table/estado.h"
+#include "model/baraja.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"

@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/disposicion.h"
-#include "app/estado_disposicion.h"
-#include "betting/fichas.h"
-#include "games/trick/estado.h"
+#include "table/disposicion.h"
+#include "table/estado_disposicion.h"
+#include "model/fichas.h"
+#include "games/trick/estado_bazas.h"
 #include "jugador_comun.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/sprites.h"
 #include "table/tantos.h"

@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado_disposicion.h"
-#include "betting/estado.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
 #include "jugador_comun.h"
 #include "table/abanico.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
-#include "table/estado_mano.h"
+#include "model/estado_mano.h"
 #include "table/tantos.h"
 
 namespace {

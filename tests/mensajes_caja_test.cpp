@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "harness/falsos_multimedia.h"
 #include "platform/eventos.h"
@@ -16,7 +16,7 @@
 #include "platform/ventana.h"
 #include "ui/caja_mensajes.h"
 #include "ui/cursores.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "games/mus/tabla.h"
-#include "table/poker_tablas.h"
+#include "games/poker/tablas_poker.h"
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
-#include "table/baraja.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/baraja.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
 
 namespace {

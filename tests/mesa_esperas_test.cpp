@@ -9,14 +9,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "table/continuar.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
 
 namespace {

@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/cuenta_cartas.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/azar.h"
-#include "table/baraja.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/baraja.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
-#include "table/reparto.h"
+#include "model/reparto.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "betting/estado.h"
-#include "betting/fichas.h"
+#include "model/estado_apuestas.h"
+#include "model/fichas.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
-#include "table/turno.h"
+#include "model/estado_mesa.h"
+#include "model/turno.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "games/mus/valores.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

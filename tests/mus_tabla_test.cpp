@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
 #include "harness/falsos.h"
 #include "mus_manos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/mus/valores.h"
 #include "harness/falsos.h"
 #include "mus_manos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/eventos.h"
 #include "senales_mesa.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/nombres.h"
 
 namespace {

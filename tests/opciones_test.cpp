@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/textos.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/textos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/continuar.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/mus/valores.h"
-#include "games/poker/estado.h"
+#include "games/poker/estado_poker.h"
 #include "senales_mesa.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/ordena.h"
-#include "table/poker_tablas.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

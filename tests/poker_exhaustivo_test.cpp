@@ -12,8 +12,8 @@
 #include "games/poker/numero_orden.h"
 #include "harness/falsos.h"
 #include "poker_formula.h"
-#include "table/estado.h"
-#include "table/poker_tablas.h"
+#include "model/estado_mesa.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

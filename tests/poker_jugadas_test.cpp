@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/estado.h"
-#include "betting/estado.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
 #include "games/poker/baraja_poker.h"
 #include "games/poker/clasificacion.h"
-#include "games/poker/estado.h"
+#include "games/poker/estado_poker.h"
 #include "games/poker/jugadas.h"
 #include "games/poker/numero_orden.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
-#include "table/poker_tablas.h"
+#include "model/estado_mesa.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

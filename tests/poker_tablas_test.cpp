@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/poker/baraja_poker.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
-#include "table/poker_tablas.h"
+#include "model/estado_mesa.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

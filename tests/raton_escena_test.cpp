@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "games/trick/estado_bazas.h"
 #include "harness/piloto.h"
 #include "jugador_comun.h"
 #include "platform/eventos.h"

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "betting/estado.h"
+#include "model/estado_apuestas.h"
 #include "reparto_manual_comun.h"
 #include "table/arrastre.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 
 namespace {
 

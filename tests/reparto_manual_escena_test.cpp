@@ -9,7 +9,7 @@
 
 #include "platform/superficie.h"
 #include "reparto_manual_comun.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 #include "table/ventana_mesa.h"
 
 namespace {

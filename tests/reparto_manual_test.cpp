@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/eventos.h"
 #include "reparto_manual_comun.h"
 #include "table/arrastre.h"
-#include "table/cartas.h"
-#include "table/inicio_mano.h"
+#include "model/cartas.h"
+#include "model/inicio_mano.h"
 
 namespace {
 

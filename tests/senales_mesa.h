@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/disposicion.h"
-#include "app/estado_disposicion.h"
+#include "table/disposicion.h"
+#include "table/estado_disposicion.h"
 #include "harness/falsos.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "betting/estado.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
+#include "games/trick/estado_bazas.h"
 #include "senales_mesa.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/senales.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "harness/falsos_multimedia.h"
 #include "platform/ficheros.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/textos.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/textos.h"
 #include "harness/falsos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"

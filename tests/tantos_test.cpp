@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "app/estado_disposicion.h"
-#include "games/trick/estado.h"
+#include "table/estado_disposicion.h"
+#include "games/trick/estado_bazas.h"
 #include "jugador_comun.h"
 #include "table/abanico.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
 #include "table/sprites.h"

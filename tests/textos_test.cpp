@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 
-#include "app/textos.h"
+#include "core/textos.h"
 #include "harness/falsos.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/tute.h"
 #include "harness/falsos.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/disposicion.h"
-#include "app/estado.h"
-#include "games/meld/cinquillo.h"
+#include "table/disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "games/cinquillo/cinquillo.h"
 #include "games/trick/brisca.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/tute.h"
-#include "games/tutor.h"
+#include "table/tutor.h"
 #include "harness/falsos.h"
-#include "table/baraja.h"
-#include "table/estado.h"
+#include "model/baraja.h"
+#include "model/estado_mesa.h"
 #include "table/ventana_mesa.h"
 
 namespace {

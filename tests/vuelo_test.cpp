@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado_disposicion.h"
+#include "table/estado_disposicion.h"
 #include "jugador_comun.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/sprites.h"
 #include "table/vuelo.h"

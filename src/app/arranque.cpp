@@ -18,9 +18,9 @@
 #include <QString>
 
 #include "app/configuracion.h"
-#include "app/disposicion.h"
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
+#include "table/disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "platform/reloj.h"
@@ -31,7 +31,7 @@
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 #include "ui/sonidos.h"
 #include "ui/voz.h"
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <vector>
 
-#include "app/estado.h"
-#include "betting/estado.h"
-#include "betting/fichas.h"
-#include "games/mus/estado.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
+#include "model/fichas.h"
+#include "games/mus/estado_mus.h"
 #include "platform/ficheros.h"
-#include "table/estado.h"
-#include "table/turno.h"
-#include "ui/mensajes.h"
+#include "model/estado_mesa.h"
+#include "model/turno.h"
+#include "platform/mensajes.h"
 
 namespace vdr {
 

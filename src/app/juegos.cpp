@@ -1,9 +1,9 @@
 #include "app/juegos.h"
 
-#include "app/estado.h"
-#include "app/partida.h"
-#include "games/meld/cinquillo.h"
-#include "games/trick/partida.h"
+#include "model/estado_aplicacion.h"
+#include "model/partida.h"
+#include "games/cinquillo/cinquillo.h"
+#include "games/trick/partida_bazas.h"
 
 namespace vdr {
 

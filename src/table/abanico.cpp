@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
 #include "platform/ventana.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/imagenes.h"

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "betting/fichas.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "model/fichas.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_entrada.h"
-#include "table/estado_mano.h"
+#include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
@@ -23,7 +23,7 @@
 #include "table/reparto_manual.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 
 namespace vdr {
 

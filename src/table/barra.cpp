@@ -4,21 +4,21 @@
 #include <string>
 
 #include "app/configuracion.h"
-#include "app/estado.h"
-#include "app/partida.h"
-#include "games/mus/estado.h"
+#include "model/estado_aplicacion.h"
+#include "model/partida.h"
+#include "games/mus/estado_mus.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
-#include "table/baraja.h"
-#include "table/estado.h"
-#include "table/estado_mano.h"
+#include "model/baraja.h"
+#include "model/estado_mesa.h"
+#include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 
 namespace vdr {
 

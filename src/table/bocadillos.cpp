@@ -4,11 +4,11 @@
 
 #include <QString>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/puntos.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/puntos.h"
 #include "platform/ventana.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_senales.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"

@@ -1,8 +1,8 @@
 #include "table/continuar.h"
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
 
 namespace vdr {

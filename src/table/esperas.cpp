@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "table/continuar.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/raton.h"
 
 namespace vdr {

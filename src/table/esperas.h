@@ -1,7 +1,7 @@
 #pragma once
 // The pace of the game and the waits for a person.
 
-#include "app/puntos.h"
+#include "core/puntos.h"
 
 namespace vdr {
 

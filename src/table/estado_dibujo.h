@@ -7,8 +7,8 @@
 
 #include <QImage>
 
-#include "app/reinicio.h"
-#include "table/estado_mano.h"
+#include "core/reinicio.h"
+#include "model/estado_mano.h"
 #include "table/estado_imagenes.h"
 
 namespace vdr {

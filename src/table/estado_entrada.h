@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 #include "table/estado_dibujo.h"  // LanceActual
-#include "table/estado_mano.h"
+#include "model/estado_mano.h"
 
 namespace vdr {
 

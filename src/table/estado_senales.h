@@ -10,7 +10,7 @@
 
 #include <QImage>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 #include "table/estado_dibujo.h"
 #include "table/tantos.h"
 #include "platform/superficie.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/estado_disposicion.h"
+#include "table/estado_disposicion.h"
 
 namespace vdr {
 

@@ -4,11 +4,11 @@
 
 #include <QPainter>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
-#include "table/estado.h"
-#include "ui/mensajes.h"
+#include "model/estado_mesa.h"
+#include "platform/mensajes.h"
 
 namespace vdr {
 

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "betting/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"

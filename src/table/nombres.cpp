@@ -7,15 +7,15 @@
 
 #include <QString>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/puntos.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/puntos.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
 #include "table/bocadillos.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/textos.h"
-#include "games/meld/cinquillo.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/textos.h"
+#include "games/cinquillo/cinquillo.h"
 #include "games/trick/tute.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
 #include "table/ventana_mesa.h"

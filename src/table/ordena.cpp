@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/mus/valores.h"
 #include "games/poker/clasificacion.h"
-#include "games/poker/estado.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "games/poker/estado_poker.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
-#include "table/poker_tablas.h"
+#include "games/poker/tablas_poker.h"
 
 namespace vdr {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/puntos.h"
-#include "app/textos.h"
-#include "betting/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/puntos.h"
+#include "core/textos.h"
+#include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"

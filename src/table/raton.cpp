@@ -4,28 +4,28 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "betting/estado.h"
-#include "betting/fichas.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
+#include "model/fichas.h"
 #include "games/poker/jugadas.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/barra.h"
 #include "table/continuar.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_entrada.h"
-#include "table/estado_mano.h"
+#include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"
-#include "table/reparte.h"
-#include "table/reparto.h"
+#include "model/mazo.h"
+#include "model/reparto.h"
 #include "table/senales.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 
 namespace vdr {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

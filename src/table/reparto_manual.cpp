@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
@@ -12,12 +12,12 @@
 #include "table/abanico.h"
 #include "table/arrastre.h"
 #include "table/barra.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
-#include "table/estado_mano.h"
+#include "model/estado_mano.h"
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
 #include "table/jugador.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "betting/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/ventana.h"
-#include "table/cartas.h"
+#include "model/cartas.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/ventana.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"

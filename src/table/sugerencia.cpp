@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "app/textos.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/textos.h"
 #include "platform/servicios.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"

@@ -8,16 +8,16 @@
 #include <QPainter>
 #include <QString>
 
-#include "app/estado.h"
-#include "app/estado_disposicion.h"
-#include "games/trick/estado.h"
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "games/trick/estado_bazas.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/imagenes.h"
-#include "table/reparto.h"
+#include "model/reparto.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/estado_controles.h"

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-#include "app/disposicion.h"
-#include "app/estado_disposicion.h"
+#include "table/disposicion.h"
+#include "table/estado_disposicion.h"
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"

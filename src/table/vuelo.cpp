@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/estado_disposicion.h"
+#include "table/estado_disposicion.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/esperas.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/imagenes.h"

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "app/puntos.h"
+#include "core/puntos.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "platform/reloj.h"

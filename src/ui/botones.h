@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/textos.h"
+#include "core/textos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "ui/cursores.h"

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-#include "app/estado_disposicion.h"
+#include "table/estado_disposicion.h"
 #include "platform/superficie.h"
 #include "ui/botones.h"
 #include "ui/cursores.h"
 #include "ui/estado_controles.h"
-#include "ui/mensajes.h"
+#include "platform/mensajes.h"
 #include "ui/sonidos.h"
 
 namespace vdr {

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "app/estado.h"
-#include "app/puntos.h"
+#include "model/estado_aplicacion.h"
+#include "core/puntos.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "ui/botones.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <map>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "platform/ficheros.h"
 #include "platform/servicios.h"
 #include "platform/sonido.h"

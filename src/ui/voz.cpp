@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace prueba {
 

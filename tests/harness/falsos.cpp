@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/estado.h"
-#include "app/reinicio.h"
+#include "model/estado_aplicacion.h"
+#include "core/reinicio.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"

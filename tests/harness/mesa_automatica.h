@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/disposicion.h"
+#include "table/disposicion.h"
 #include "app/juegos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"

@@ -7,7 +7,7 @@
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "table/continuar.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/ganchos.h"
 
 namespace prueba {

@@ -5,7 +5,7 @@
 #include "games/poker/tabla_descartes.h"
 #include "generador.h"
 #include "platform/ficheros.h"
-#include "table/poker_tablas.h"
+#include "games/poker/tablas_poker.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-#include "app/disposicion.h"
-#include "app/estado.h"
+#include "table/disposicion.h"
+#include "model/estado_aplicacion.h"
 #include "app/juegos.h"
-#include "app/partida.h"
+#include "model/partida.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
-#include "table/baraja.h"
+#include "model/baraja.h"
 #include "table/conexiones.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/imagenes.h"
 
 namespace automatica {

@@ -13,7 +13,7 @@
 
 #include "automatica.h"
 #include "platform/ficheros.h"
-#include "scoreboard/estado.h"
+#include "model/estado_marcador.h"
 
 int main(int argc, char** argv) {
     using namespace vdr;

@@ -8,10 +8,10 @@
 
 #include <QGuiApplication>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"

@@ -2,7 +2,7 @@
 
 // Own
 #include "games/mus/valores.h"
-#include "table/estado.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

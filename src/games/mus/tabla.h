@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

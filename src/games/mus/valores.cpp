@@ -1,10 +1,10 @@
 #include "games/mus/valores.h"
 
 // Own
-#include "app/estado.h"
-#include "app/puntos.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/estado_aplicacion.h"
+#include "core/puntos.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 
 // std
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/reinicio.h"
+#include "core/reinicio.h"
 
 namespace vdr {
 

@@ -1,7 +1,7 @@
 #include "games/poker/baraja_poker.h"
 
-#include "app/estado.h"
-#include "table/baraja.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 
 namespace vdr {
 

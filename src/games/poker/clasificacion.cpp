@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/estado.h"
-#include "games/poker/estado.h"
-#include "table/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/poker/estado_poker.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "table/cartas.h"
-#include "table/poker_tablas.h"
+#include "model/cartas.h"
+#include "games/poker/tablas_poker.h"
 
 namespace vdr {
 

@@ -1,11 +1,11 @@
 #include "games/poker/jugadas.h"
 
-#include "app/estado.h"
-#include "betting/fichas.h"
+#include "model/estado_aplicacion.h"
+#include "model/fichas.h"
 #include "games/poker/clasificacion.h"
-#include "games/poker/estado.h"
-#include "table/estado.h"
-#include "table/poker_tablas.h"
+#include "games/poker/estado_poker.h"
+#include "model/estado_mesa.h"
+#include "games/poker/tablas_poker.h"
 
 namespace vdr {
 

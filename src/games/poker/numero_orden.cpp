@@ -1,14 +1,14 @@
 #include "games/poker/numero_orden.h"
 
-#include "table/cartas.h"
+#include "model/cartas.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
-#include "app/estado.h"
-#include "games/poker/estado.h"
-#include "table/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/poker/estado_poker.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/trick/brisca.h"
 #include "games/trick/busqueda.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/reglas.h"
-#include "table/cartas.h"
-#include "table/estado.h"
-#include "table/turno.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
+#include "model/turno.h"
 
 namespace vdr {
 

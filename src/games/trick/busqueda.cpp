@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado.h"
-#include "app/puntos.h"
-#include "games/trick/estado.h"
-#include "table/estado.h"
-#include "table/turno.h"
+#include "model/estado_aplicacion.h"
+#include "core/puntos.h"
+#include "games/trick/estado_bazas.h"
+#include "model/estado_mesa.h"
+#include "model/turno.h"
 
 namespace vdr {
 

@@ -1,8 +1,8 @@
 #include "games/trick/reglas.h"
 
-#include "app/estado.h"
-#include "games/trick/estado.h"
-#include "table/estado.h"
+#include "model/estado_aplicacion.h"
+#include "games/trick/estado_bazas.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/estado.h"
+#include "model/estado_aplicacion.h"
 #include "games/trick/busqueda.h"
-#include "games/trick/estado.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/reglas.h"
 #include "games/trick/tute.h"
-#include "table/cartas.h"
-#include "table/estado.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 

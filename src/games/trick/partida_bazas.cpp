@@ -1,0 +1,457 @@
+#include "games/trick/partida_bazas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "core/puntos.h"
+#include "games/trick/brisca.h"
+#include "games/trick/busqueda.h"
+#include "games/trick/estado_bazas.h"
+#include "games/trick/reglas.h"
+#include "games/trick/tute.h"
+#include "platform/azar.h"
+#include "platform/eventos.h"
+#include "platform/ventana.h"
+#include "model/estado_marcador.h"
+#include "model/fin_partida.h"
+#include "table/abanico.h"
+#include "model/carta_jugada.h"
+#include "model/cartas.h"
+#include "table/continuar.h"
+#include "table/esperas.h"
+#include "model/estado_mesa.h"
+#include "table/estado_dibujo.h"
+#include "model/inicio_mano.h"
+#include "table/jugador.h"
+#include "table/nombres.h"
+#include "model/reparto.h"
+#include "table/senales.h"
+#include "table/sprites.h"
+#include "table/sugerencia.h"
+#include "table/tantos.h"
+#include "model/turno.h"
+#include "table/ventana_mesa.h"
+#include "table/vuelo.h"
+#include "ui/cursores.h"
+#include "platform/mensajes.h"
+#include "ui/sonidos.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kCursorReloj = 11;
+constexpr int kSonidoBaza = 26;
+constexpr int kSonidoFinMano = 14;
+constexpr int kTemaCambioSiete = 27;
+constexpr int kTemaCambioBajo = 28;
+constexpr int kTemaTutor = 17;
+constexpr int kTemaMasAyuda = 15;
+constexpr int kFaseJugando = 4;
+constexpr int kFaseFinMano = 9;
+
+bool EsTute() { return JuegoActual == kTute; }
+bool EnParejas() { return ModoJuego == 2; }
+int Valor(int numero) { return ValorCarta[numero].Entero(); }
+
+void CursorMesa(int codigo) { PonCursor(Mesa(), codigo); }
+
+void DecideJugada() {
+    if (EsTute()) {
+        DecideJugadaTute();
+    } else {
+        DecideJugadaBrisca();
+    }
+}
+
+// The número of trumps the seat in turn may give for the face-up card: the 7 when that card
+// is worth points, else the 2 (the 4 in three-player Brisca, whose deck has no twos).
+int NumeroCambiable() {
+    if (Valor(NumeroQuePinta) > 0) return 7;
+    return (!EsTute() && NumJugadores == 3) ? 4 : 2;
+}
+
+void OfreceCambio() {
+    CambioTriunfo = 0;
+    const bool quedaMazo = EsTute() ? CartasEnMazo > 0 : CartasEnMazo > NumJugadores;
+    if (!quedaMazo || JugadorActual != GanadorUltimaBaza) return;
+    const int numero = NumeroCambiable();
+    if (BuscaCarta(JugadorActual, PaloQuePinta, numero)) CambioTriunfo = static_cast<int16_t>(numero);
+}
+
+// Flashes three times the cards of a número (or the pair of a suit) in a seat's hand.
+void MuestraCartas(int jugador, int palo, int numero, bool devuelveVista) {
+    Pausa(500);
+    for (int vez = 1; vez <= 3; ++vez) {
+        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
+            auto& c = Cartas[jugador][1][slot];
+            const bool es = palo != 0 ? (c[AtrPalo] == palo && (c[AtrNumero] == 11 || c[AtrNumero] == 12))
+                                      : c[AtrNumero] == numero;
+            if (es) {
+                c[AtrVista] = kVistaCara;
+                c[AtrMarca] = 1;
+            }
+        }
+        Pausa(180);
+        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        DibujaJugador(jugador);
+        Pausa(420);
+        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
+            auto& c = Cartas[jugador][1][slot];
+            c[AtrMarca] = 2;
+            if (devuelveVista && vez == 3) c[AtrVista] = CartasJugador[jugador];
+        }
+        DibujaJugador(jugador);
+    }
+}
+
+// After a won trick (or at the deal): the winner, then in pairs his partner, shows a Tute
+// or sings a pair. True when a Tute ended the hand.
+bool PasoCante() {
+    JugadorCante = GanadorUltimaBaza;
+    while (true) {
+        DetectaTuteYCantes(JugadorCante);
+        if (FiguraTute != 0) {
+            MuestraCartas(JugadorCante, 0, FiguraTute, false);
+            HayTute = true;
+            return true;
+        }
+        const int palo = PaloACantar(JugadorCante);
+        if (palo != 0) {
+            MuestraCartas(JugadorCante, palo, 0, true);
+            TantosGanados = static_cast<int16_t>(palo == PaloQuePinta ? 40 : 20);
+            Tantos[JugadorCante][SerieActual] += Puntos(TantosGanados);
+            TantosBaza[NumVuelta] = static_cast<int16_t>(TantosBaza[NumVuelta] + TantosGanados);
+            DibujaTantosJugador(JugadorCante);
+            CantadoPor[palo] = JugadorCante;
+            CartasJugadas[NumVuelta][JugadorCante][4] = static_cast<int16_t>(palo);
+        }
+        if (EnParejas() && JugadorCante == GanadorUltimaBaza) {
+            JugadorCante = Companero(GanadorUltimaBaza);
+            continue;
+        }
+        return false;
+    }
+}
+
+void OcultaPlatos() {
+    for (int s = 1; s <= 4; ++s) {
+        if (Control* plato = Mesa().Busca("Pic_Tantos", s)) plato->FijaVisible(false);
+    }
+}
+
+// One turn of the trick. False when the match stopped.
+bool Turno() {
+    AvanzaJugador(JugadorActual);
+    if (!PartidaEnCurso) return false;
+    CursorMesa(kCursorPorDefecto);
+    if (NumCartas[JugadorActual][1] == 0) return true;
+    DejaPasarEventos();
+    if (!PartidaEnCurso) return false;
+    ++JugadasVuelta;
+
+    Pausa(400);
+    SenalaTurno();
+    AzarTurno = ElAzar().Rnd();
+    OfreceCambio();
+    const bool manual = ControlJuego[JugadorActual] == 2;
+    TurnoManual = manual;
+    if (!manual && CambioTriunfo != 0) CambiaCartaTriunfo();
+    if (!EsTute()) DecideJugada();
+    if (manual) {
+        int tema = kTemaMasAyuda;
+        if (CambioTriunfo == 7) tema = kTemaCambioSiete;
+        else if (CambioTriunfo == 2 || CambioTriunfo == 4) tema = kTemaCambioBajo;
+        else if (AzarTurno < (EsTute() ? 0.5 : 0.4)) tema = kTemaTutor;
+        MuestraAyudaFase(tema);
+    }
+    if (EsTute()) DecideJugada();
+
+    EsperaContinuar();
+    if (!PartidaEnCurso) return false;
+    if (!JugadaManual) DecideJugada();
+
+    const int yo = JugadorActual;
+    const int slot = PosCartaElegida;
+    if (slot < 1 || slot > NumCartas[yo][1]) return true;
+    const CartaJugada carta = SacaCartaDeMano(yo, slot);
+    CartaEnMesa[yo][1] = static_cast<int16_t>(carta.palo);
+    CartaEnMesa[yo][2] = static_cast<int16_t>(carta.numero);
+    PosCartaJugada[JugadasVuelta] = static_cast<int16_t>(slot);
+    if (PaloSalida == 0) {
+        PaloSalida = static_cast<int16_t>(carta.palo);
+    } else if (EsTute()) {
+        AnotaFallos(yo, carta.palo);
+    }
+    VuelaCartaJugada(yo, slot, carta, PosXJugador[yo], PosYJugador[yo]);
+    CursorMesa(kCursorPorDefecto);
+    OcultaSugerencia();
+    return true;
+}
+
+// A whole trick. False when the match stopped.
+bool Baza() {
+    for (auto& c : CartaEnMesa) c[0] = c[1] = c[2] = 0;
+    HayTute = false;
+    PaloSalida = 0;
+    if (EsTute()) HayObligacion = CartasEnMazo == 0 || ObligacionMontar == 2;
+    JugadasVuelta = 0;
+    NumVuelta = static_cast<int16_t>(NumVuelta + 1);
+    BusquedaHecha = false;
+
+    const int enMano = NumCartas[JugadorSalida][1];
+    const bool busca = EsTute() ? (enMano >= 2 && enMano <= 7 - NumJugadores) : enMano >= 2;
+    if (busca) {
+        CursorMesa(kCursorReloj);
+        BusquedaHecha = true;
+        CalculaFinalBazas();
+        CursorMesa(kCursorPorDefecto);
+    }
+    while (JugadasVuelta < NumJugadores) {
+        if (!Turno()) return false;
+    }
+    OcultaBotonContinuar();
+    CambioTriunfo = 0;
+    HallaGanadorBaza();
+    if (EsTute() && NumCartas[GanadorUltimaBaza][1] == 0) TantosGanados = static_cast<int16_t>(TantosGanados + 10);
+    RecogeBaza();
+    GanadorBaza[NumVuelta] = GanadorUltimaBaza;
+    Tantos[GanadorUltimaBaza][1] += Puntos(TantosGanados);
+    TantosBaza[NumVuelta] = TantosGanados;
+    BorraRectangulo(Mesa().Fondo(), PosXJugador[1], PosYJugador[2], 202, 282);
+    for (int k = 1; k <= 4; ++k) {
+        DibujaTantosJugador(k);
+        if (CartaEnMesa[k][1] != 0) {
+            CartasJugadas[NumVuelta][k][1] = CartaEnMesa[k][1];
+            CartasJugadas[NumVuelta][k][2] = CartaEnMesa[k][2];
+            if (k == GanadorUltimaBaza) CartasJugadas[NumVuelta][k][3] = 1;
+            JugadorDeCarta[CartaEnMesa[k][1]][CartaEnMesa[k][2]] = static_cast<int16_t>(k);
+        }
+    }
+    Mesa().Refresca();
+    return true;
+}
+
+// One whole hand, from the deal to its scoring. False when the match stopped.
+bool Mano() {
+    // A trick of the hand before must never earn an exchange in this one.
+    GanadorUltimaBaza = 0;
+    IniciaMano();
+    if (!PartidaEnCurso || !ManoEnCurso) return false;
+    FaseJuego = kFaseJugando;
+    if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
+        ManosJugadas[NumMano].Sale = NombreJugador[JugadorMano];
+    }
+    JugadorSalida = JugadorMano;
+    JugadorActual = JugadorMano;
+    RetrocedeJugador(JugadorActual);
+
+    if (EsTute()) {
+        // A Tute dealt ends the hand before any card is played: kings before horses.
+        int reyes = 0, caballos = 0;
+        for (int s = 1; s <= 4; ++s) {
+            if (EstadoJugador[s] != 1) continue;
+            DetectaTuteYCantes(s);
+            if (FiguraTute == 12 && reyes == 0) reyes = s;
+            if (FiguraTute == 11 && caballos == 0) caballos = s;
+        }
+        if (reyes != 0 || caballos != 0) {
+            GanadorUltimaBaza = static_cast<int16_t>(reyes != 0 ? reyes : caballos);
+            PasoCante();
+            return FinDeManoBazas();
+        }
+    }
+
+    do {
+        if (!Baza()) return false;
+        if (EsTute() && PasoCante()) return FinDeManoBazas();
+        RobanCartas();
+        JugadorSalida = GanadorUltimaBaza;
+        RetrocedeJugador(JugadorActual);
+    } while (NumCartas[GanadorUltimaBaza][1] > 0);
+    return FinDeManoBazas();
+}
+
+void Partida() {
+    while (true) {
+        if (!Mano()) return;
+        if (ManosGanadas[GanadorMano] >= LimitePartida) {
+            GanadorPartida = GanadorMano;
+            FinalizaPartida();
+            return;
+        }
+    }
+}
+
+std::string Nombres(int a, int b) { return NombreJugador[a] + " y " + NombreJugador[b]; }
+
+}  // namespace
+
+void CambiaCartaTriunfo() {
+    const int yo = JugadorActual;
+    if (CambioTriunfo == 0 || PaloQuePinta == 0) return;
+    const int p = PaloQuePinta;
+    const int n = NumeroQuePinta;
+    // The click on the stock is taken again only while the card is really there.
+    if (!BuscaCarta(yo, p, CambioTriunfo)) {
+        CambioTriunfo = 0;
+        return;
+    }
+    const int slot = PosCartaBuscada;
+    PaloQuePinta = 0;
+    DibujaMazo();
+    HallaPosicionCarta(yo, slot, NumCartas[yo][1]);
+    auto& carta = Cartas[yo][1][slot];
+    MueveCarta(p, n, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXCarta, PosYCarta,
+               OrientacionJugador[yo], carta[AtrVista], 0);
+    PaloQuePinta = carta[AtrPalo];
+    NumeroQuePinta = carta[AtrNumero];
+    carta[AtrPalo] = static_cast<int16_t>(p);
+    carta[AtrNumero] = static_cast<int16_t>(n);
+    DibujaJugador(yo);
+    MueveCarta(PaloQuePinta, NumeroQuePinta, PosXCarta, PosYCarta, OrientacionJugador[yo],
+               kVistaCara, PosXHuecoMazo - 18, PosYHuecoMazo, kOrientacionDerecha, kVistaCara, 0);
+    DibujaMazo();
+    CambioTriunfo = 0;
+    DecideJugada();
+}
+
+void RecogeBaza() {
+    Superficie& mesa = Mesa().Fondo();
+    auto dibuja = [&](int s) {
+        if (EstadoJugador[s] != 1 || CartaEnMesa[s][1] == 0) return;
+        DibujaCarta(mesa, PosXJugador[s], PosYJugador[s], kOrientacionDerecha, CartaEnMesa[s][1],
+                    CartaEnMesa[s][2], kVistaCara, 0);
+    };
+    Pausa(150);
+    for (int vez = 0; vez < 2; ++vez) {
+        Pausa(420);
+        BorraRectangulo(mesa, PosXJugador[1], PosYJugador[2], 202, 282);
+        int16_t s = GanadorUltimaBaza;
+        for (int paso = 0; paso < 3; ++paso) {
+            AvanzaJugador(s);
+            if (s == GanadorUltimaBaza) break;
+            dibuja(s);
+        }
+        Mesa().Refresca();
+        Pausa(180);
+        for (int k = 1; k <= 4; ++k) dibuja(k);
+        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        Mesa().Refresca();
+    }
+    Pausa(500);
+}
+
+void RobanCartas() {
+    JugadorActual = GanadorUltimaBaza;
+    if (CartasEnMazo <= 0) return;
+    for (int paso = 0; paso < 4; ++paso) {
+        if (EstadoJugador[JugadorActual] == 1) {
+            if (CartasEnMazo == 0 && PintaBajoMazo) {
+                // The face-up card becomes the stock's last card.
+                Mazo[TotalCartas][1] = PaloQuePinta;
+                Mazo[TotalCartas][2] = NumeroQuePinta;
+                SiguienteCarta = TotalCartas;
+                CartasEnMazo = 1;
+                PintaBajoMazo = false;
+            }
+            int16_t una = 1;
+            DaCartas(JugadorActual, una, 0);
+            Pausa(80);
+        }
+        AvanzaJugador(JugadorActual);
+        if (JugadorActual == GanadorUltimaBaza) break;
+    }
+    JugadorActual = GanadorUltimaBaza;
+}
+
+bool FinDeManoBazas() {
+    FaseJuego = kFaseFinMano;
+    ManoEnCurso = false;
+    GanadorMano = 0;
+    auto puntos = [](int s) { return Tantos[s][1].Entero(); };
+    if (HayTute) {
+        GanadorMano = JugadorCante;
+        if (EnParejas() && JugadorCante >= 3) GanadorMano = Companero(JugadorCante);
+    } else if (EnParejas()) {
+        const int p1 = puntos(1) + puntos(3);
+        const int p2 = puntos(2) + puntos(4);
+        GanadorMano = static_cast<int16_t>(p1 > p2 ? 1 : p2 > p1 ? 2 : Pareja(GanadorUltimaBaza));
+    } else {
+        int mejor = -1;
+        for (int s = 1; s <= 4; ++s) {
+            if (EstadoJugador[s] == 1) mejor = std::max(mejor, puntos(s));
+        }
+        for (int t = NumVuelta; t >= 1 && GanadorMano == 0; --t) {
+            if (GanadorBaza[t] != 0 && puntos(GanadorBaza[t]) == mejor) GanadorMano = GanadorBaza[t];
+        }
+        for (int s = 1; s <= 4 && GanadorMano == 0; ++s) {
+            if (EstadoJugador[s] == 1 && puntos(s) == mejor) GanadorMano = static_cast<int16_t>(s);
+        }
+    }
+    ReproduceSonido(kSonidoFinMano, kSonidoAsincrono);
+    ParpadeaIconoJugador(GanadorMano);
+
+    std::string texto;
+    int lineas = 0;
+    if (HayTute) {
+        texto = "Se ha cantado Tute de " + NombreNumeroPlural[FiguraTute] + SaltoLinea;
+        lineas = 1;
+    } else if (EnParejas()) {
+        for (int t = 1; t <= 2; ++t) {
+            texto += Nombres(t, Companero(t)) + " : " + std::to_string(puntos(t) + puntos(Companero(t))) +
+                     " tantos." + SaltoLinea;
+            ++lineas;
+        }
+    } else {
+        int16_t s = JugadorMano;
+        for (int k = 0; k < 4; ++k) {
+            if (EstadoJugador[s] == 1) {
+                texto += NombreJugador[s] + " : " + std::to_string(puntos(s)) + " tantos." + SaltoLinea;
+                ++lineas;
+            }
+            AvanzaAsiento(s);
+            if (s == JugadorMano) break;
+        }
+    }
+    texto += SaltoLinea;
+    if (EnParejas()) {
+        texto += GanadorMano == 2 ? Nombres(2, 4) + ", habéis ganado la mano. "
+                                  : "Han ganado la mano " + Nombres(1, 3);
+    } else {
+        texto += GanadorMano == 4 ? NombreJugador[4] + ", has ganado la mano. "
+                                  : "Ha ganado la mano " + NombreJugador[GanadorMano];
+    }
+    TextoMensaje = texto;
+    Pausa(750);
+    MuestraMensaje("Final de la mano", TextoMensaje, lineas + 2, 1);
+
+    MuestraBotonContinuar(false);
+    while (EsperandoJugador) {
+        DejaPasarEventos();
+        if (!PartidaEnCurso) return false;
+    }
+    if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
+        TipoManoJugada& r = ManosJugadas[NumMano];
+        r.Marcas[GanadorMano][1] = 1;
+        for (int s = 1; s <= 4; ++s) {
+            if (EstadoJugador[s] != 1) continue;
+            r.Anotacion[s] = std::to_string(puntos(s));
+            int cantes = 0;
+            for (int p = 1; p <= 4; ++p) cantes += CantadoPor[p] == s;
+            r.Contador[s] = static_cast<int16_t>(cantes);
+            if (HayTute && s == JugadorCante) r.Detalle[s] = "Tute de " + NombreNumeroPlural[FiguraTute];
+        }
+    }
+    ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    OcultaPlatos();
+    OcultaBotonContinuar();
+    return true;
+}
+
+void PartidaBrisca() { Partida(); }
+void PartidaTute() { Partida(); }
+
+}  // namespace vdr

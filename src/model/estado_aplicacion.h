@@ -1,0 +1,163 @@
+#pragma once
+// Shared state of the application shell: the program's settings, each game's settings and
+// rules, and the match in progress with its hand records.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/reinicio.h"
+
+namespace vdr {
+
+// Game codes.
+constexpr int16_t kPoker = 51;
+constexpr int16_t kBlackJack = 52;
+constexpr int16_t kTute = 53;
+constexpr int16_t kBrisca = 54;
+constexpr int16_t kSieteYMedia = 55;
+constexpr int16_t kCinquillo = 56;
+constexpr int16_t kMus = 57;
+constexpr int16_t kChinchon = 58;
+constexpr int16_t kPumba = 59;
+
+// Per seat, index 0 unused (or the pot / the centre pile where the Part says so).
+template <typename T>
+using PorAsiento = std::array<T, 5>;
+
+// The line ends of a message.
+inline const std::string SaltoLinea = "\r\n";
+
+constexpr int kMaxManosJugadas = 2000;
+// The saved match's count field holds three digits.
+constexpr int kMaxManosGuardadas = 999;
+
+// The record of one hand of a match, shown by the scoreboard and stored with the match.
+struct TipoManoJugada {
+    std::string Sale;                              // first player (the bank), 9 characters
+    std::array<std::array<int16_t, 5>, 5> Marcas{};  // [player 0..4][k 0..4]
+    PorAsiento<std::string> Anotacion;             // 17 characters
+    PorAsiento<std::string> Detalle;               // 20 characters
+    PorAsiento<int16_t> Contador{};
+    int16_t Resultado = 0;
+};
+
+struct EstadoAplicacion {
+    // The main configuration file.
+    int16_t JuegoActual = kPoker;
+    bool Sonido = false;
+    int16_t VelocidadJuego = 50;
+    bool VocesJugadores = false;
+    PorAsiento<int16_t> SexoVoz{0, 2, 2, 2, 2};
+    PorAsiento<int16_t> TonoVoz{};
+    PorAsiento<int16_t> VelocidadVoz{};
+    // Speech engines found at start-up (0: none).
+    int16_t VozFemenina = 0;
+    int16_t VozMasculina = 0;
+    int16_t ErrorFichero = 0;
+    // The data folder, with its trailing separator.
+    std::string DirDatos;
+    // The one buffer in which messages, speech and summaries are assembled.
+    std::string TextoMensaje;
+
+    // The per-game file: players.
+    PorAsiento<std::string> NombreJugador{"", "Jugador1", "Jugador2", "Jugador3", "Jugador4"};
+    PorAsiento<int16_t> NivelJuego{0, 50, 50, 50, 100};
+    PorAsiento<int16_t> EstadoJugador{0, 1, 1, 1, 1};
+    PorAsiento<int16_t> CartasJugador{0, 1, 1, 1, 2};
+    PorAsiento<int16_t> ControlJuego{0, 1, 1, 1, 2};
+    PorAsiento<int16_t> CaracterJugador{0, 2, 3, 1, 2};
+    // The per-game file: rules.
+    bool PausaEntreJugadas = true;
+    int16_t ModoJuego = 1;
+    int16_t LeyApertura = 1;
+    int16_t SentidoJuego = 1;
+    int16_t SistemaReparto = 1;
+    int16_t ComodinesEnJuego = 1;
+    int16_t NumJugadores = 4;
+    int16_t CartasEnBaraja = 1;
+    int16_t VentanaInformacion = 1;
+    int16_t TurnoSalida = 1;
+    int16_t DisenoReverso = 1;
+    bool PermitirContrafallar = true;
+    int16_t ObligacionMontar = 1;
+    int16_t TipoBaraja = 1;
+    bool CartasSiempreOrdenadas = false;
+    bool AsOrosComodin = false;
+    int16_t TipoMus = 2;
+    bool DetallarPasos = true;
+    int16_t La31Real = 1;
+    int16_t JuegosPartida = 2;
+    int16_t ImagenContrarios = 2;
+    int16_t LimiteDescartes = 5;
+    int16_t RestoInicial = 200;
+    int16_t ApuestaSalida = 5;
+    int16_t ApuestaMaxima = 25;
+    int16_t LimitePartida = 3;
+    int16_t PiedrasPorJuego = 30;
+
+    // The match in progress.
+    bool PartidaEnCurso = false;
+    bool ManoEnCurso = false;
+    int16_t NumMano = 0;
+    PorAsiento<int16_t> ManosGanadas{};
+    std::vector<TipoManoJugada> ManosJugadas =
+        std::vector<TipoManoJugada>(kMaxManosJugadas + 1);
+};
+
+inline EstadoAplicacion estadoAplicacion;
+inline const bool estadoAplicacionRegistrado = RegistraEstado(estadoAplicacion);
+
+inline auto& JuegoActual = estadoAplicacion.JuegoActual;
+inline auto& Sonido = estadoAplicacion.Sonido;
+inline auto& VelocidadJuego = estadoAplicacion.VelocidadJuego;
+inline auto& VocesJugadores = estadoAplicacion.VocesJugadores;
+inline auto& SexoVoz = estadoAplicacion.SexoVoz;
+inline auto& TonoVoz = estadoAplicacion.TonoVoz;
+inline auto& VelocidadVoz = estadoAplicacion.VelocidadVoz;
+inline auto& VozFemenina = estadoAplicacion.VozFemenina;
+inline auto& VozMasculina = estadoAplicacion.VozMasculina;
+inline auto& ErrorFichero = estadoAplicacion.ErrorFichero;
+inline auto& DirDatos = estadoAplicacion.DirDatos;
+inline auto& TextoMensaje = estadoAplicacion.TextoMensaje;
+inline auto& NombreJugador = estadoAplicacion.NombreJugador;
+inline auto& NivelJuego = estadoAplicacion.NivelJuego;
+inline auto& EstadoJugador = estadoAplicacion.EstadoJugador;
+inline auto& CartasJugador = estadoAplicacion.CartasJugador;
+inline auto& ControlJuego = estadoAplicacion.ControlJuego;
+inline auto& CaracterJugador = estadoAplicacion.CaracterJugador;
+inline auto& PausaEntreJugadas = estadoAplicacion.PausaEntreJugadas;
+inline auto& ModoJuego = estadoAplicacion.ModoJuego;
+inline auto& LeyApertura = estadoAplicacion.LeyApertura;
+inline auto& SentidoJuego = estadoAplicacion.SentidoJuego;
+inline auto& SistemaReparto = estadoAplicacion.SistemaReparto;
+inline auto& ComodinesEnJuego = estadoAplicacion.ComodinesEnJuego;
+inline auto& NumJugadores = estadoAplicacion.NumJugadores;
+inline auto& CartasEnBaraja = estadoAplicacion.CartasEnBaraja;
+inline auto& VentanaInformacion = estadoAplicacion.VentanaInformacion;
+inline auto& TurnoSalida = estadoAplicacion.TurnoSalida;
+inline auto& DisenoReverso = estadoAplicacion.DisenoReverso;
+inline auto& PermitirContrafallar = estadoAplicacion.PermitirContrafallar;
+inline auto& ObligacionMontar = estadoAplicacion.ObligacionMontar;
+inline auto& TipoBaraja = estadoAplicacion.TipoBaraja;
+inline auto& CartasSiempreOrdenadas = estadoAplicacion.CartasSiempreOrdenadas;
+inline auto& AsOrosComodin = estadoAplicacion.AsOrosComodin;
+inline auto& TipoMus = estadoAplicacion.TipoMus;
+inline auto& DetallarPasos = estadoAplicacion.DetallarPasos;
+inline auto& La31Real = estadoAplicacion.La31Real;
+inline auto& JuegosPartida = estadoAplicacion.JuegosPartida;
+inline auto& ImagenContrarios = estadoAplicacion.ImagenContrarios;
+inline auto& LimiteDescartes = estadoAplicacion.LimiteDescartes;
+inline auto& RestoInicial = estadoAplicacion.RestoInicial;
+inline auto& ApuestaSalida = estadoAplicacion.ApuestaSalida;
+inline auto& ApuestaMaxima = estadoAplicacion.ApuestaMaxima;
+inline auto& LimitePartida = estadoAplicacion.LimitePartida;
+inline auto& PiedrasPorJuego = estadoAplicacion.PiedrasPorJuego;
+inline auto& PartidaEnCurso = estadoAplicacion.PartidaEnCurso;
+inline auto& ManoEnCurso = estadoAplicacion.ManoEnCurso;
+inline auto& NumMano = estadoAplicacion.NumMano;
+inline auto& ManosGanadas = estadoAplicacion.ManosGanadas;
+inline auto& ManosJugadas = estadoAplicacion.ManosJugadas;
+
+}  // namespace vdr

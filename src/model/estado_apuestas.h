@@ -1,0 +1,43 @@
+#pragma once
+// Shared state of the chips and stakes.
+
+#include <cstdint>
+
+#include "core/reinicio.h"
+
+namespace vdr {
+
+constexpr int kMaxFichasApostadas = 150;
+
+struct EstadoApuestas {
+    // [seat 0..4][kind 0..6]; seat 0 is the pot, kind 0 unused.
+    int16_t Fichas[5][7]{};
+    int16_t FichasDesglose[7]{};
+    // [seat 0..4][serie 0..4][row 0..5]; the row is the betting phase of the stake.
+    int16_t Apuestas[5][5][6]{};
+    int16_t FichasApostadas[5][5][kMaxFichasApostadas + 1]{};
+    int16_t NumFichasApostadas[5][5]{};
+    // Snapshots taken when a hand of a betting game starts.
+    int16_t FondosInicio[5]{};
+    int16_t ApuestasInicio[5][6]{};
+    bool RondaApuestasEnCurso = false;
+    // The highest stake of the betting round, which the others must equal (in Mus the
+    // standing envite, 999 an órdago).
+    int16_t ApuestaMayor = 0;
+};
+
+inline EstadoApuestas estadoApuestas;
+inline const bool estadoApuestasRegistrado = RegistraEstado(estadoApuestas);
+
+inline constexpr int16_t ValorFicha[7] = {0, 1, 2, 5, 10, 20, 50};
+inline auto& Fichas = estadoApuestas.Fichas;
+inline auto& FichasDesglose = estadoApuestas.FichasDesglose;
+inline auto& Apuestas = estadoApuestas.Apuestas;
+inline auto& FichasApostadas = estadoApuestas.FichasApostadas;
+inline auto& NumFichasApostadas = estadoApuestas.NumFichasApostadas;
+inline auto& FondosInicio = estadoApuestas.FondosInicio;
+inline auto& ApuestasInicio = estadoApuestas.ApuestasInicio;
+inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
+inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
+
+}  // namespace vdr

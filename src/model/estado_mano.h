@@ -1,0 +1,40 @@
+#pragma once
+// Shared state of the start of a hand and of the deal: what the table window's handlers and
+// the toolbar look at while cards are dealt or the first player is chosen.
+
+#include <cstdint>
+
+#include "core/reinicio.h"
+
+namespace vdr {
+
+struct EstadoMano {
+    // An automatic deal, a manual deal or the choice of the first player is under way.
+    bool RepartoEnCurso = false;
+    bool RepartoManualEnCurso = false;
+    bool EligiendoMano = false;
+    // The seat clicked while the first player was being chosen; 0 for none yet.
+    int16_t JugadorElegido = 0;
+    // The seat that received cards last in a manual deal (the dealer of Tute's trump).
+    int16_t ZonaAnterior = 0;
+    // Banking games: the serie of the seat in turn being played, and what that seat may do.
+    int16_t SerieEnJuego = 1;
+    bool PuedeAbrirSerie = false;
+    bool PuedeDoblar = false;
+    bool PuedeAsegurar = false;
+};
+
+inline EstadoMano estadoMano;
+inline const bool estadoManoRegistrado = RegistraEstado(estadoMano);
+
+inline auto& RepartoEnCurso = estadoMano.RepartoEnCurso;
+inline auto& RepartoManualEnCurso = estadoMano.RepartoManualEnCurso;
+inline auto& EligiendoMano = estadoMano.EligiendoMano;
+inline auto& JugadorElegido = estadoMano.JugadorElegido;
+inline auto& ZonaAnterior = estadoMano.ZonaAnterior;
+inline auto& SerieEnJuego = estadoMano.SerieEnJuego;
+inline auto& PuedeAbrirSerie = estadoMano.PuedeAbrirSerie;
+inline auto& PuedeDoblar = estadoMano.PuedeDoblar;
+inline auto& PuedeAsegurar = estadoMano.PuedeAsegurar;
+
+}  // namespace vdr

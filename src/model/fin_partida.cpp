@@ -1,0 +1,64 @@
+#include "model/fin_partida.h"
+
+#include <string>
+
+#include "model/estado_aplicacion.h"
+#include "model/historico.h"
+#include "platform/mensajes.h"
+
+namespace vdr {
+
+namespace {
+
+EnganchesFinPartida EnganchesPorDefecto() {
+    return {[] {}, [](int) {}};
+}
+
+}  // namespace
+
+EnganchesFinPartida& EnganchesDeFinPartida() {
+    static EnganchesFinPartida enganches = EnganchesPorDefecto();
+    return enganches;
+}
+
+void RestauraEnganchesFinPartida() { EnganchesDeFinPartida() = EnganchesPorDefecto(); }
+
+std::string TextoGanadorPartida() {
+    std::string frase;
+    if (!EnParejas()) {
+        const int ganador = AsientoGanador();
+        if (ganador == 4) {
+            frase = NombreJugador[4] + ", has ganado la partida. ";
+        } else if (ganador != 0) {
+            frase = "Ha ganado la partida " + NombreJugador[ganador];
+        }
+    } else {
+        const int pareja = ParejaGanadora();
+        if (pareja == 2) {
+            frase = NombreJugador[2] + " y " + NombreJugador[4] + ", habéis ganado la partida. ";
+        } else if (pareja == 1) {
+            frase = "Han ganado la partida " + NombreJugador[1] + " y " + NombreJugador[3];
+        }
+    }
+    // A driver that found no winner (no seat left with chips) must not announce a blank name.
+    if (frase.empty()) frase = "La partida ha terminado sin ganador.";
+    return SaltoLinea + frase + SaltoLinea;
+}
+
+void FinalizaPartida() {
+    TextoMensaje = TextoGanadorPartida();
+    MuestraMensaje("Final de Partida", TextoMensaje, 3, 1);
+    // Without a winner there is no match to list among the finished ones.
+    const bool hayGanador = EnParejas() ? ParejaGanadora() != 0 : AsientoGanador() != 0;
+    if (hayGanador) {
+        MuestraMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?",
+                       1, 2, kTemaHistorico);
+        if (ResultadoMsg) ActualizaHistorico();
+    }
+    auto& enganches = EnganchesDeFinPartida();
+    enganches.borraMesa();
+    for (int asiento = 1; asiento <= 4; ++asiento) enganches.ocultaTantos(asiento);
+    PartidaEnCurso = false;
+}
+
+}  // namespace vdr

@@ -1,0 +1,195 @@
+#include "model/mazo.h"
+
+#include <algorithm>
+
+#include "model/estado_aplicacion.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
+#include "model/fichas.h"
+#include "games/trick/estado_bazas.h"
+#include "platform/eventos.h"
+#include "platform/ventana.h"
+#include "model/cartas.h"
+#include "table/esperas.h"
+#include "model/estado_mesa.h"
+#include "model/estado_mano.h"
+#include "table/ganchos.h"
+#include "table/ganchos_mano.h"
+#include "table/raton.h"
+#include "model/reparto.h"
+#include "table/sprites.h"
+#include "model/turno.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kPausaCartaRepartida = 40;
+constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
+
+// Clears a flag of the table whatever way the routine that set it is left: an abandoned
+// match unwinds through it.
+class Bandera {
+  public:
+    explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+    ~Bandera() { bandera_ = false; }
+    Bandera(const Bandera&) = delete;
+    Bandera& operator=(const Bandera&) = delete;
+
+  private:
+    bool& bandera_;
+};
+
+int Apostado(int asiento, int serie) {
+    if (ganchosMano.TotalApostado) return ganchosMano.TotalApostado(asiento, serie);
+    int total = 0;
+    for (int fila = 0; fila <= 5; ++fila) total += Apuestas[asiento][serie][fila];
+    return total;
+}
+
+// A seat that AvanzaJugador can reach, so that a round of the deal comes back to it.
+bool PuedeSalir(int asiento) {
+    if (asiento < 1 || asiento > 4 || EstadoJugador[asiento] != 1) return false;
+    const bool eliminable = JuegoActual == kChinchon || JuegoActual == kPumba;
+    return !eliminable || JugadorEnJuego[asiento];
+}
+
+// The seat the deal starts from. The first player chosen in the previous hand may have left
+// the match since, and before any draw JugadorMano holds no seat: the deal then starts from
+// the next player who can lead, and that player leads the hand.
+int16_t PrimeroDelReparto() {
+    if (!PuedeSalir(JugadorMano)) {
+        int16_t s = std::clamp<int16_t>(JugadorMano, 0, 4);
+        AvanzaJugador(s);
+        JugadorMano = s;
+    }
+    return JugadorMano;
+}
+
+TipoPunto PosicionCarta(int asiento, int slot, int n) {
+    if (ganchosMano.HallaPosicionCarta) return ganchosMano.HallaPosicionCarta(asiento, slot, n);
+    return TipoPunto{PosXMazo, PosYMazo};
+}
+
+// Gives the next card of the stock to slot `slot` of the seat's hand, with its flight.
+void DaCartaRepartida(int asiento, int slot) {
+    if (JuegoActual == kBlackJack && CartasEnMazo < 1) BarajaCartas();
+    if (CartasEnMazo < 1 || SiguienteCarta < 1 || SiguienteCarta > kMaxPosicionesMazo) return;
+    if (slot > kMaxSlots) return;
+
+    auto& carta = Cartas[asiento][1][slot];
+    carta[AtrPalo] = Mazo[SiguienteCarta][1];
+    carta[AtrNumero] = Mazo[SiguienteCarta][2];
+    carta[AtrVista] = CartasJugador[asiento];
+    carta[AtrMarca] = 2;
+    if (JuegoActual == kSieteYMedia) carta[AtrTapada] = kMediaTapada;
+    NumCartas[asiento][1] = static_cast<int16_t>(slot);
+    --CartasEnMazo;
+    ++SiguienteCarta;
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+
+    const bool banca = JuegoActual == kBlackJack && asiento == JugadorBanca;
+    const TipoPunto destino = PosicionCarta(asiento, slot, banca ? 1 : CartasPorJugador);
+    Llama(ganchosMano.MueveCarta, carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo,
+          kOrientacionDerecha, kVistaReverso, destino.X, destino.Y, OrientacionJugador[asiento],
+          carta[AtrVista], carta[AtrTapada]);
+    if (CartasSiempreOrdenadas) Llama(ganchosMano.OrdenaCartas, asiento);
+    DejaPasarEventos();
+    Pausa(kPausaCartaRepartida);
+}
+
+void RepartoAutomatico() {
+    Bandera enCurso(RepartoEnCurso);
+    if (JuegoActual != kBlackJack || CartasEnMazo <= 0) BarajaCartas();
+
+    const int16_t primero = PrimeroDelReparto();
+    const int porVez = std::max<int>(1, CartasPorVez);
+    for (int k = 1; k <= CartasPorJugador; k += porVez) {
+        int16_t s = primero;
+        // A round visits every seat at most once, whatever the seats' states.
+        for (int visitas = 0; visitas < 4; ++visitas) {
+            if (RecibeCartas(s)) {
+                for (int m = 1; m <= porVez && k - 1 + m <= CartasPorJugador; ++m) {
+                    DaCartaRepartida(s, k - 1 + m);
+                }
+            }
+            AvanzaJugador(s);
+            if (s == primero) break;
+            // The bank of Black Jack gets a single card: the second round stops at it.
+            if (JuegoActual == kBlackJack && k == 2 && s == JugadorBanca) break;
+        }
+    }
+}
+
+}  // namespace
+
+bool RecibeCartas(int asiento) {
+    if (asiento < 1 || asiento > 4) return false;
+    switch (JuegoActual) {
+        case kPoker:
+            return Apostado(asiento, 1) > 0 || (SumaFichas(asiento) > 0 && ApuestaSalida == 0);
+        case kBlackJack:
+            return Apostado(asiento, 1) > 0 || asiento == JugadorBanca;
+        case kSieteYMedia:
+            return SumaFichas(asiento) > 0;
+        case kChinchon:
+        case kPumba:
+            return JugadorEnJuego[asiento];
+        default:
+            return EstadoJugador[asiento] == 1;
+    }
+}
+
+void ReparteCartas() {
+    if (SistemaReparto == 2 && ganchosMano.ReparteManual) {
+        ganchosMano.ReparteManual();
+        return;
+    }
+    RepartoAutomatico();
+}
+
+void EligeJugadorMano() {
+    PonCursor(Mesa(), kCursorPorDefecto);
+    Llama(ganchosMano.MuestraAviso, std::string(kAvisoEligeMano));
+    JugadorElegido = 0;
+    {
+        Bandera eligiendo(EligiendoMano);
+        // The seat under a resting pointer shows at once that it can be picked.
+        RecalculaCursor();
+        // A stopped match ends the wait too: nobody would be left to click.
+        while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
+    }
+    RecalculaCursor();
+    if (JugadorElegido >= 1 && JugadorElegido <= 4) {
+        JugadorMano = JugadorElegido;
+        if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+            JugadorBanca = JugadorMano;
+            RetrocedeJugador(JugadorBanca);
+        }
+    }
+    Llama(ganchosMano.BorraAviso);
+}
+
+bool SeleccionaJugadorMano(int asiento) {
+    if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
+    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
+    JugadorElegido = static_cast<int16_t>(asiento);
+    EligiendoMano = false;
+    return true;
+}
+
+void DibujaMontonMesa(int x, int y, int n) {
+    DatosMonton datos;
+    datos.PosXMazo = PosXMazo;
+    datos.PosXDescartes = PosXDescartes;
+    datos.PintaBajoMazo = PintaBajoMazo;
+    datos.PaloQuePinta = PaloQuePinta;
+    datos.NumeroQuePinta = NumeroQuePinta;
+    DibujaMonton(Mesa().Fondo(), x, y, n, datos);
+}
+
+void BorraMontonMesa(int x, int y) { BorraMonton(Mesa().Fondo(), x, y); }
+
+}  // namespace vdr
