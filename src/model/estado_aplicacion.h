@@ -7,20 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/codigos.h"
 #include "core/reinicio.h"
 
 namespace vdr {
 
-// Game codes.
-constexpr int16_t kPoker = 51;
-constexpr int16_t kBlackJack = 52;
-constexpr int16_t kTute = 53;
-constexpr int16_t kBrisca = 54;
-constexpr int16_t kSieteYMedia = 55;
-constexpr int16_t kCinquillo = 56;
-constexpr int16_t kMus = 57;
-constexpr int16_t kChinchon = 58;
-constexpr int16_t kPumba = 59;
 
 // Per seat, index 0 unused (or the pot / the centre pile where the Part says so).
 template <typename T>

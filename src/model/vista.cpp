@@ -1,0 +1,31 @@
+#include "model/vista.h"
+
+#include "model/estado_aplicacion.h"
+#include "model/estado_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+VistaMesa gSilenciosa;
+JugadoresAutomaticos gAutomaticos;
+VistaMesa* gVista = &gSilenciosa;
+Jugadores* gJugadores = &gAutomaticos;
+
+}  // namespace
+
+void JugadoresAutomaticos::EsperaJugada() {
+    OrdenacionManual = false;
+    JugadaManual = false;
+    DecisionPorPareja = false;
+    TurnoManual = false;
+}
+
+bool JugadoresAutomaticos::EsperaFinDeMano() { return PartidaEnCurso; }
+
+VistaMesa& Vista() { return *gVista; }
+Jugadores& LosJugadores() { return *gJugadores; }
+void InstalaVista(VistaMesa* vista) { gVista = vista ? vista : &gSilenciosa; }
+void InstalaJugadores(Jugadores* jugadores) { gJugadores = jugadores ? jugadores : &gAutomaticos; }
+
+}  // namespace vdr

@@ -1,0 +1,113 @@
+#pragma once
+// What the match drivers tell the table and what they ask of the people at it.
+//
+// A driver keeps its loop and its waits; every thing that happens at the table reaches the
+// view as an event named after it, and every choice comes from the players. The drawn table
+// implements both with its flights, redraws, pauses, sounds, voices, clicks and keys; the
+// silent view and the automatic players below serve simulations, where nothing is drawn and
+// nobody waits. Tests replace either one whole.
+
+#include <string>
+
+namespace vdr {
+
+// Where a played card goes on the table.
+enum class DestinoCarta {
+    Baza,     // the seat's place in the trick at the centre
+    Columna,  // its place in the columns of its suit
+};
+
+class VistaMesa {
+public:
+    virtual ~VistaMesa() = default;
+
+    // Time at the table: a pause of `ms` nominal milliseconds, scaled by the game speed.
+    virtual void Pausa(int ms) {}
+    // A sound of the table; `hastaElFinal`: the table waits for it to end.
+    virtual void Sonido(int id, bool hastaElFinal) {}
+    // The information window explains the phase to the person at the seat in turn.
+    virtual void AyudaFase(int tema) {}
+    // An information box (one button) for the person at the table.
+    virtual void Mensaje(const std::string& titulo, const std::string& texto, int lineas,
+                         int tema) {}
+
+    // The match and the hand.
+    virtual void BarajaPreparada() {}
+    virtual void JuegoPreparado() {}
+    virtual void PartidaComenzada() {}
+    virtual void MesaLimpia() {}
+    virtual void ManoPreparada() {}
+    virtual void NombresEscritos() {}
+    virtual void PartidaTerminada() {}
+
+    // The deck and the piles.
+    virtual void MazoBarajado() {}
+    virtual void MazoCambiado() {}
+    virtual void DescartesCambiados() {}
+    // A card of the draw for the first player, from the stock to the seat; `quedan` cards
+    // are left in the stock.
+    virtual void CartaSorteada(int jugador, int palo, int numero, int quedan) {}
+    // The card in `slot` of hand (jugador, serie) dealt from the stock at the start of a
+    // hand, with `enAbanico` cards in the fan it lands in.
+    virtual void CartaRepartida(int jugador, int slot, int enAbanico) {}
+    // A card given from the stock during play.
+    virtual void CartaRobada(int jugador, int serie, int slot) {}
+    // The opening card of the hand: the trump under the stock, the first discard, Pumba's
+    // first card; or the dealer's last card, shown for a moment as the trump.
+    virtual void TriunfoBajoMazo() {}
+    virtual void PrimerDescarte(int palo, int numero) {}
+    virtual void PrimeraCartaCentro() {}
+    virtual void TriunfoDelRepartidor(int jugador, int slot) {}
+    // The seat in turn gave the card in `slot` for the face-up trump (palo, numero).
+    virtual void TriunfoCambiado(int jugador, int slot, int palo, int numero) {}
+
+    // Seats and turns.
+    virtual void JugadorCambiado(int jugador) {}
+    virtual void TurnoDe(int jugador) {}
+    virtual void PensandoJugada(bool pensando) {}
+    // The seat's card in `slot` lifted before it is played.
+    virtual void CartaLevantada(int jugador, int slot) {}
+    // The card that was in `slot` of the seat's hand lands on the table.
+    virtual void CartaJugada(int jugador, int slot, int palo, int numero, DestinoCarta destino) {}
+    virtual void BazaRecogida(int ganador) {}
+    // The seat shows the cards of a número (a Tute) or the pair of a suit (a cante).
+    virtual void CartasMostradas(int jugador, int palo, int numero, bool devuelveVista) {}
+    virtual void CartasDescubiertas() {}
+    virtual void TantosCambiados(int jugador) {}
+    virtual void FinDeMano(int ganador) {}
+};
+
+// The people at the table: their waits and their answers.
+class Jugadores {
+public:
+    virtual ~Jugadores() = default;
+    // The seat in turn is to play: the person may choose the card himself (JugadaManual,
+    // with the slot in PosCartaElegida) or leave it to the computer. Returns at once for an
+    // automatic seat unless "Pausa entre jugadas" is on.
+    virtual void EsperaJugada() = 0;
+    // The end of a hand waits for Continue; false when the match stopped meanwhile.
+    virtual bool EsperaFinDeMano() = 0;
+    // The person chooses the first player of the hand (JugadorMano).
+    virtual void EligeJugadorMano() = 0;
+    // A yes-or-no question.
+    virtual bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,
+                          int tema) = 0;
+};
+
+// Nobody waits: a computer at every seat, every question answered No.
+class JugadoresAutomaticos : public Jugadores {
+public:
+    void EsperaJugada() override;
+    bool EsperaFinDeMano() override;
+    void EligeJugadorMano() override {}
+    bool Pregunta(const std::string&, const std::string&, int, int) override { return false; }
+};
+
+// The view and the players in force; the silent view and automatic players by default.
+VistaMesa& Vista();
+Jugadores& LosJugadores();
+// Installs a view and players (null: the defaults again).
+void InstalaVista(VistaMesa* vista);
+void InstalaJugadores(Jugadores* jugadores);
+
+}  // namespace vdr
