@@ -12,7 +12,7 @@
 #include "platform/azar.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "model/reparto.h"
+#include "model/mazo.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
 #include "table/ganchos.h"
-#include "model/reparto.h"
+#include "model/mazo.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
-#include "model/mazo.h"
+#include "model/reparto.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 

@@ -24,8 +24,8 @@
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
 #include "model/inicio_mano.h"
-#include "model/mazo.h"
 #include "model/reparto.h"
+#include "model/mazo.h"
 #include "model/turno.h"
 #include "table/ventana_mesa.h"
 

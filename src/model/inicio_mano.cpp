@@ -16,7 +16,7 @@
 #include "model/estado_mano.h"
 #include "table/ganchos.h"
 #include "table/ganchos_mano.h"
-#include "model/mazo.h"
+#include "model/reparto.h"
 #include "table/sprites.h"
 #include "model/turno.h"
 #include "table/ventana_mesa.h"

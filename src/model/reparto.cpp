@@ -1,166 +1,195 @@
 #include "model/reparto.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/estado_aplicacion.h"
-#include "platform/azar.h"
+#include "table/estado_disposicion.h"
+#include "model/estado_apuestas.h"
+#include "model/fichas.h"
+#include "games/trick/estado_bazas.h"
+#include "platform/eventos.h"
+#include "platform/ventana.h"
 #include "model/cartas.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/estado_mano.h"
 #include "table/ganchos.h"
-#include "platform/mensajes.h"
+#include "table/ganchos_mano.h"
+#include "table/raton.h"
+#include "model/mazo.h"
+#include "table/sprites.h"
+#include "model/turno.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
 
 namespace vdr {
 
 namespace {
 
-constexpr int16_t kNumeroComodin = 90;
-constexpr int kPausaCartaDada = 60;
-constexpr int kPausaBarajar = 400;
+constexpr int kPausaCartaRepartida = 40;
+constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
 
-int PosicionAlAzar(int desde, int cuantas) {
-    return desde + static_cast<int>(std::floor(ElAzar().Rnd() * cuantas));
+// Clears a flag of the table whatever way the routine that set it is left: an abandoned
+// match unwinds through it.
+class Bandera {
+  public:
+    explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+    ~Bandera() { bandera_ = false; }
+    Bandera(const Bandera&) = delete;
+    Bandera& operator=(const Bandera&) = delete;
+
+  private:
+    bool& bandera_;
+};
+
+int Apostado(int asiento, int serie) {
+    if (ganchosMano.TotalApostado) return ganchosMano.TotalApostado(asiento, serie);
+    int total = 0;
+    for (int fila = 0; fila <= 5; ++fila) total += Apuestas[asiento][serie][fila];
+    return total;
 }
 
-// Puts a card on a random free position among desde..desde + cuantas − 1. The caller
-// guarantees that one is free.
-void ColocaAlAzar(int desde, int cuantas, int palo, int numero) {
-    int p = PosicionAlAzar(desde, cuantas);
-    while (Mazo[p][1] != 0) p = PosicionAlAzar(desde, cuantas);
-    Mazo[p][1] = static_cast<int16_t>(palo);
-    Mazo[p][2] = static_cast<int16_t>(numero);
+// A seat that AvanzaJugador can reach, so that a round of the deal comes back to it.
+bool PuedeSalir(int asiento) {
+    if (asiento < 1 || asiento > 4 || EstadoJugador[asiento] != 1) return false;
+    const bool eliminable = JuegoActual == kChinchon || JuegoActual == kPumba;
+    return !eliminable || JugadorEnJuego[asiento];
 }
 
-// Moves the cards still in the stock down to position 1 and clears everything after them,
-// so that a mix can always append behind the stock without passing its last position.
-void CompactaMazo() {
-    const int primera = SiguienteCarta;
-    for (int i = 0; i < CartasEnMazo; ++i) {
-        Mazo[1 + i][1] = Mazo[primera + i][1];
-        Mazo[1 + i][2] = Mazo[primera + i][2];
+// The seat the deal starts from. The first player chosen in the previous hand may have left
+// the match since, and before any draw JugadorMano holds no seat: the deal then starts from
+// the next player who can lead, and that player leads the hand.
+int16_t PrimeroDelReparto() {
+    if (!PuedeSalir(JugadorMano)) {
+        int16_t s = std::clamp<int16_t>(JugadorMano, 0, 4);
+        AvanzaJugador(s);
+        JugadorMano = s;
     }
-    for (int p = CartasEnMazo + 1; p <= kMaxPosicionesMazo; ++p) Mazo[p][1] = Mazo[p][2] = 0;
-    SiguienteCarta = 1;
+    return JugadorMano;
 }
 
-// Mus and Póker: the player has just put his n discards on the pile; the cards below them go
-// back into the stock, behind its last card, in random order.
-void MezclaDescartes(int n) {
-    MuestraMensaje("Mezclar cartas descartadas",
-                   "Como no hay suficientes cartas en el mazo para cubrir  el  descarte de "
-                   "este jugador  se  va a proceder a mezclar las cartas de los descartes "
-                   "anteriores.",
-                   4, 1);
-    const int propios = std::clamp(n, 0, static_cast<int>(NumDescartes));
-    const int m = NumDescartes - propios;
-    if (SiguienteCarta + CartasEnMazo + m - 1 > kMaxPosicionesMazo) CompactaMazo();
-    const int b = SiguienteCarta + CartasEnMazo;
-    for (int p = b; p < b + m; ++p) Mazo[p][1] = Mazo[p][2] = 0;
-    for (int i = 1; i <= m; ++i) ColocaAlAzar(b, m, Descartes[i][1], Descartes[i][2]);
-    for (int i = 1; i <= propios; ++i) {
-        Descartes[i][1] = Descartes[m + i][1];
-        Descartes[i][2] = Descartes[m + i][2];
+TipoPunto PosicionCarta(int asiento, int slot, int n) {
+    if (ganchosMano.HallaPosicionCarta) return ganchosMano.HallaPosicionCarta(asiento, slot, n);
+    return TipoPunto{PosXMazo, PosYMazo};
+}
+
+// Gives the next card of the stock to slot `slot` of the seat's hand, with its flight.
+void DaCartaRepartida(int asiento, int slot) {
+    if (JuegoActual == kBlackJack && CartasEnMazo < 1) BarajaCartas();
+    if (CartasEnMazo < 1 || SiguienteCarta < 1 || SiguienteCarta > kMaxPosicionesMazo) return;
+    if (slot > kMaxSlots) return;
+
+    auto& carta = Cartas[asiento][1][slot];
+    carta[AtrPalo] = Mazo[SiguienteCarta][1];
+    carta[AtrNumero] = Mazo[SiguienteCarta][2];
+    carta[AtrVista] = CartasJugador[asiento];
+    carta[AtrMarca] = 2;
+    if (JuegoActual == kSieteYMedia) carta[AtrTapada] = kMediaTapada;
+    NumCartas[asiento][1] = static_cast<int16_t>(slot);
+    --CartasEnMazo;
+    ++SiguienteCarta;
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+
+    const bool banca = JuegoActual == kBlackJack && asiento == JugadorBanca;
+    const TipoPunto destino = PosicionCarta(asiento, slot, banca ? 1 : CartasPorJugador);
+    Llama(ganchosMano.MueveCarta, carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo,
+          kOrientacionDerecha, kVistaReverso, destino.X, destino.Y, OrientacionJugador[asiento],
+          carta[AtrVista], carta[AtrTapada]);
+    if (CartasSiempreOrdenadas) Llama(ganchosMano.OrdenaCartas, asiento);
+    DejaPasarEventos();
+    Pausa(kPausaCartaRepartida);
+}
+
+void RepartoAutomatico() {
+    Bandera enCurso(RepartoEnCurso);
+    if (JuegoActual != kBlackJack || CartasEnMazo <= 0) BarajaCartas();
+
+    const int16_t primero = PrimeroDelReparto();
+    const int porVez = std::max<int>(1, CartasPorVez);
+    for (int k = 1; k <= CartasPorJugador; k += porVez) {
+        int16_t s = primero;
+        // A round visits every seat at most once, whatever the seats' states.
+        for (int visitas = 0; visitas < 4; ++visitas) {
+            if (RecibeCartas(s)) {
+                for (int m = 1; m <= porVez && k - 1 + m <= CartasPorJugador; ++m) {
+                    DaCartaRepartida(s, k - 1 + m);
+                }
+            }
+            AvanzaJugador(s);
+            if (s == primero) break;
+            // The bank of Black Jack gets a single card: the second round stops at it.
+            if (JuegoActual == kBlackJack && k == 2 && s == JugadorBanca) break;
+        }
     }
-    for (int i = propios + 1; i <= NumDescartes; ++i) Descartes[i][1] = Descartes[i][2] = 0;
-    NumDescartes = static_cast<int16_t>(propios);
-    Llama(ganchosMesa.DibujaDescartes);
-    CartasEnMazo = static_cast<int16_t>(CartasEnMazo + m);
-    Llama(ganchosMesa.DibujaMazo);
 }
 
 }  // namespace
 
-void BarajaCartas() {
-    Llama(ganchosMesa.ReproduceSonido, kSonidoBarajar, true);
-    Pausa(kPausaBarajar);
-    const int total = std::clamp<int>(TotalCartas, 0, kMaxPosicionesMazo);
-    CartasEnMazo = static_cast<int16_t>(total);
-    NumDescartes = 0;
-    SiguienteCarta = 1;
-    if (JuegoActual != kBlackJack) Llama(ganchosMesa.DibujaMazo);
-    for (auto& posicion : Mazo) posicion[0] = posicion[1] = posicion[2] = 0;
-    ElAzar().SiembraDelReloj();
+bool RecibeCartas(int asiento) {
+    if (asiento < 1 || asiento > 4) return false;
+    switch (JuegoActual) {
+        case kPoker:
+            return Apostado(asiento, 1) > 0 || (SumaFichas(asiento) > 0 && ApuestaSalida == 0);
+        case kBlackJack:
+            return Apostado(asiento, 1) > 0 || asiento == JugadorBanca;
+        case kSieteYMedia:
+            return SumaFichas(asiento) > 0;
+        case kChinchon:
+        case kPumba:
+            return JugadorEnJuego[asiento];
+        default:
+            return EstadoJugador[asiento] == 1;
+    }
+}
 
-    // A deck constant out of step with the others must not leave the search for a free
-    // position without one: cards beyond the stock's size are left out.
-    int puestas = 0;
-    auto pon = [&](int palo, int numero) {
-        if (puestas == total) return;
-        ColocaAlAzar(1, total, palo, numero);
-        ++puestas;
-    };
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int numero = 1; numero <= CartasPorPalo && numero <= 13; ++numero) {
-            if (!NumeroEnJuego[numero]) continue;
-            for (int b = 0; b < NumBarajas; ++b) pon(palo, numero);
+void ReparteCartas() {
+    if (SistemaReparto == 2 && ganchosMano.ReparteManual) {
+        ganchosMano.ReparteManual();
+        return;
+    }
+    RepartoAutomatico();
+}
+
+void EligeJugadorMano() {
+    PonCursor(Mesa(), kCursorPorDefecto);
+    Llama(ganchosMano.MuestraAviso, std::string(kAvisoEligeMano));
+    JugadorElegido = 0;
+    {
+        Bandera eligiendo(EligiendoMano);
+        // The seat under a resting pointer shows at once that it can be picked.
+        RecalculaCursor();
+        // A stopped match ends the wait too: nobody would be left to click.
+        while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
+    }
+    RecalculaCursor();
+    if (JugadorElegido >= 1 && JugadorElegido <= 4) {
+        JugadorMano = JugadorElegido;
+        if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+            JugadorBanca = JugadorMano;
+            RetrocedeJugador(JugadorBanca);
         }
     }
-    for (int j = 1; j <= NumComodines; ++j) pon(kPaloComodin, kNumeroComodin + j);
+    Llama(ganchosMano.BorraAviso);
 }
 
-void DaCartas(int16_t jugador, int16_t& n, int16_t tapada) {
-    if (jugador < 0 || jugador > 4) return;
-    n = std::max<int16_t>(n, 0);
-    if (n > CartasEnMazo) {
-        if (JuegoActual == kMus || JuegoActual == kPoker) {
-            MezclaDescartes(n);
-        } else {
-            if (JuegoActual == kBlackJack) {
-                BarajaCartas();
-            } else {
-                n = CartasEnMazo;
-            }
-            Llama(ganchosMesa.DibujaMazo);
-        }
-        // Never hand out positions past the stock's last card, whatever the piles held.
-        n = std::min(n, CartasEnMazo);
-    }
-
-    const int serie = SerieActual;
-    auto& mano = Cartas[jugador][serie];
-    int k = 1;
-    while (k <= kMaxSlots && mano[k][AtrPalo] != 0) ++k;
-    n = static_cast<int16_t>(std::min(static_cast<int>(n), kMaxSlots + 1 - k));
-
-    const int primera = SiguienteCarta;
-    for (int i = primera; i < primera + n; ++i, ++k) {
-        mano[k][AtrPalo] = Mazo[i][1];
-        mano[k][AtrNumero] = Mazo[i][2];
-        mano[k][AtrVista] =
-            (JuegoActual == kSieteYMedia && tapada == 0) ? int16_t{2} : CartasJugador[jugador];
-        mano[k][AtrMarca] = 2;
-        mano[k][AtrTapada] = tapada;
-        ++NumCartas[jugador][serie];
-        --CartasEnMazo;
-        Llama(ganchosMesa.DibujaMazo);
-        Llama(ganchosMesa.VuelaCartaDelMazo, static_cast<int>(jugador), serie, k);
-        Llama(ganchosMesa.DibujaJugador, static_cast<int>(jugador));
-        Pausa(kPausaCartaDada);
-    }
-    SiguienteCarta = static_cast<int16_t>(SiguienteCarta + n);
+bool SeleccionaJugadorMano(int asiento) {
+    if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
+    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
+    JugadorElegido = static_cast<int16_t>(asiento);
+    EligiendoMano = false;
+    return true;
 }
 
-float PuntosMano(int jugador, int mano) {
-    ManoBlanda = false;
-    ManoDura = false;
-    if (jugador < 0 || jugador > 4 || mano < 0 || mano > 4) return 0.0f;
-    Puntos total;
-    bool as = false;
-    const int n = std::min<int>(NumCartas[jugador][mano], kMaxSlots);
-    for (int slot = 1; slot <= n; ++slot) {
-        const int numero = Cartas[jugador][mano][slot][AtrNumero];
-        if (numero >= 1 && numero <= 13) total += ValorCarta[numero];
-        if (numero == 1) as = true;
-    }
-    const auto valor = static_cast<float>(total.Valor());
-    if (JuegoActual != kBlackJack) return valor;
-    if (as && total <= Puntos(11)) {
-        ManoBlanda = true;
-        return valor + 10.0f;
-    }
-    ManoDura = true;
-    return valor;
+void DibujaMontonMesa(int x, int y, int n) {
+    DatosMonton datos;
+    datos.PosXMazo = PosXMazo;
+    datos.PosXDescartes = PosXDescartes;
+    datos.PintaBajoMazo = PintaBajoMazo;
+    datos.PaloQuePinta = PaloQuePinta;
+    datos.NumeroQuePinta = NumeroQuePinta;
+    DibujaMonton(Mesa().Fondo(), x, y, n, datos);
 }
+
+void BorraMontonMesa(int x, int y) { BorraMonton(Mesa().Fondo(), x, y); }
 
 }  // namespace vdr

@@ -1,25 +1,36 @@
 #pragma once
-// Shuffling a new stock, giving cards from it during play, and the value of a hand in the
-// banking games.
+// Dealing a new hand round the table from the first player, and the person's choice of the
+// first player by a click on a seat.
 
 #include <cstdint>
 
 namespace vdr {
 
-// Sound played while the deck is shuffled.
-constexpr int kSonidoBarajar = 20;
+// Sounds of the deal and of the choice.
+constexpr int kSonidoEligeMano = 12;
 
-// A new stock of TotalCartas cards in random order, the discard pile empty.
-void BarajaCartas();
+// Gives every player who takes part a new hand: the manual deal when "Sistema de reparto" is
+// "Manual" and one is installed, else a fresh shuffle and rounds of CartasPorVez cards from
+// the first player. A first player who cannot lead (no seat, switched off, out of the
+// match) is moved on to the next player who can before the first card.
+void ReparteCartas();
 
-// Gives n cards from the stock to jugador's hand (serie SerieActual), one flight each; every
-// card takes `tapada` as its cover flag. When the stock is short, Mus and Póker mix the
-// earlier discards back in, Black Jack shuffles a new shoe, and the other games lower n to
-// the cards left (the caller sees the new n).
-void DaCartas(int16_t jugador, int16_t& n, int16_t tapada);
+// Whether the seat receives cards in the automatic deal of the current game.
+bool RecibeCartas(int asiento);
 
-// The value of hand (jugador, serie mano): the sum of ValorCarta; in Black Jack one ace
-// counts 11 when that keeps the total at 21 or less. Sets ManoBlanda and ManoDura.
-float PuntosMano(int jugador, int mano);
+// Lets the person choose the first player of the hand: shows the notice and lets events
+// through until a seat that takes part is chosen (SeleccionaJugadorMano) or the match
+// stops. Leaves the choice in JugadorMano, and in the banking games the bank before it.
+void EligeJugadorMano();
+
+// The click on a seat while the first player is being chosen: the entry point of the table
+// window's click handler. Takes only a seat that takes part in the hand; plays the choice's
+// sound to its end and ends the wait. Returns whether the seat was taken.
+bool SeleccionaJugadorMano(int asiento);
+
+// The stock or the discard pile redrawn on the table with `n` cards at (x, y), the trump or
+// the top discard shown as the state says; and a pile's area erased.
+void DibujaMontonMesa(int x, int y, int n);
+void BorraMontonMesa(int x, int y);
 
 }  // namespace vdr

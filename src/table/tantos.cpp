@@ -17,7 +17,7 @@
 #include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/imagenes.h"
-#include "model/reparto.h"
+#include "model/mazo.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/estado_controles.h"

@@ -26,7 +26,7 @@
 #include "model/inicio_mano.h"
 #include "table/jugador.h"
 #include "table/nombres.h"
-#include "model/reparto.h"
+#include "model/mazo.h"
 #include "table/senales.h"
 #include "table/sprites.h"
 #include "table/sugerencia.h"
