@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/arranque.h"
-#include "app/juegos.h"
+#include "model/sesion.h"
 #include "model/partida.h"
 #include "platform/ficheros.h"
 #include "platform/qt/multimedia.h"

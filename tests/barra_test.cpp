@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "harness/falsos.h"

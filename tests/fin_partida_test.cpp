@@ -23,7 +23,6 @@ protected:
         JuegoActual = kBrisca;
         ManosGanadas = {0, 1, 0, 3, 2};
         PartidaEnCurso = true;
-        EnganchesDelHistorico().fechaHora = [] { return std::string("202405061530"); };
         auto& mesa = EnganchesDeFinPartida();
         mesa.borraMesa = [this] {
             pasos.push_back(PartidaEnCurso ? "borra" : "borra sin partida");
@@ -31,7 +30,6 @@ protected:
         mesa.ocultaTantos = [this](int s) { pasos.push_back("oculta " + std::to_string(s)); };
     }
     void TearDown() override {
-        RestauraEnganchesHistorico();
         RestauraEnganchesFinPartida();
     }
     fs::path Fichero() const { return entorno.Carpeta() / "VDR5432.HIS"; }

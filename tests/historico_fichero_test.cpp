@@ -42,9 +42,7 @@ protected:
         NombreJugador = {"", "Ana", "Luis", "Marta", "Pepe"};
         ManosGanadas = {0, 3, 1, 0, 0};
         GanadorPartida = 1;
-        EnganchesDelHistorico().fechaHora = [] { return std::string("202405061530"); };
     }
-    void TearDown() override { RestauraEnganchesHistorico(); }
     fs::path Fichero() const { return entorno.Carpeta() / "VDR5332.HIS"; }
     prueba::EntornoPruebas entorno;
 };

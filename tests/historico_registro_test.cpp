@@ -40,10 +40,6 @@ struct Caso {
 
 class RegistroHistorico : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EnganchesDelHistorico().fechaHora = [] { return std::string("202405061530"); };
-    }
-    void TearDown() override { RestauraEnganchesHistorico(); }
     prueba::EntornoPruebas entorno;
 };
 
@@ -116,17 +112,17 @@ TEST_F(RegistroHistorico, EveryGameWritesItsAmountsInTheirColumns) {
          },
          "202405061530" "Luis     " + kVacio9 + kVacio9 + "   -5" + kVacio5 + kVacio5 +
              "Ana      Marta    " + kVacio9 + "   12" "  100" + kVacio5 + "1" + kRelleno},
-        {"Pumba: amounts too wide for five columns are clamped",
+        {"Pumba: a total below what five columns hold is clamped",
          [] {
              JuegoActual = kPumba;
              Nombres("Ana", "Luis", "Marta", "Pepe");
              EstadoJugador = {0, 1, 2, 1, 2};
-             EnganchesDelHistorico().totalPuntosJugador = [](int s) {
-                 return s == 1 ? 123456 : -12000;
-             };
+             NumMano = 1;
+             Anota(1, 1, "32767");
+             Anota(1, 3, "-12000");
              GanadorPartida = 1;
          },
-         "202405061530" "Ana      " + kVacio9 + kVacio9 + "99999" + kVacio5 + kVacio5 +
+         "202405061530" "Ana      " + kVacio9 + kVacio9 + "32767" + kVacio5 + kVacio5 +
              "Marta    " + kVacio9 + kVacio9 + "-9999" + kVacio5 + kVacio5 + "1" + kRelleno},
     };
     for (const auto& caso : casos) {
@@ -140,8 +136,6 @@ TEST_F(RegistroHistorico, EveryGameWritesItsAmountsInTheirColumns) {
         fs::remove(fichero);
         EXPECT_TRUE(ActualizaHistorico());
         EXPECT_EQ(Lee(fichero), caso.esperado);
-        RestauraEnganchesHistorico();
-        EnganchesDelHistorico().fechaHora = [] { return std::string("202405061530"); };
     }
     EXPECT_TRUE(entorno.mensajes.mostrados.empty());
 }

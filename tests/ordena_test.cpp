@@ -15,7 +15,7 @@
 #include "senales_mesa.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
-#include "table/ordena.h"
+#include "model/ordena.h"
 #include "games/poker/tablas_poker.h"
 
 namespace {

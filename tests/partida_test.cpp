@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/arranque.h"
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"

@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QString>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"

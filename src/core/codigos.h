@@ -16,5 +16,7 @@ constexpr int16_t kCinquillo = 56;
 constexpr int16_t kMus = 57;
 constexpr int16_t kChinchon = 58;
 constexpr int16_t kPumba = 59;
+constexpr int16_t kPrimerJuego = kPoker;
+constexpr int16_t kUltimoJuego = kPumba;
 
 }  // namespace vdr

@@ -1,17 +1,14 @@
 #include "model/baraja.h"
 
-#include "table/disposicion.h"
-#include "games/mus/tabla.h"
-#include "games/mus/valores.h"
-#include "table/imagenes.h"
-#include "games/poker/tablas_poker.h"
-
 #include <initializer_list>
 #include <utility>
 
+#include "games/mus/tabla.h"
+#include "games/mus/valores.h"
+#include "games/poker/tablas_poker.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
+#include "model/vista.h"
 
 namespace vdr {
 
@@ -237,10 +234,9 @@ void PreparaBaraja() {
         CambioTriunfo = 0;
     } else if (JuegoActual == kMus) {
         GeneraTablaMus();
-        DispersaPiedras();
         ModoJuego = 2;
     }
-    CargaImagenBaraja(ClaseBaraja);
+    Vista().BarajaPreparada();
 }
 
 }  // namespace vdr

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
+#include "model/vista.h"
 
 namespace vdr {
 
@@ -83,7 +83,7 @@ void CompactaMano(int jugador) {
             mano[k][a] = 0;
         }
     }
-    if (!ArrastrandoCarta) Llama(ganchosMesa.DibujaJugador, jugador);
+    if (!ArrastrandoCarta) Vista().JugadorCambiado(jugador);
 }
 
 int64_t Combinaciones(int n, int k) {

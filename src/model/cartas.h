@@ -13,6 +13,12 @@ struct TipoCarta {
     int16_t Numero = 0;
 };
 
+// Face codes: 1 shows the back, anything else the face.
+constexpr int kVistaReverso = 1;
+constexpr int kVistaCara = 2;
+// Half-cover flag: 1 covers the card's lower half with its back.
+constexpr int kMediaTapada = 1;
+
 constexpr int16_t kPaloComodin = 5;
 // Slots of a hand in `Cartas`, 1..54.
 constexpr int kMaxSlots = 54;

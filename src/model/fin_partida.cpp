@@ -4,24 +4,9 @@
 
 #include "model/estado_aplicacion.h"
 #include "model/historico.h"
-#include "platform/mensajes.h"
+#include "model/vista.h"
 
 namespace vdr {
-
-namespace {
-
-EnganchesFinPartida EnganchesPorDefecto() {
-    return {[] {}, [](int) {}};
-}
-
-}  // namespace
-
-EnganchesFinPartida& EnganchesDeFinPartida() {
-    static EnganchesFinPartida enganches = EnganchesPorDefecto();
-    return enganches;
-}
-
-void RestauraEnganchesFinPartida() { EnganchesDeFinPartida() = EnganchesPorDefecto(); }
 
 std::string TextoGanadorPartida() {
     std::string frase;
@@ -47,17 +32,15 @@ std::string TextoGanadorPartida() {
 
 void FinalizaPartida() {
     TextoMensaje = TextoGanadorPartida();
-    MuestraMensaje("Final de Partida", TextoMensaje, 3, 1);
+    Vista().Mensaje("Final de Partida", TextoMensaje, 3, 0);
     // Without a winner there is no match to list among the finished ones.
     const bool hayGanador = EnParejas() ? ParejaGanadora() != 0 : AsientoGanador() != 0;
     if (hayGanador) {
-        MuestraMensaje("Histórico de partidas jugadas", "¿Se actualiza el Histórico de partidas?",
-                       1, 2, kTemaHistorico);
-        if (ResultadoMsg) ActualizaHistorico();
+        if (LosJugadores().Pregunta("Histórico de partidas jugadas",
+                                    "¿Se actualiza el Histórico de partidas?", 1, kTemaHistorico))
+            ActualizaHistorico();
     }
-    auto& enganches = EnganchesDeFinPartida();
-    enganches.borraMesa();
-    for (int asiento = 1; asiento <= 4; ++asiento) enganches.ocultaTantos(asiento);
+    Vista().PartidaTerminada();
     PartidaEnCurso = false;
 }
 

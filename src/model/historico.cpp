@@ -1,14 +1,12 @@
 #include "model/historico.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "core/puntos.h"
 #include "model/fichas.h"
@@ -16,21 +14,14 @@
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "platform/mensajes.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
 
 namespace vdr {
 
 namespace {
 
 const char* const kTituloHistorico = "Histórico de partidas jugadas";
-
-EnganchesHistorico EnganchesPorDefecto() {
-    EnganchesHistorico e;
-    e.totalPuntosJugador = TotalPuntosAnotados;
-    e.fechaHora = [] {
-        return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm")).toStdString();
-    };
-    return e;
-}
 
 std::string SinBlancos(std::string_view s) {
     const auto inicio = s.find_first_not_of(' ');
@@ -105,7 +96,7 @@ bool TieneFichas(int asiento) {
 // What the match gave a player of an individual match, by game.
 int CantidadJugador(int asiento) {
     if (JuegoDeFichas(JuegoActual)) return Ganancias(asiento);
-    if (JuegoDeTantos(JuegoActual)) return EnganchesDelHistorico().totalPuntosJugador(asiento);
+    if (JuegoDeTantos(JuegoActual)) return TotalPuntosAnotados(asiento);
     return ManosGanadas[asiento];
 }
 
@@ -114,8 +105,7 @@ int CantidadJugador(int asiento) {
 int CantidadPareja(int pareja) {
     if (JuegoDeFichas(JuegoActual)) return Ganancias(pareja) + Ganancias(pareja + 2);
     if (JuegoDeTantos(JuegoActual)) {
-        const auto& total = EnganchesDelHistorico().totalPuntosJugador;
-        return total(pareja) + total(pareja + 2);
+        return TotalPuntosAnotados(pareja) + TotalPuntosAnotados(pareja + 2);
     }
     return ManosGanadas[pareja];
 }
@@ -137,13 +127,6 @@ void PonLado(Registro& r, int colNombres, int colCantidades, const Lado& lado) {
 }
 
 }  // namespace
-
-EnganchesHistorico& EnganchesDelHistorico() {
-    static EnganchesHistorico enganches = EnganchesPorDefecto();
-    return enganches;
-}
-
-void RestauraEnganchesHistorico() { EnganchesDelHistorico() = EnganchesPorDefecto(); }
 
 int TotalPuntosAnotados(int asiento) {
     int total = 0;
@@ -212,7 +195,7 @@ std::string ComponeRegistroHistorico() {
     if (ganadores.asientos.empty()) return {};
 
     Registro r(kLargoRegistroHistorico);
-    std::string fecha = EnganchesDelHistorico().fechaHora();
+    std::string fecha = Plataforma().reloj->FechaHora();
     fecha.resize(12, '0');
     r.Pon(kColFechaHora, 12, fecha);
     PonLado(r, kColGanadores, kColCantidadesGanadores, ganadores);

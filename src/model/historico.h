@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +27,7 @@ constexpr int kLargoCantidadHistorico = 5;
 constexpr int kCantidadMaximaHistorico = 99999;
 constexpr int kCantidadMinimaHistorico = -9999;
 
-// What the history needs from the table and the system, wired by the program. The defaults
-// stand alone: the points of a player summed from the hand records, and the local time.
-struct EnganchesHistorico {
-    // The player's points over the match (the table's TotalPuntosJugador).
-    std::function<int(int asiento)> totalPuntosJugador;
-    // The date and time of now as "yyyymmddhhmm".
-    std::function<std::string()> fechaHora;
-};
-EnganchesHistorico& EnganchesDelHistorico();
-void RestauraEnganchesHistorico();
-
-// Default of totalPuntosJugador: the leading number of the seat's Anotacion over the hands
+// A player's points over the match: the leading number of the seat's Anotacion over the hands
 // 1..NumMano, a chinchón's −99 counting 0 in Chinchón, a hand that would overflow the 16-bit
 // sum passed over.
 int TotalPuntosAnotados(int asiento);

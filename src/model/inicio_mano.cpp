@@ -2,34 +2,23 @@
 
 #include <cstddef>
 
-#include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
-#include "model/estado_apuestas.h"
 #include "games/mus/estado_mus.h"
-#include "games/trick/estado_bazas.h"
-#include "platform/superficie.h"
-#include "platform/ventana.h"
-#include "model/historico.h"
 #include "model/cartas.h"
-#include "table/esperas.h"
-#include "model/estado_mesa.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
+#include "model/estado_jugadas.h"
 #include "model/estado_mano.h"
-#include "table/ganchos.h"
-#include "table/ganchos_mano.h"
+#include "model/estado_mesa.h"
+#include "model/historico.h"
+#include "model/registro_juegos.h"
 #include "model/reparto.h"
-#include "table/sprites.h"
 #include "model/turno.h"
-#include "table/ventana_mesa.h"
-#include "ui/botones.h"
+#include "model/vista.h"
 
 namespace vdr {
 
 namespace {
 
-constexpr int kPausaCartaAbierta = 500;
-// The trump and Pumba's first card lie this far left of the stock.
-constexpr int kDesplazaTriunfo = 18;
-constexpr int kVecesParpadeoTriunfo = 3;
 
 template <typename T>
 void Vacia(T& valor) {
@@ -40,10 +29,7 @@ void Vacia(T (&lista)[N]) {
     for (auto& elemento : lista) Vacia(elemento);
 }
 
-int TotalPuntos(int asiento) {
-    if (ganchosMano.TotalPuntosJugador) return ganchosMano.TotalPuntosJugador(asiento);
-    return TotalPuntosAnotados(asiento);
-}
+int TotalPuntos(int asiento) { return TotalPuntosAnotados(asiento); }
 
 void VaciaEstadoMano() {
     Vacia(GanadorBaza);
@@ -52,14 +38,12 @@ void VaciaEstadoMano() {
     Vacia(JugadorDeCarta);
     Vacia(Mazo);
     Vacia(Cartas);
-    Vacia(CantadoPor);
     Vacia(Tantos);
     Vacia(NumCartas);
-    Llama(ganchosMano.LimpiaEstadoMano);
+    if (const auto limpia = JuegoEnCurso().LimpiaEstadoMano) limpia();
     Vacia(JugadorEnJuego);
     Vacia(Fichas);
     Vacia(Apuestas);
-    Vacia(PaloFalla);
 }
 
 void CuentaJugadores() {
@@ -94,16 +78,8 @@ bool SacaDelMazo(int16_t& palo, int16_t& numero) {
 void TriunfoBajoMazo() {
     if (!SacaDelMazo(PaloQuePinta, NumeroQuePinta)) return;
     --CartasEnMazo;
-    Llama(ganchosMano.MueveCarta, PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo,
-          kOrientacionDerecha, kVistaCara, PosXHuecoMazo - kDesplazaTriunfo, PosYHuecoMazo,
-          kOrientacionDerecha, kVistaCara, 0);
-    Pausa(kPausaCartaAbierta);
     ++SiguienteCarta;
-    BorraMontonMesa(PosXMazo, PosYMazo);
-    PosXMazo = PosXHuecoMazo;
-    PosYMazo = PosYHuecoMazo;
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    Vista().TriunfoBajoMazo();
 }
 
 void PrimerDescarte() {
@@ -115,12 +91,7 @@ void PrimerDescarte() {
     NumDescartes = 1;
     --CartasEnMazo;
     ++SiguienteCarta;
-    Pausa(kPausaCartaAbierta);
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
-    Llama(ganchosMano.MueveCarta, palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
-          PosXDescartes, PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
-    DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
+    Vista().PrimerDescarte(palo, numero);
 }
 
 void PrimeraCartaPumba() {
@@ -130,16 +101,8 @@ void PrimeraCartaPumba() {
     if (PaloQuePinta >= 1 && PaloQuePinta <= 4 && NumeroQuePinta >= 1 && NumeroQuePinta <= 13)
         JugadorDeCarta[PaloQuePinta][NumeroQuePinta] = 9;
     --CartasEnMazo;
-    Pausa(kPausaCartaAbierta);
     ++SiguienteCarta;
-    BorraMontonMesa(PosXMazo, PosYMazo);
-    PosXMazo = PosXHuecoMazo;
-    PosYMazo = PosYHuecoMazo;
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
-    Llama(ganchosMano.MueveCarta, PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo,
-          kOrientacionDerecha, kVistaCara, PosXMazoInicial - kDesplazaTriunfo, PosYMazoInicial,
-          kOrientacionDerecha, kVistaCara, 0);
+    Vista().PrimeraCartaCentro();
 }
 
 // Tute for three or four: every card is dealt, and the dealer's last card, shown for a
@@ -152,13 +115,10 @@ void TriunfoDelRepartidor(bool repartoManual) {
     }
     const int slot = CartasPorJugador;
     if (repartidor < 1 || repartidor > 4 || slot < 1 || slot > kMaxSlots) return;
-    auto& carta = Cartas[repartidor][1][slot];
+    const auto& carta = Cartas[repartidor][1][slot];
     PaloQuePinta = carta[AtrPalo];
     NumeroQuePinta = carta[AtrNumero];
-    carta[AtrVista] = kVistaCara;
-    Llama(ganchosMano.ParpadeaCarta, static_cast<int>(repartidor), slot, kVecesParpadeoTriunfo);
-    carta[AtrVista] = CartasJugador[repartidor];
-    Llama(ganchosMesa.DibujaJugador, static_cast<int>(repartidor));
+    Vista().TriunfoDelRepartidor(repartidor, slot);
     PintaBajoMazo = false;
 }
 
@@ -185,26 +145,7 @@ void CartaDeApertura(bool repartoManual) {
     }
 }
 
-// Pumba's button, centred in the strip right of the bottom seat's zone.
-void ColocaBotonPumba() {
-    Ventana& mesa = Mesa();
-    Control* encontrado = mesa.Busca("Pic_Pulsador", kBotonPumba);
-    Control& boton = encontrado ? *encontrado : mesa.Agrega("Pic_Pulsador", kBotonPumba);
-    const int x = ZonaDerecha[4] + (AnchoMesa - ZonaDerecha[4]) / 2 - kAnchoBotonPumba / 2;
-    const int y = ZonaAbajo[4] - 82;
-    boton.Mueve(x, y, kAnchoBotonPumba, kAltoBotonPumba);
-    DibujaBoton(boton, kBotonPumba, false, false, kBotonHorizontal);
-    boton.FijaVisible(true);
-}
-
 }  // namespace
-
-void LimpiaMesa() {
-    Superficie& fondo = Mesa().Fondo();
-    fondo.ColorFondo = kVerdeMesa;
-    fondo.Borra();
-    Mesa().Refresca();
-}
 
 void IniciaMano() {
     ++NumMano;
@@ -215,24 +156,16 @@ void IniciaMano() {
         NumeroQuePinta = 0;
         CambioTriunfo = 0;
         PintaBajoMazo = true;
-        HayObligacion = false;
         NumVuelta = 0;
 
-        LimpiaMesa();
-        PosXMazo = PosXMazoInicial;
-        PosYMazo = PosYMazoInicial;
-        if (JuegoActual == kMus) {
-            for (int i = 1; i <= 4; ++i) {
-                if (Piedras[i] > 0) Llama(ganchosMano.DibujaPiedras, i);
-            }
-        }
+        Vista().MesaLimpia();
 
         VaciaEstadoMano();
         SerieActual = 1;
         SerieEnJuego = 1;
         for (int s = 1; s <= 4; ++s) {
             NumSeries[s] = 1;
-            if (JuegoActual != kMus) Llama(ganchosMano.DibujaTantosJugador, s);
+            if (JuegoActual != kMus) Vista().TantosCambiados(s);
         }
 
         CuentaJugadores();
@@ -247,17 +180,14 @@ void IniciaMano() {
         rotado = true;
 
         RepartoManualEnCurso = false;
-        repartoManual = SistemaReparto == 2 && static_cast<bool>(ganchosMano.ReparteManual);
-        ReparteCartas();
+        repartoManual = ReparteCartas();
         if (!RepartoManualEnCurso) break;
         RepartoManualEnCurso = false;
     }
 
-    if (JuegoActual == kMus) DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    if (JuegoActual == kMus) Vista().MazoCambiado();
     CartaDeApertura(repartoManual);
-    if (JuegoActual == kMus) Llama(ganchosMano.DibujaPiedrasMesa);
-    Llama(ganchosMano.EscribeNombresJugadores);
-    if (JuegoActual == kPumba) ColocaBotonPumba();
+    Vista().ManoPreparada();
     if (TurnoSalida == 2) EligeJugadorMano();
     ManoEnCurso = true;
 }

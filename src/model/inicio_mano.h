@@ -3,21 +3,11 @@
 
 namespace vdr {
 
-// The sound of the opening card laid on the table.
-constexpr int kSonidoCartaAbierta = 24;
-// Pumba's action button and its size.
-constexpr int kBotonPumba = 95;
-constexpr int kAnchoBotonPumba = 80;
-constexpr int kAltoBotonPumba = 23;
-
 // Counts the hand, clears the table and the hand's state, finds who takes part, moves the
 // first player on (or lets the person choose it after the deal), deals and lays the
 // game's opening card. In Chinchón and Pumba, with fewer than two players left below
 // "Límite de la partida", ends the match instead: PartidaEnCurso and ManoEnCurso false,
 // nothing dealt. Otherwise returns with ManoEnCurso true.
 void IniciaMano();
-
-// Paints the whole table in its green and shows it; the window's controls stay.
-void LimpiaMesa();
 
 }  // namespace vdr

@@ -6,10 +6,8 @@
 #include "model/estado_aplicacion.h"
 #include "platform/azar.h"
 #include "model/cartas.h"
-#include "table/esperas.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
-#include "platform/mensajes.h"
+#include "model/vista.h"
 
 namespace vdr {
 
@@ -47,11 +45,11 @@ void CompactaMazo() {
 // Mus and Póker: the player has just put his n discards on the pile; the cards below them go
 // back into the stock, behind its last card, in random order.
 void MezclaDescartes(int n) {
-    MuestraMensaje("Mezclar cartas descartadas",
+    Vista().Mensaje("Mezclar cartas descartadas",
                    "Como no hay suficientes cartas en el mazo para cubrir  el  descarte de "
                    "este jugador  se  va a proceder a mezclar las cartas de los descartes "
                    "anteriores.",
-                   4, 1);
+                   4, 0);
     const int propios = std::clamp(n, 0, static_cast<int>(NumDescartes));
     const int m = NumDescartes - propios;
     if (SiguienteCarta + CartasEnMazo + m - 1 > kMaxPosicionesMazo) CompactaMazo();
@@ -64,21 +62,21 @@ void MezclaDescartes(int n) {
     }
     for (int i = propios + 1; i <= NumDescartes; ++i) Descartes[i][1] = Descartes[i][2] = 0;
     NumDescartes = static_cast<int16_t>(propios);
-    Llama(ganchosMesa.DibujaDescartes);
+    Vista().DescartesCambiados();
     CartasEnMazo = static_cast<int16_t>(CartasEnMazo + m);
-    Llama(ganchosMesa.DibujaMazo);
+    Vista().MazoCambiado();
 }
 
 }  // namespace
 
 void BarajaCartas() {
-    Llama(ganchosMesa.ReproduceSonido, kSonidoBarajar, true);
-    Pausa(kPausaBarajar);
+    Vista().Sonido(kSonidoBarajar, true);
+    Vista().Pausa(kPausaBarajar);
     const int total = std::clamp<int>(TotalCartas, 0, kMaxPosicionesMazo);
     CartasEnMazo = static_cast<int16_t>(total);
     NumDescartes = 0;
     SiguienteCarta = 1;
-    if (JuegoActual != kBlackJack) Llama(ganchosMesa.DibujaMazo);
+    if (JuegoActual != kBlackJack) Vista().MazoCambiado();
     for (auto& posicion : Mazo) posicion[0] = posicion[1] = posicion[2] = 0;
     ElAzar().SiembraDelReloj();
 
@@ -111,7 +109,7 @@ void DaCartas(int16_t jugador, int16_t& n, int16_t tapada) {
             } else {
                 n = CartasEnMazo;
             }
-            Llama(ganchosMesa.DibujaMazo);
+            Vista().MazoCambiado();
         }
         // Never hand out positions past the stock's last card, whatever the piles held.
         n = std::min(n, CartasEnMazo);
@@ -133,10 +131,10 @@ void DaCartas(int16_t jugador, int16_t& n, int16_t tapada) {
         mano[k][AtrTapada] = tapada;
         ++NumCartas[jugador][serie];
         --CartasEnMazo;
-        Llama(ganchosMesa.DibujaMazo);
-        Llama(ganchosMesa.VuelaCartaDelMazo, static_cast<int>(jugador), serie, k);
-        Llama(ganchosMesa.DibujaJugador, static_cast<int>(jugador));
-        Pausa(kPausaCartaDada);
+        Vista().MazoCambiado();
+        Vista().CartaRobada(jugador, serie, k);
+        Vista().JugadorCambiado(jugador);
+        Vista().Pausa(kPausaCartaDada);
     }
     SiguienteCarta = static_cast<int16_t>(SiguienteCarta + n);
 }

@@ -18,6 +18,15 @@ struct RegistroJuego {
     void (*DecideJugada)() = nullptr;
     // A click on the stock while the seat in turn may give a low trump for the face-up card.
     void (*CambiaCartaTriunfo)() = nullptr;
+    // Evaluates the melds of the work hand ManoTrabajo(1..n) of the seat into CartasEnJugada,
+    // CartasEnEscaleras, CartasEnGrupos and ComodinVale.
+    void (*EvaluaConComodin)(int jugador, int n) = nullptr;
+    // Clears the game's own state of a hand before the deal.
+    void (*LimpiaEstadoMano)() = nullptr;
+    // The teams keep their score in stones on the table.
+    bool JuegaConPiedras = false;
+    // The action button the table shows beside the person's seat for the whole hand; 0 none.
+    int BotonDeMano = 0;
 
     // The table's facts of the game.
     // Rule checks read as sentences: the card in `slot` may be played by the seat in turn.

@@ -2,32 +2,23 @@
 
 #include <algorithm>
 
-#include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
-#include "model/estado_apuestas.h"
-#include "model/fichas.h"
-#include "games/trick/estado_bazas.h"
-#include "platform/eventos.h"
-#include "platform/ventana.h"
 #include "model/cartas.h"
-#include "table/esperas.h"
-#include "model/estado_mesa.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
 #include "model/estado_mano.h"
-#include "table/ganchos.h"
-#include "table/ganchos_mano.h"
-#include "table/raton.h"
+#include "model/estado_mesa.h"
+#include "model/fichas.h"
 #include "model/mazo.h"
-#include "table/sprites.h"
 #include "model/turno.h"
-#include "table/ventana_mesa.h"
-#include "ui/cursores.h"
+#include "model/vista.h"
+#include "platform/eventos.h"
+#include "model/ordena.h"
 
 namespace vdr {
 
 namespace {
 
 constexpr int kPausaCartaRepartida = 40;
-constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
 
 // Clears a flag of the table whatever way the routine that set it is left: an abandoned
 // match unwinds through it.
@@ -43,7 +34,6 @@ class Bandera {
 };
 
 int Apostado(int asiento, int serie) {
-    if (ganchosMano.TotalApostado) return ganchosMano.TotalApostado(asiento, serie);
     int total = 0;
     for (int fila = 0; fila <= 5; ++fila) total += Apuestas[asiento][serie][fila];
     return total;
@@ -68,11 +58,6 @@ int16_t PrimeroDelReparto() {
     return JugadorMano;
 }
 
-TipoPunto PosicionCarta(int asiento, int slot, int n) {
-    if (ganchosMano.HallaPosicionCarta) return ganchosMano.HallaPosicionCarta(asiento, slot, n);
-    return TipoPunto{PosXMazo, PosYMazo};
-}
-
 // Gives the next card of the stock to slot `slot` of the seat's hand, with its flight.
 void DaCartaRepartida(int asiento, int slot) {
     if (JuegoActual == kBlackJack && CartasEnMazo < 1) BarajaCartas();
@@ -88,16 +73,11 @@ void DaCartaRepartida(int asiento, int slot) {
     NumCartas[asiento][1] = static_cast<int16_t>(slot);
     --CartasEnMazo;
     ++SiguienteCarta;
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-
     const bool banca = JuegoActual == kBlackJack && asiento == JugadorBanca;
-    const TipoPunto destino = PosicionCarta(asiento, slot, banca ? 1 : CartasPorJugador);
-    Llama(ganchosMano.MueveCarta, carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo,
-          kOrientacionDerecha, kVistaReverso, destino.X, destino.Y, OrientacionJugador[asiento],
-          carta[AtrVista], carta[AtrTapada]);
-    if (CartasSiempreOrdenadas) Llama(ganchosMano.OrdenaCartas, asiento);
+    Vista().CartaRepartida(asiento, slot, banca ? 1 : CartasPorJugador);
+    if (CartasSiempreOrdenadas) OrdenaCartas(asiento);
     DejaPasarEventos();
-    Pausa(kPausaCartaRepartida);
+    Vista().Pausa(kPausaCartaRepartida);
 }
 
 void RepartoAutomatico() {
@@ -142,54 +122,20 @@ bool RecibeCartas(int asiento) {
     }
 }
 
-void ReparteCartas() {
-    if (SistemaReparto == 2 && ganchosMano.ReparteManual) {
-        ganchosMano.ReparteManual();
-        return;
-    }
+bool ReparteCartas() {
+    if (SistemaReparto == 2 && LosJugadores().ReparteManualmente()) return true;
     RepartoAutomatico();
+    return false;
 }
 
 void EligeJugadorMano() {
-    PonCursor(Mesa(), kCursorPorDefecto);
-    Llama(ganchosMano.MuestraAviso, std::string(kAvisoEligeMano));
-    JugadorElegido = 0;
-    {
-        Bandera eligiendo(EligiendoMano);
-        // The seat under a resting pointer shows at once that it can be picked.
-        RecalculaCursor();
-        // A stopped match ends the wait too: nobody would be left to click.
-        while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
+    const int elegido = LosJugadores().EligeJugadorMano();
+    if (elegido < 1 || elegido > 4) return;
+    JugadorMano = static_cast<int16_t>(elegido);
+    if (JuegoDeBanca) {
+        JugadorBanca = JugadorMano;
+        RetrocedeJugador(JugadorBanca);
     }
-    RecalculaCursor();
-    if (JugadorElegido >= 1 && JugadorElegido <= 4) {
-        JugadorMano = JugadorElegido;
-        if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
-            JugadorBanca = JugadorMano;
-            RetrocedeJugador(JugadorBanca);
-        }
-    }
-    Llama(ganchosMano.BorraAviso);
 }
-
-bool SeleccionaJugadorMano(int asiento) {
-    if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
-    JugadorElegido = static_cast<int16_t>(asiento);
-    EligiendoMano = false;
-    return true;
-}
-
-void DibujaMontonMesa(int x, int y, int n) {
-    DatosMonton datos;
-    datos.PosXMazo = PosXMazo;
-    datos.PosXDescartes = PosXDescartes;
-    datos.PintaBajoMazo = PintaBajoMazo;
-    datos.PaloQuePinta = PaloQuePinta;
-    datos.NumeroQuePinta = NumeroQuePinta;
-    DibujaMonton(Mesa().Fondo(), x, y, n, datos);
-}
-
-void BorraMontonMesa(int x, int y) { BorraMonton(Mesa().Fondo(), x, y); }
 
 }  // namespace vdr

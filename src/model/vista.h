@@ -8,6 +8,7 @@
 // nobody waits. Tests replace either one whole.
 
 #include <string>
+#include <vector>
 
 namespace vdr {
 
@@ -33,19 +34,22 @@ public:
 
     // The match and the hand.
     virtual void BarajaPreparada() {}
+    // The current game's settings and deck are ready: its pictures and piles follow.
     virtual void JuegoPreparado() {}
     virtual void PartidaComenzada() {}
     virtual void MesaLimpia() {}
     virtual void ManoPreparada() {}
-    virtual void NombresEscritos() {}
     virtual void PartidaTerminada() {}
+    // The stones of the teams, laid out on the table.
+    virtual void PiedrasCambiadas() {}
 
     // The deck and the piles.
-    virtual void MazoBarajado() {}
     virtual void MazoCambiado() {}
     virtual void DescartesCambiados() {}
-    // A card of the draw for the first player, from the stock to the seat; `quedan` cards
+    // The draw for the first player begins with the whole deck at the centre; then each
+    // card, from the stock to the seat; `quedan` cards
     // are left in the stock.
+    virtual void SorteoComenzado() {}
     virtual void CartaSorteada(int jugador, int palo, int numero, int quedan) {}
     // The card in `slot` of hand (jugador, serie) dealt from the stock at the start of a
     // hand, with `enAbanico` cards in the fan it lands in.
@@ -63,6 +67,8 @@ public:
 
     // Seats and turns.
     virtual void JugadorCambiado(int jugador) {}
+    // The turn moves on to the seat; then, when it has cards to play, it is its turn.
+    virtual void TurnoAvanzado(int jugador) {}
     virtual void TurnoDe(int jugador) {}
     virtual void PensandoJugada(bool pensando) {}
     // The seat's card in `slot` lifted before it is played.
@@ -70,11 +76,14 @@ public:
     // The card that was in `slot` of the seat's hand lands on the table.
     virtual void CartaJugada(int jugador, int slot, int palo, int numero, DestinoCarta destino) {}
     virtual void BazaRecogida(int ganador) {}
-    // The seat shows the cards of a número (a Tute) or the pair of a suit (a cante).
-    virtual void CartasMostradas(int jugador, int palo, int numero, bool devuelveVista) {}
+    // The seat shows the cards in `posiciones` of its hand (a Tute, a cante); a cante's cards
+    // then go back to how the seat holds them (`devuelveVista`).
+    virtual void CartasMostradas(int jugador, const std::vector<int>& posiciones, bool devuelveVista) {}
     virtual void CartasDescubiertas() {}
     virtual void TantosCambiados(int jugador) {}
+    // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
+    virtual void ManoTerminada() {}
 };
 
 // The people at the table: their waits and their answers.
@@ -87,8 +96,11 @@ public:
     virtual void EsperaJugada() = 0;
     // The end of a hand waits for Continue; false when the match stopped meanwhile.
     virtual bool EsperaFinDeMano() = 0;
-    // The person chooses the first player of the hand (JugadorMano).
-    virtual void EligeJugadorMano() = 0;
+    // The person chooses the first player of the hand: a seat 1..4, or 0 when the match
+    // stopped first.
+    virtual int EligeJugadorMano() = 0;
+    // The person deals the hand by hand; false when nobody deals by hand here.
+    virtual bool ReparteManualmente() = 0;
     // A yes-or-no question.
     virtual bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,
                           int tema) = 0;
@@ -99,7 +111,8 @@ class JugadoresAutomaticos : public Jugadores {
 public:
     void EsperaJugada() override;
     bool EsperaFinDeMano() override;
-    void EligeJugadorMano() override {}
+    int EligeJugadorMano() override { return 0; }
+    bool ReparteManualmente() override { return false; }
     bool Pregunta(const std::string&, const std::string&, int, int) override { return false; }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/reloj.h"
 
+#include <QDateTime>
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,10 @@ int64_t RelojSistema::Milisegundos() {
 void RelojSistema::DuermeHasta(int64_t instante) {
     const int64_t resto = instante - Milisegundos();
     if (resto > 0) std::this_thread::sleep_for(std::chrono::milliseconds(resto));
+}
+
+std::string RelojSistema::FechaHora() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm")).toStdString();
 }
 
 }  // namespace vdr

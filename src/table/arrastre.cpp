@@ -17,7 +17,8 @@
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
-#include "table/ganchos_mano.h"
+#include "table/senales.h"
+#include "table/nombres.h"
 #include "table/jugador.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
@@ -46,13 +47,9 @@ int CuentaSeleccion() {
     return n;
 }
 
-int TotalPuntos(int jugador) {
-    return ganchosMano.TotalPuntosJugador ? ganchosMano.TotalPuntosJugador(jugador) : 0;
-}
+int TotalPuntos(int jugador) { return TotalPuntosJugador(jugador); }
 
-int Apostado(int jugador) {
-    return ganchosMano.TotalApostado ? ganchosMano.TotalApostado(jugador, 1) : 0;
-}
+int Apostado(int jugador) { return TotalApostado(jugador, 1); }
 
 void MueveSeleccion(int x, int y) {
     Control& mover = PicMover();

@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
+#include "model/sesion.h"
 #include "games/mus/estado_mus.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"

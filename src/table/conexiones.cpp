@@ -2,14 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "model/partida.h"
-#include "games/cinquillo/cinquillo.h"
-#include "games/trick/partida_bazas.h"
-#include "games/trick/tute.h"
 #include "table/tutor.h"
 #include "platform/ventana.h"
-#include "model/fin_partida.h"
-#include "model/historico.h"
 #include "table/abanico.h"
 #include "table/arrastre.h"
 #include "table/barra.h"
@@ -19,13 +13,13 @@
 #include "table/estado_dibujo.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
-#include "model/inicio_mano.h"
 #include "table/ganchos.h"
-#include "table/ganchos_mano.h"
+#include "table/vista_dibujada.h"
+#include "model/registro_juegos.h"
 #include "table/jugador.h"
 #include "table/nombres.h"
 #include "table/opciones.h"
-#include "table/ordena.h"
+#include "model/ordena.h"
 #include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
@@ -82,6 +76,10 @@ void QuitaBotonContinuar() {
 }
 
 void ConectaMesaCompleta() {
+    static VistaDibujada vista;
+    static JugadoresMesa jugadores;
+    InstalaVista(&vista);
+    InstalaJugadores(&jugadores);
     ganchosMesa.ReproduceSonido = [](int id, bool espera) {
         ReproduceSonido(id, espera ? kSonidoCompleto : kSonidoAsincrono);
     };
@@ -92,29 +90,8 @@ void ConectaMesaCompleta() {
     ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
     ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
     EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
-    ganchosRaton.CambiaCartaTriunfo = CambiaCartaTriunfo;
+    ganchosRaton.CambiaCartaTriunfo = [] { if (const auto cambia = JuegoEnCurso().CambiaCartaTriunfo) cambia(); };
     ganchosBarra.AlPedirTutor = MuestraTutor;
-
-    ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
-                                int y1, int o1, int v1, int tapada) {
-        MueveCarta(palo, numero, static_cast<float>(x0), static_cast<float>(y0), o0, v0, x1, y1,
-                   o1, v1, tapada);
-    };
-    ganchosMano.HallaPosicionCarta = [](int jugador, int slot, int n) {
-        HallaPosicionCarta(jugador, slot, n);
-        return TipoPunto{PosXCarta, PosYCarta};
-    };
-    ganchosMano.OrdenaCartas = OrdenaCartas;
-    ganchosMano.ParpadeaCarta = ParpadeaCarta;
-    ganchosMano.EscribeNombresJugadores = EscribeNombresJugadores;
-    ganchosMano.DibujaTantosJugador = DibujaTantosJugador;
-    ganchosMano.TotalPuntosJugador = [](int j) { return static_cast<int>(TotalPuntosJugador(j)); };
-    ganchosMano.TotalApostado = [](int j, int serie) { return static_cast<int>(TotalApostado(j, serie)); };
-    ganchosMano.MuestraAviso = MuestraAviso;
-    ganchosMano.BorraAviso = [] {
-        Mesa().Fondo().CajaLlena(PosXAviso, PosYAviso, PosXAviso + 300, PosYAviso + 60, kVerdeMesa);
-        Mesa().Refresca();
-    };
 
     ganchosSenales.BorraZonaJugador = BorraZonaJugador;
 
@@ -133,7 +110,6 @@ void ConectaMesaCompleta() {
     ganchosJugador.TotalApostado = [](int j, int serie) { return static_cast<int>(TotalApostado(j, serie)); };
     ganchosJugador.RepartoManualEnCurso = [] { return static_cast<bool>(RepartoManualEnCurso); };
 
-    ganchosMano.ReparteManual = ReparteManualmente;
     ganchosPulsadores.ReparteRestantesAlAzar = ReparteRestantesAlAzar;
     ganchosRaton.CursorRepartoManual = CursorRepartoManual;
     ganchosRaton.PulsaRepartoManual = PulsaRepartoManual;
@@ -141,8 +117,7 @@ void ConectaMesaCompleta() {
     ganchosRaton.MueveArrastre = MueveArrastre;
     ganchosRaton.SueltaArrastre = SueltaArrastre;
     ganchosArrastre.RehaceDecision = [] {
-        if (JuegoActual == kTute) DecideJugadaTute();
-        if (JuegoActual == kCinquillo) DecideJugadaCinquillo();
+        if (JuegoActual == kTute || JuegoActual == kCinquillo) JuegoEnCurso().DecideJugada();
     };
 
     ganchosPulsadores.DibujaTantosJugador = DibujaTantosJugador;
@@ -155,24 +130,17 @@ void ConectaMesaCompleta() {
     };
     ganchosOpciones.OrdenaCartas = OrdenaCartas;
 
-    EnganchesDeFinPartida().borraMesa = LimpiaMesa;
-    EnganchesDeFinPartida().ocultaTantos = [](int asiento) {
-        if (Control* c = Mesa().Busca("Pic_Tantos", asiento)) c->FijaVisible(false);
-    };
-    EnganchesDelHistorico().totalPuntosJugador = [](int j) {
-        return static_cast<int>(TotalPuntosJugador(j));
-    };
 }
 
 void DesconectaMesa() {
     ganchosMesa = GanchosMesa{};
-    ganchosMano = GanchosMano{};
     ganchosSenales = GanchosSenales{};
     ganchosJugador = GanchosJugador{};
     ganchosPulsadores = GanchosPulsadores{};
     ganchosOpciones = GanchosOpciones{};
     EnlacesCajaMensajes().recalculaCursor = nullptr;
-    RestauraEnganchesFinPartida();
+    InstalaVista(nullptr);
+    InstalaJugadores(nullptr);
 }
 
 }  // namespace vdr

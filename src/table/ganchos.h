@@ -11,8 +11,6 @@
 #include <utility>
 
 #include "table/jugador.h"
-#include "table/sprites.h"
-#include "table/vuelo.h"
 
 namespace vdr {
 
@@ -21,13 +19,6 @@ struct GanchosMesa {
     std::function<void(int id, bool espera)> ReproduceSonido;
 
 
-    // Redraws the stock pile and the discard pile at their places.
-    std::function<void()> DibujaMazo = [] { vdr::DibujaMazo(); };
-    std::function<void()> DibujaDescartes = [] { vdr::DibujaDescartes(); };
-    // Flies the card in `slot` of the hand (jugador, serie) from the stock to its place in
-    // the fan, face down during the flight, landing with its own face and cover.
-    std::function<void(int jugador, int serie, int slot)> VuelaCartaDelMazo =
-        [](int jugador, int serie, int slot) { vdr::VuelaCartaDelMazo(jugador, serie, slot); };
     // Redraws a seat with its hand.
     std::function<void(int jugador)> DibujaJugador = [](int jugador) {
         vdr::DibujaJugador(jugador);

@@ -21,6 +21,7 @@
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "model/reparto.h"
+#include "table/vista_dibujada.h"
 #include "model/mazo.h"
 #include "table/senales.h"
 #include "table/ventana_mesa.h"

@@ -19,9 +19,9 @@
 #include "table/estado_imagenes.h"
 #include "model/estado_mano.h"
 #include "table/ganchos.h"
-#include "table/ganchos_mano.h"
+#include "table/nombres.h"
 #include "table/jugador.h"
-#include "table/ordena.h"
+#include "model/ordena.h"
 #include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/sprites.h"
@@ -217,7 +217,7 @@ void ReparteManualmente() {
         RedondeoPar(CentroMesaY - (AltoFilaRejilla + 2) * FilasRejilla / 2.0));
     DibujaRepartoManual();
     for (int s = 1; s <= 4; ++s) DibujaJugador(s);
-    Llama(ganchosMano.EscribeNombresJugadores);
+    EscribeNombresJugadores();
     ColocaBoton87();
     Mesa().Refresca();
     ZonaAnterior = 0;

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 
+#include "model/cartas.h"
 #include "platform/superficie.h"
 
 namespace vdr {
@@ -16,11 +17,6 @@ constexpr int kOrientacionDerecha = 1;  // upright, seat 4
 constexpr int kOrientacionGiro90 = 2;   // top of the card to the right, seat 1
 constexpr int kOrientacionGiro180 = 3;  // upside down, seat 2
 constexpr int kOrientacionGiro270 = 4;  // top of the card to the left, seat 3
-// Face codes: 1 shows the back, anything else the face.
-constexpr int kVistaReverso = 1;
-constexpr int kVistaCara = 2;
-// Half-cover flag: 1 covers the card's lower half with its back.
-constexpr int kMediaTapada = 1;
 // The part of a card covered by its back when half covered.
 constexpr int kMitadCarta = 70;
 

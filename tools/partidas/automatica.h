@@ -1,38 +1,34 @@
 #pragma once
-// Automatic matches headless: every seat a computer player, pauses that take no time, and
-// Continue pressed whenever a wait asks for a person. Shared by the match tool and the
-// benchmarks.
+// Automatic matches on the silent view: every seat a computer player, pauses that take no
+// time, nothing drawn and nobody waited for. Shared by the match tool, the benchmarks and
+// the whole-match tests.
 
 #include <cstdint>
 
-#include "table/disposicion.h"
+#include "model/baraja.h"
 #include "model/estado_aplicacion.h"
-#include "app/juegos.h"
 #include "model/partida.h"
+#include "model/vista.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
-#include "model/baraja.h"
-#include "table/conexiones.h"
-#include "model/estado_mesa.h"
-#include "table/imagenes.h"
 
 namespace automatica {
 
 inline void Prepara() {
     static vdr::RelojVirtual reloj;
     vdr::Plataforma().reloj = &reloj;
-    vdr::InstalaBuclesEventos([] { vdr::EsperandoJugador = false; }, nullptr);
-    vdr::InicializaEntorno();
-    vdr::ConectaMesaCompleta();
+    vdr::InstalaBuclesEventos(nullptr, nullptr);
+    vdr::InstalaVista(nullptr);
+    vdr::InstalaJugadores(nullptr);
     vdr::RegistraDriversJuegos();
 }
 
-// One whole match of `juego` with four computer players, from a fixed seed.
-inline void JuegaPartida(int16_t juego, uint64_t semilla) {
+// The settings of a match with four computer players; the caller may change them before
+// JuegaPartida.
+inline void PreparaPartida(int16_t juego) {
     using namespace vdr;
-    ElAzar().FijaSemilla(semilla);
     JuegoActual = juego;
     for (int s = 1; s <= 4; ++s) {
         EstadoJugador[s] = 1;
@@ -40,11 +36,19 @@ inline void JuegaPartida(int16_t juego, uint64_t semilla) {
     }
     NumJugadores = 4;
     PausaEntreJugadas = false;
+}
+
+// One whole match of the game prepared, from a fixed seed.
+inline void JuegaPartida(uint64_t semilla) {
+    using namespace vdr;
+    ElAzar().FijaSemilla(semilla);
     PreparaBaraja();
-    PreparaImagenesCartas();
-    SituaCentroMesa();
-    SituaMazoEnHuecoLibre();
     ComienzaPartida();
+}
+
+inline void JuegaPartida(int16_t juego, uint64_t semilla) {
+    PreparaPartida(juego);
+    JuegaPartida(semilla);
 }
 
 }  // namespace automatica

@@ -1,7 +1,8 @@
-// Runs N seeded automatic matches of a game headless and prints a summary: hands played,
-// points per seat, winners and time. Every seat is a computer player; pauses take no time.
+// Runs N seeded automatic matches of a game on the silent view and prints a summary: hands played,
+// points per seat, winners and time; with --detalle, every hand record of every match.
+// Every seat is a computer player; pauses take no time and nothing is drawn.
 //
-//   partidas JUEGO [N] [SEMILLA]     JUEGO: brisca, tute or cinquillo
+//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute or cinquillo
 
 #include <chrono>
 #include <cstdio>
@@ -9,16 +10,11 @@
 #include <map>
 #include <string>
 
-#include <QGuiApplication>
-
 #include "automatica.h"
-#include "platform/ficheros.h"
 #include "model/estado_marcador.h"
 
 int main(int argc, char** argv) {
     using namespace vdr;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
     const std::map<std::string, int16_t> juegos = {
         {"tute", kTute}, {"brisca", kBrisca}, {"cinquillo", kCinquillo}};
     if (argc < 2 || !juegos.count(argv[1])) {
@@ -29,7 +25,6 @@ int main(int argc, char** argv) {
     const int n = argc > 2 ? std::atoi(argv[2]) : 100;
     const uint64_t semilla = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
 
-    FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
     automatica::Prepara();
 
     int manos = 0;

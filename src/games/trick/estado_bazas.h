@@ -5,29 +5,21 @@
 #include <cstdint>
 
 #include "core/reinicio.h"
+#include "model/estado_jugadas.h"
 #include "model/estado_marcador.h"  // GanadorPartida
 
 namespace vdr {
 
 struct EstadoBazas {
     // The trick in progress.
-    int16_t CartaEnMesa[5][3]{};  // [seat][1 palo, 2 número]
     int16_t PaloSalida = 0;
     int16_t JugadasVuelta = 0;
     int16_t PosCartaJugada[5]{};  // per position in the trick: the hand slot played
     bool BusquedaHecha = false;
 
     // The hand.
-    int16_t NumVuelta = 0;
     int16_t GanadorUltimaBaza = 0;
     int16_t TantosGanados = 0;
-    int16_t TantosBaza[41]{};
-    int16_t GanadorBaza[41]{};
-    int16_t CartasJugadas[41][5][5]{};  // [trick][seat][1 palo, 2 número, 3 won, 4 cante]
-    int16_t JugadorDeCarta[5][14]{};
-    int16_t PaloQuePinta = 0;
-    int16_t NumeroQuePinta = 0;
-    bool PintaBajoMazo = false;
     bool HayObligacion = false;
     bool PaloFalla[5][5]{};
 
@@ -41,27 +33,17 @@ struct EstadoBazas {
     bool HayTute = false;
 
     // The match.
-    int16_t GanadorMano = 0;
 };
 
 inline EstadoBazas estadoBazas;
 inline const bool estadoBazasRegistrado = RegistraEstado(estadoBazas);
 
-inline auto& CartaEnMesa = estadoBazas.CartaEnMesa;
 inline auto& PaloSalida = estadoBazas.PaloSalida;
 inline auto& JugadasVuelta = estadoBazas.JugadasVuelta;
 inline auto& PosCartaJugada = estadoBazas.PosCartaJugada;
 inline auto& BusquedaHecha = estadoBazas.BusquedaHecha;
-inline auto& NumVuelta = estadoBazas.NumVuelta;
 inline auto& GanadorUltimaBaza = estadoBazas.GanadorUltimaBaza;
 inline auto& TantosGanados = estadoBazas.TantosGanados;
-inline auto& TantosBaza = estadoBazas.TantosBaza;
-inline auto& GanadorBaza = estadoBazas.GanadorBaza;
-inline auto& CartasJugadas = estadoBazas.CartasJugadas;
-inline auto& JugadorDeCarta = estadoBazas.JugadorDeCarta;
-inline auto& PaloQuePinta = estadoBazas.PaloQuePinta;
-inline auto& NumeroQuePinta = estadoBazas.NumeroQuePinta;
-inline auto& PintaBajoMazo = estadoBazas.PintaBajoMazo;
 inline auto& HayObligacion = estadoBazas.HayObligacion;
 inline auto& PaloFalla = estadoBazas.PaloFalla;
 inline auto& CartaTenida = estadoBazas.CartaTenida;
@@ -71,6 +53,5 @@ inline auto& HayCante = estadoBazas.HayCante;
 inline auto& CantadoPor = estadoBazas.CantadoPor;
 inline auto& JugadorCante = estadoBazas.JugadorCante;
 inline auto& HayTute = estadoBazas.HayTute;
-inline auto& GanadorMano = estadoBazas.GanadorMano;
 
 }  // namespace vdr

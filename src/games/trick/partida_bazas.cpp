@@ -2,49 +2,31 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
 #include "core/puntos.h"
 #include "games/trick/brisca.h"
 #include "games/trick/busqueda.h"
 #include "games/trick/estado_bazas.h"
 #include "games/trick/reglas.h"
 #include "games/trick/tute.h"
-#include "platform/azar.h"
-#include "platform/eventos.h"
-#include "platform/ventana.h"
-#include "model/estado_marcador.h"
-#include "model/fin_partida.h"
-#include "table/abanico.h"
 #include "model/carta_jugada.h"
 #include "model/cartas.h"
-#include "table/continuar.h"
-#include "table/esperas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
+#include "model/fin_partida.h"
 #include "model/inicio_mano.h"
-#include "table/jugador.h"
-#include "table/nombres.h"
 #include "model/mazo.h"
-#include "table/senales.h"
-#include "table/sprites.h"
-#include "table/sugerencia.h"
-#include "table/tantos.h"
 #include "model/turno.h"
-#include "table/ventana_mesa.h"
-#include "table/vuelo.h"
-#include "ui/cursores.h"
-#include "platform/mensajes.h"
-#include "ui/sonidos.h"
+#include "model/vista.h"
+#include "platform/azar.h"
+#include "platform/eventos.h"
 
 namespace vdr {
 
 namespace {
 
-constexpr int kCursorReloj = 11;
-constexpr int kSonidoBaza = 26;
-constexpr int kSonidoFinMano = 14;
 constexpr int kTemaCambioSiete = 27;
 constexpr int kTemaCambioBajo = 28;
 constexpr int kTemaTutor = 17;
@@ -55,8 +37,6 @@ constexpr int kFaseFinMano = 9;
 bool EsTute() { return JuegoActual == kTute; }
 bool EnParejas() { return ModoJuego == 2; }
 int Valor(int numero) { return ValorCarta[numero].Entero(); }
-
-void CursorMesa(int codigo) { PonCursor(Mesa(), codigo); }
 
 void DecideJugada() {
     if (EsTute()) {
@@ -81,30 +61,21 @@ void OfreceCambio() {
     if (BuscaCarta(JugadorActual, PaloQuePinta, numero)) CambioTriunfo = static_cast<int16_t>(numero);
 }
 
-// Flashes three times the cards of a número (or the pair of a suit) in a seat's hand.
+// A seat shows the cards of a número (a Tute) or the pair of a suit (a cante): they flash
+// on the table, and a cante's pair goes back to how the seat holds its cards.
 void MuestraCartas(int jugador, int palo, int numero, bool devuelveVista) {
-    Pausa(500);
-    for (int vez = 1; vez <= 3; ++vez) {
-        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
-            auto& c = Cartas[jugador][1][slot];
-            const bool es = palo != 0 ? (c[AtrPalo] == palo && (c[AtrNumero] == 11 || c[AtrNumero] == 12))
-                                      : c[AtrNumero] == numero;
-            if (es) {
-                c[AtrVista] = kVistaCara;
-                c[AtrMarca] = 1;
-            }
-        }
-        Pausa(180);
-        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
-        DibujaJugador(jugador);
-        Pausa(420);
-        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
-            auto& c = Cartas[jugador][1][slot];
-            c[AtrMarca] = 2;
-            if (devuelveVista && vez == 3) c[AtrVista] = CartasJugador[jugador];
-        }
-        DibujaJugador(jugador);
+    std::vector<int> posiciones;
+    for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
+        const auto& c = Cartas[jugador][1][slot];
+        const bool es = palo != 0 ? (c[AtrPalo] == palo && (c[AtrNumero] == 11 || c[AtrNumero] == 12))
+                                  : c[AtrNumero] == numero;
+        if (es) posiciones.push_back(slot);
     }
+    Vista().CartasMostradas(jugador, posiciones, devuelveVista);
+    for (int slot : posiciones) {
+        Cartas[jugador][1][slot][AtrVista] = devuelveVista ? CartasJugador[jugador] : kVistaCara;
+    }
+    for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) Cartas[jugador][1][slot][AtrMarca] = 2;
 }
 
 // After a won trick (or at the deal): the winner, then in pairs his partner, shows a Tute
@@ -124,7 +95,7 @@ bool PasoCante() {
             TantosGanados = static_cast<int16_t>(palo == PaloQuePinta ? 40 : 20);
             Tantos[JugadorCante][SerieActual] += Puntos(TantosGanados);
             TantosBaza[NumVuelta] = static_cast<int16_t>(TantosBaza[NumVuelta] + TantosGanados);
-            DibujaTantosJugador(JugadorCante);
+            Vista().TantosCambiados(JugadorCante);
             CantadoPor[palo] = JugadorCante;
             CartasJugadas[NumVuelta][JugadorCante][4] = static_cast<int16_t>(palo);
         }
@@ -136,24 +107,18 @@ bool PasoCante() {
     }
 }
 
-void OcultaPlatos() {
-    for (int s = 1; s <= 4; ++s) {
-        if (Control* plato = Mesa().Busca("Pic_Tantos", s)) plato->FijaVisible(false);
-    }
-}
-
 // One turn of the trick. False when the match stopped.
 bool Turno() {
     AvanzaJugador(JugadorActual);
     if (!PartidaEnCurso) return false;
-    CursorMesa(kCursorPorDefecto);
+    Vista().TurnoAvanzado(JugadorActual);
     if (NumCartas[JugadorActual][1] == 0) return true;
     DejaPasarEventos();
     if (!PartidaEnCurso) return false;
     ++JugadasVuelta;
 
-    Pausa(400);
-    SenalaTurno();
+    Vista().Pausa(400);
+    Vista().TurnoDe(JugadorActual);
     AzarTurno = ElAzar().Rnd();
     OfreceCambio();
     const bool manual = ControlJuego[JugadorActual] == 2;
@@ -165,11 +130,11 @@ bool Turno() {
         if (CambioTriunfo == 7) tema = kTemaCambioSiete;
         else if (CambioTriunfo == 2 || CambioTriunfo == 4) tema = kTemaCambioBajo;
         else if (AzarTurno < (EsTute() ? 0.5 : 0.4)) tema = kTemaTutor;
-        MuestraAyudaFase(tema);
+        Vista().AyudaFase(tema);
     }
     if (EsTute()) DecideJugada();
 
-    EsperaContinuar();
+    LosJugadores().EsperaJugada();
     if (!PartidaEnCurso) return false;
     if (!JugadaManual) DecideJugada();
 
@@ -185,9 +150,7 @@ bool Turno() {
     } else if (EsTute()) {
         AnotaFallos(yo, carta.palo);
     }
-    VuelaCartaJugada(yo, slot, carta, PosXJugador[yo], PosYJugador[yo]);
-    CursorMesa(kCursorPorDefecto);
-    OcultaSugerencia();
+    Vista().CartaJugada(yo, slot, carta.palo, carta.numero, DestinoCarta::Baza);
     return true;
 }
 
@@ -204,25 +167,21 @@ bool Baza() {
     const int enMano = NumCartas[JugadorSalida][1];
     const bool busca = EsTute() ? (enMano >= 2 && enMano <= 7 - NumJugadores) : enMano >= 2;
     if (busca) {
-        CursorMesa(kCursorReloj);
+        Vista().PensandoJugada(true);
         BusquedaHecha = true;
         CalculaFinalBazas();
-        CursorMesa(kCursorPorDefecto);
+        Vista().PensandoJugada(false);
     }
     while (JugadasVuelta < NumJugadores) {
         if (!Turno()) return false;
     }
-    OcultaBotonContinuar();
     CambioTriunfo = 0;
     HallaGanadorBaza();
     if (EsTute() && NumCartas[GanadorUltimaBaza][1] == 0) TantosGanados = static_cast<int16_t>(TantosGanados + 10);
-    RecogeBaza();
     GanadorBaza[NumVuelta] = GanadorUltimaBaza;
     Tantos[GanadorUltimaBaza][1] += Puntos(TantosGanados);
     TantosBaza[NumVuelta] = TantosGanados;
-    BorraRectangulo(Mesa().Fondo(), PosXJugador[1], PosYJugador[2], 202, 282);
     for (int k = 1; k <= 4; ++k) {
-        DibujaTantosJugador(k);
         if (CartaEnMesa[k][1] != 0) {
             CartasJugadas[NumVuelta][k][1] = CartaEnMesa[k][1];
             CartasJugadas[NumVuelta][k][2] = CartaEnMesa[k][2];
@@ -230,7 +189,8 @@ bool Baza() {
             JugadorDeCarta[CartaEnMesa[k][1]][CartaEnMesa[k][2]] = static_cast<int16_t>(k);
         }
     }
-    Mesa().Refresca();
+    // The cards stay on the table, in CartaEnMesa, until the view has collected them.
+    Vista().BazaRecogida(GanadorUltimaBaza);
     return true;
 }
 
@@ -300,48 +260,14 @@ void CambiaCartaTriunfo() {
         return;
     }
     const int slot = PosCartaBuscada;
-    PaloQuePinta = 0;
-    DibujaMazo();
-    HallaPosicionCarta(yo, slot, NumCartas[yo][1]);
     auto& carta = Cartas[yo][1][slot];
-    MueveCarta(p, n, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXCarta, PosYCarta,
-               OrientacionJugador[yo], carta[AtrVista], 0);
     PaloQuePinta = carta[AtrPalo];
     NumeroQuePinta = carta[AtrNumero];
     carta[AtrPalo] = static_cast<int16_t>(p);
     carta[AtrNumero] = static_cast<int16_t>(n);
-    DibujaJugador(yo);
-    MueveCarta(PaloQuePinta, NumeroQuePinta, PosXCarta, PosYCarta, OrientacionJugador[yo],
-               kVistaCara, PosXHuecoMazo - 18, PosYHuecoMazo, kOrientacionDerecha, kVistaCara, 0);
-    DibujaMazo();
+    Vista().TriunfoCambiado(yo, slot, p, n);
     CambioTriunfo = 0;
     DecideJugada();
-}
-
-void RecogeBaza() {
-    Superficie& mesa = Mesa().Fondo();
-    auto dibuja = [&](int s) {
-        if (EstadoJugador[s] != 1 || CartaEnMesa[s][1] == 0) return;
-        DibujaCarta(mesa, PosXJugador[s], PosYJugador[s], kOrientacionDerecha, CartaEnMesa[s][1],
-                    CartaEnMesa[s][2], kVistaCara, 0);
-    };
-    Pausa(150);
-    for (int vez = 0; vez < 2; ++vez) {
-        Pausa(420);
-        BorraRectangulo(mesa, PosXJugador[1], PosYJugador[2], 202, 282);
-        int16_t s = GanadorUltimaBaza;
-        for (int paso = 0; paso < 3; ++paso) {
-            AvanzaJugador(s);
-            if (s == GanadorUltimaBaza) break;
-            dibuja(s);
-        }
-        Mesa().Refresca();
-        Pausa(180);
-        for (int k = 1; k <= 4; ++k) dibuja(k);
-        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
-        Mesa().Refresca();
-    }
-    Pausa(500);
 }
 
 void RobanCartas() {
@@ -359,7 +285,7 @@ void RobanCartas() {
             }
             int16_t una = 1;
             DaCartas(JugadorActual, una, 0);
-            Pausa(80);
+            Vista().Pausa(80);
         }
         AvanzaJugador(JugadorActual);
         if (JugadorActual == GanadorUltimaBaza) break;
@@ -391,8 +317,7 @@ bool FinDeManoBazas() {
             if (EstadoJugador[s] == 1 && puntos(s) == mejor) GanadorMano = static_cast<int16_t>(s);
         }
     }
-    ReproduceSonido(kSonidoFinMano, kSonidoAsincrono);
-    ParpadeaIconoJugador(GanadorMano);
+    Vista().FinDeMano(GanadorMano);
 
     std::string texto;
     int lineas = 0;
@@ -425,14 +350,9 @@ bool FinDeManoBazas() {
                                   : "Ha ganado la mano " + NombreJugador[GanadorMano];
     }
     TextoMensaje = texto;
-    Pausa(750);
-    MuestraMensaje("Final de la mano", TextoMensaje, lineas + 2, 1);
-
-    MuestraBotonContinuar(false);
-    while (EsperandoJugador) {
-        DejaPasarEventos();
-        if (!PartidaEnCurso) return false;
-    }
+    Vista().Pausa(750);
+    Vista().Mensaje("Final de la mano", TextoMensaje, lineas + 2, 0);
+    if (!LosJugadores().EsperaFinDeMano()) return false;
     if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
         TipoManoJugada& r = ManosJugadas[NumMano];
         r.Marcas[GanadorMano][1] = 1;
@@ -446,8 +366,7 @@ bool FinDeManoBazas() {
         }
     }
     ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
-    OcultaPlatos();
-    OcultaBotonContinuar();
+    Vista().ManoTerminada();
     return true;
 }
 

@@ -10,8 +10,6 @@ void PartidaTute();
 
 // The seat in turn gives its low trump for the face-up card under the stock.
 void CambiaCartaTriunfo();
-// The collection animation of the trick on the table.
-void RecogeBaza();
 // After a trick every seat draws one card, the winner first, the face-up card last.
 void RobanCartas();
 // Scores and announces the hand; false when the match was abandoned during its wait.

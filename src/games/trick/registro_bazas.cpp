@@ -2,10 +2,24 @@
 
 #include "core/codigos.h"
 #include "games/trick/brisca.h"
+#include "games/trick/estado_bazas.h"
 #include "games/trick/partida_bazas.h"
 #include "games/trick/tute.h"
 
 namespace vdr {
+
+namespace {
+
+// What a hand of Brisca or Tute must not inherit from the one before.
+void LimpiaEstadoMano() {
+    for (auto& p : CantadoPor) p = 0;
+    for (auto& fila : PaloFalla)
+        for (auto& f : fila) f = false;
+    HayObligacion = false;
+    HayTute = false;
+}
+
+}  // namespace
 
 RegistroJuego RegistroTute() {
     RegistroJuego r;
@@ -13,6 +27,7 @@ RegistroJuego RegistroTute() {
     r.Partida = PartidaTute;
     r.DecideJugada = DecideJugadaTute;
     r.CambiaCartaTriunfo = CambiaCartaTriunfo;
+    r.LimpiaEstadoMano = LimpiaEstadoMano;
     return r;
 }
 
@@ -22,6 +37,7 @@ RegistroJuego RegistroBrisca() {
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
     r.CambiaCartaTriunfo = CambiaCartaTriunfo;
+    r.LimpiaEstadoMano = LimpiaEstadoMano;
     return r;
 }
 

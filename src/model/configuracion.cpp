@@ -1,4 +1,4 @@
-#include "app/configuracion.h"
+#include "model/configuracion.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "table/ordena.h"
+#include "model/ordena.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +11,9 @@
 #include "games/poker/estado_poker.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
-#include "table/estado_senales.h"
-#include "table/ganchos.h"
+#include "model/estado_combinaciones.h"
+#include "model/registro_juegos.h"
+#include "model/vista.h"
 #include "games/poker/tablas_poker.h"
 
 namespace vdr {
@@ -109,7 +110,7 @@ std::vector<int> OrdenChinchon(int jugador) {
         ManoTrabajo[p][1] = Cartas[jugador][1][p][AtrPalo];
         ManoTrabajo[p][2] = Cartas[jugador][1][p][AtrNumero];
     }
-    Llama(ganchosSenales.EvaluaConComodin, jugador, n);
+    if (const auto evalua = JuegoEnCurso().EvaluaConComodin) evalua(jugador, n);
     std::vector<int> posiciones;
     for (int p = 1; p <= n; ++p) {
         const int codigo = CartasEnJugada[p];
@@ -171,7 +172,7 @@ void OrdenaCartas(int jugador) {
         Reconstruye(jugador,
                     JuegoActual == kChinchon ? OrdenChinchon(jugador) : OrdenPorClave(jugador));
     }
-    Llama(ganchosMesa.DibujaJugador, jugador);
+    Vista().JugadorCambiado(jugador);
 }
 
 }  // namespace vdr

@@ -1,0 +1,39 @@
+#pragma once
+// The log of the hand in progress (what was played, by whom, who won each round) and the
+// face-up card of the hand: what the games, the deal and the drawn table all read.
+
+#include <cstdint>
+
+#include "core/reinicio.h"
+
+namespace vdr {
+
+struct EstadoJugadas {
+    // The cards of the round in progress on the table.
+    int16_t CartaEnMesa[5][3]{};  // [seat][1 palo, 2 número]
+    int16_t NumVuelta = 0;
+    int16_t TantosBaza[41]{};
+    int16_t GanadorBaza[41]{};
+    int16_t CartasJugadas[41][5][5]{};  // [trick][seat][1 palo, 2 número, 3 won, 4 cante]
+    int16_t JugadorDeCarta[5][14]{};
+    int16_t PaloQuePinta = 0;
+    int16_t NumeroQuePinta = 0;
+    bool PintaBajoMazo = false;
+    int16_t GanadorMano = 0;
+};
+
+inline EstadoJugadas estadoJugadas;
+inline const bool estadoJugadasRegistrado = RegistraEstado(estadoJugadas);
+
+inline auto& CartaEnMesa = estadoJugadas.CartaEnMesa;
+inline auto& NumVuelta = estadoJugadas.NumVuelta;
+inline auto& TantosBaza = estadoJugadas.TantosBaza;
+inline auto& GanadorBaza = estadoJugadas.GanadorBaza;
+inline auto& CartasJugadas = estadoJugadas.CartasJugadas;
+inline auto& JugadorDeCarta = estadoJugadas.JugadorDeCarta;
+inline auto& PaloQuePinta = estadoJugadas.PaloQuePinta;
+inline auto& NumeroQuePinta = estadoJugadas.NumeroQuePinta;
+inline auto& PintaBajoMazo = estadoJugadas.PintaBajoMazo;
+inline auto& GanadorMano = estadoJugadas.GanadorMano;
+
+}  // namespace vdr

@@ -1,0 +1,473 @@
+#include "table/vista_dibujada.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/puntos.h"
+#include "model/cartas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_jugadas.h"
+#include "model/estado_mano.h"
+#include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
+#include "model/turno.h"
+#include "platform/eventos.h"
+#include "platform/mensajes.h"
+#include "platform/ventana.h"
+#include "table/abanico.h"
+#include "table/bocadillos.h"
+#include "table/continuar.h"
+#include "table/disposicion.h"
+#include "table/esperas.h"
+#include "table/estado_dibujo.h"
+#include "table/estado_senales.h"
+#include "table/estado_disposicion.h"
+#include "table/imagenes.h"
+#include "table/jugador.h"
+#include "table/nombres.h"
+#include "table/raton.h"
+#include "table/reparto_manual.h"
+#include "table/senales.h"
+#include "table/sprites.h"
+#include "table/sugerencia.h"
+#include "table/tantos.h"
+#include "table/ventana_mesa.h"
+#include "table/vuelo.h"
+#include "ui/botones.h"
+#include "ui/cursores.h"
+#include "ui/sonidos.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kCursorReloj = 11;
+constexpr int kSonidoBaza = 26;
+constexpr int kSonidoFinMano = 14;
+constexpr int kSonidoCartaAbierta = 24;
+constexpr int kSonidoEligeMano = 12;
+constexpr int kPausaCartaAbierta = 500;
+// The trump and Pumba's first card lie this far left of the stock.
+constexpr int kDesplazaTriunfo = 18;
+constexpr int kVecesParpadeoTriunfo = 3;
+constexpr int kAnchoBotonMano = 80;
+constexpr int kAltoBotonMano = 23;
+constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
+
+int16_t PosXCinquillo = 0;
+int16_t PosYCinquillo = 0;
+
+void CursorMesa(int codigo) { PonCursor(Mesa(), codigo); }
+
+// Action buttons hidden when a game is prepared, in this order.
+constexpr std::array<int, 14> kBotonesAccion{82, 88, 81, 83, 84,  85,  86,
+                                             96, 97, 98, 99, 100, 101, 102};
+
+void Oculta(const char* nombre, int indice = 0) {
+    if (Control* c = Mesa().Busca(nombre, indice)) c->FijaVisible(false);
+}
+
+void OcultaBotonesAccion() {
+    for (int indice : kBotonesAccion) Oculta("Pic_Pulsador", indice);
+}
+
+void OcultaPlatos() {
+    for (int s = 1; s <= 4; ++s) Oculta("Pic_Tantos", s);
+}
+
+// The action button a game shows for the whole hand, centred in the strip right of the
+// bottom seat's zone.
+void ColocaBotonMano(int indice) {
+    Ventana& mesa = Mesa();
+    Control* encontrado = mesa.Busca("Pic_Pulsador", indice);
+    Control& boton = encontrado ? *encontrado : mesa.Agrega("Pic_Pulsador", indice);
+    const int x = ZonaDerecha[4] + (AnchoMesa - ZonaDerecha[4]) / 2 - kAnchoBotonMano / 2;
+    const int y = ZonaAbajo[4] - 82;
+    boton.Mueve(x, y, kAnchoBotonMano, kAltoBotonMano);
+    DibujaBoton(boton, indice, false, false, kBotonHorizontal);
+    boton.FijaVisible(true);
+}
+
+// Draws the four columns that grow out of the fives, the Rey at the top, each lower card
+// covering the one above it.
+void DibujaColumnas() {
+    Superficie& mesa = Mesa().Fondo();
+    for (int palo = 1; palo <= 4; ++palo) {
+        for (int numero = 13; numero >= 1; --numero) {
+            if (!NumeroEnJuego[numero] || JugadorDeCarta[palo][numero] == 0) continue;
+            PosicionCartaCinquillo(palo, numero);
+            DibujaCarta(mesa, PosXCinquillo, PosYCinquillo, kOrientacionDerecha, palo, numero,
+                        kVistaCara, 0);
+        }
+    }
+    Mesa().Refresca();
+}
+
+// The collection of the trick: twice the other cards vanish under the winner's and come
+// back, then the trick is gone.
+void RecogeBaza(int ganador) {
+    Superficie& mesa = Mesa().Fondo();
+    auto dibuja = [&](int s) {
+        if (EstadoJugador[s] != 1 || CartaEnMesa[s][1] == 0) return;
+        DibujaCarta(mesa, PosXJugador[s], PosYJugador[s], kOrientacionDerecha, CartaEnMesa[s][1],
+                    CartaEnMesa[s][2], kVistaCara, 0);
+    };
+    vdr::Pausa(150);
+    for (int vez = 0; vez < 2; ++vez) {
+        vdr::Pausa(420);
+        BorraRectangulo(mesa, PosXJugador[1], PosYJugador[2], 202, 282);
+        int16_t s = static_cast<int16_t>(ganador);
+        for (int paso = 0; paso < 3; ++paso) {
+            AvanzaJugador(s);
+            if (s == ganador) break;
+            dibuja(s);
+        }
+        Mesa().Refresca();
+        vdr::Pausa(180);
+        for (int k = 1; k <= 4; ++k) dibuja(k);
+        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        Mesa().Refresca();
+    }
+    vdr::Pausa(500);
+}
+
+// Clears a flag of the table whatever way the routine that set it is left: an abandoned
+// match unwinds through it.
+class Bandera {
+public:
+    explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+    ~Bandera() { bandera_ = false; }
+    Bandera(const Bandera&) = delete;
+    Bandera& operator=(const Bandera&) = delete;
+
+private:
+    bool& bandera_;
+};
+
+}  // namespace
+
+void VistaDibujada::Pausa(int ms) { vdr::Pausa(ms); }
+
+void VistaDibujada::Sonido(int id, bool hastaElFinal) {
+    ReproduceSonido(id, hastaElFinal ? kSonidoCompleto : kSonidoAsincrono);
+}
+
+void VistaDibujada::AyudaFase(int tema) { MuestraAyudaFase(tema); }
+
+void VistaDibujada::Mensaje(const std::string& titulo, const std::string& texto, int lineas,
+                            int tema) {
+    MuestraMensaje(titulo, texto, lineas, 1, tema);
+}
+
+void VistaDibujada::BarajaPreparada() {
+    if (JuegoEnCurso().JuegaConPiedras) DispersaPiedras();
+    CargaImagenBaraja(ClaseBaraja);
+}
+
+void VistaDibujada::JuegoPreparado() {
+    PreparaImagenesCartas();
+    SituaCentroMesa();
+    SituaMazoEnHuecoLibre();
+    OcultaBotonesAccion();
+    Oculta("Pic_Apostadora");
+    Oculta("Pic_Sugerencia");
+    CursorMesa(kCursorPorDefecto);
+    OcultaPlatos();
+    LimpiaMesa();
+    OcultaBotonContinuar();
+}
+
+void VistaDibujada::PartidaComenzada() {
+    OcultaPlatos();
+    LimpiaMesa();
+    OcultaBotonContinuar();
+    Oculta("Pic_Apostadora");
+    Oculta("Pic_Sugerencia");
+    OcultaBotonesAccion();
+    for (int codigo = kPrimerJuego; codigo <= kUltimoJuego; ++codigo) {
+        if (const int boton = Juego(codigo).BotonDeMano) Oculta("Pic_Pulsador", boton);
+    }
+}
+
+void VistaDibujada::MesaLimpia() {
+    LimpiaMesa();
+    PosXMazo = PosXMazoInicial;
+    PosYMazo = PosYMazoInicial;
+}
+
+void VistaDibujada::ManoPreparada() {
+    EscribeNombresJugadores();
+    if (const int boton = JuegoEnCurso().BotonDeMano) ColocaBotonMano(boton);
+}
+
+void VistaDibujada::PartidaTerminada() {
+    LimpiaMesa();
+    OcultaPlatos();
+}
+
+void VistaDibujada::PiedrasCambiadas() { DispersaPiedras(); }
+
+void VistaDibujada::MazoCambiado() { DibujaMazo(); }
+
+void VistaDibujada::DescartesCambiados() { DibujaDescartes(); }
+
+void VistaDibujada::SorteoComenzado() {
+    PosXMazo = static_cast<int16_t>(Redondea(CentroMesaX - kAnchoCarta / 2.0));
+    PosYMazo = static_cast<int16_t>(Redondea(CentroPantallaY - kAltoCarta / 2.0));
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasNormales);
+}
+
+void VistaDibujada::CartaSorteada(int jugador, int palo, int numero, int quedan) {
+    DibujaMontonMesa(PosXMazo, PosYMazo, quedan);
+    HallaPosicionCarta(jugador, 1, 1);
+    MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXCarta,
+               PosYCarta, OrientacionJugador[jugador], kVistaCara, 0);
+}
+
+void VistaDibujada::CartaRepartida(int jugador, int slot, int enAbanico) {
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    const auto& carta = Cartas[jugador][1][slot];
+    HallaPosicionCarta(jugador, slot, enAbanico);
+    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo, kOrientacionDerecha,
+               kVistaReverso, PosXCarta, PosYCarta, OrientacionJugador[jugador], carta[AtrVista],
+               carta[AtrTapada]);
+}
+
+void VistaDibujada::CartaRobada(int jugador, int serie, int slot) {
+    VuelaCartaDelMazo(jugador, serie, slot);
+}
+
+void VistaDibujada::TriunfoBajoMazo() {
+    MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
+               PosXHuecoMazo - kDesplazaTriunfo, PosYHuecoMazo, kOrientacionDerecha, kVistaCara, 0);
+    vdr::Pausa(kPausaCartaAbierta);
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    PosXMazo = PosXHuecoMazo;
+    PosYMazo = PosYHuecoMazo;
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+}
+
+void VistaDibujada::PrimerDescarte(int palo, int numero) {
+    vdr::Pausa(kPausaCartaAbierta);
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXDescartes,
+               PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
+    DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
+}
+
+void VistaDibujada::PrimeraCartaCentro() {
+    vdr::Pausa(kPausaCartaAbierta);
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    PosXMazo = PosXHuecoMazo;
+    PosYMazo = PosYHuecoMazo;
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
+               PosXMazoInicial - kDesplazaTriunfo, PosYMazoInicial, kOrientacionDerecha,
+               kVistaCara, 0);
+}
+
+void VistaDibujada::TriunfoDelRepartidor(int jugador, int slot) {
+    auto& carta = Cartas[jugador][1][slot];
+    carta[AtrVista] = kVistaCara;
+    ParpadeaCarta(jugador, slot, kVecesParpadeoTriunfo);
+    carta[AtrVista] = CartasJugador[jugador];
+    DibujaJugador(jugador);
+}
+
+void VistaDibujada::TriunfoCambiado(int jugador, int slot, int palo, int numero) {
+    // The hand already holds the old trump in `slot` and the face-up card is the one given:
+    // the stock is drawn bare while the two cards cross.
+    const int16_t nuevoPalo = PaloQuePinta;
+    const int16_t nuevoNumero = NumeroQuePinta;
+    PaloQuePinta = 0;
+    DibujaMazo();
+    HallaPosicionCarta(jugador, slot, NumCartas[jugador][1]);
+    const auto& carta = Cartas[jugador][1][slot];
+    MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXCarta,
+               PosYCarta, OrientacionJugador[jugador], carta[AtrVista], 0);
+    PaloQuePinta = nuevoPalo;
+    NumeroQuePinta = nuevoNumero;
+    DibujaJugador(jugador);
+    MueveCarta(PaloQuePinta, NumeroQuePinta, PosXCarta, PosYCarta, OrientacionJugador[jugador],
+               kVistaCara, PosXHuecoMazo - kDesplazaTriunfo, PosYHuecoMazo, kOrientacionDerecha,
+               kVistaCara, 0);
+    DibujaMazo();
+}
+
+void VistaDibujada::JugadorCambiado(int jugador) { DibujaJugador(jugador); }
+
+void VistaDibujada::TurnoAvanzado(int) { CursorMesa(kCursorPorDefecto); }
+
+void VistaDibujada::TurnoDe(int) { SenalaTurno(); }
+
+void VistaDibujada::PensandoJugada(bool pensando) {
+    CursorMesa(pensando ? kCursorReloj : kCursorPorDefecto);
+}
+
+void VistaDibujada::CartaLevantada(int jugador, int slot) {
+    auto& carta = Cartas[jugador][1][slot];
+    carta[AtrVista] = kVistaCara;
+    carta[AtrMarca] = 1;
+    DibujaJugador(jugador);
+    vdr::Pausa(500);
+}
+
+void VistaDibujada::CartaJugada(int jugador, int slot, int palo, int numero,
+                                DestinoCarta destino) {
+    int x = PosXJugador[jugador];
+    int y = PosYJugador[jugador];
+    if (destino == DestinoCarta::Columna) {
+        PosicionCartaCinquillo(palo, numero);
+        x = PosXCinquillo;
+        y = PosYCinquillo;
+    }
+    // The card flies from where it stood in the fan, which held one card more.
+    HallaPosicionCarta(jugador, slot, NumCartas[jugador][1] + 1);
+    MueveCarta(palo, numero, PosXCarta, PosYCarta, OrientacionJugador[jugador], kVistaCara, x, y,
+               kOrientacionDerecha, kVistaCara, 0);
+    if (destino == DestinoCarta::Columna) {
+        DibujaColumnas();
+        vdr::Pausa(500);
+    }
+    CursorMesa(kCursorPorDefecto);
+    OcultaSugerencia();
+}
+
+void VistaDibujada::BazaRecogida(int ganador) {
+    OcultaBotonContinuar();
+    RecogeBaza(ganador);
+    BorraRectangulo(Mesa().Fondo(), PosXJugador[1], PosYJugador[2], 202, 282);
+    for (int k = 1; k <= 4; ++k) DibujaTantosJugador(k);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::CartasMostradas(int jugador, const std::vector<int>& posiciones,
+                                   bool devuelveVista) {
+    vdr::Pausa(500);
+    for (int vez = 1; vez <= 3; ++vez) {
+        for (int slot : posiciones) {
+            auto& c = Cartas[jugador][1][slot];
+            c[AtrVista] = kVistaCara;
+            c[AtrMarca] = 1;
+        }
+        vdr::Pausa(180);
+        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        DibujaJugador(jugador);
+        vdr::Pausa(420);
+        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
+            Cartas[jugador][1][slot][AtrMarca] = 2;
+        }
+        if (devuelveVista && vez == 3) {
+            for (int slot : posiciones) Cartas[jugador][1][slot][AtrVista] = CartasJugador[jugador];
+        }
+        DibujaJugador(jugador);
+    }
+}
+
+void VistaDibujada::CartasDescubiertas() { DescubreCartas(0, 1); }
+
+void VistaDibujada::TantosCambiados(int jugador) { DibujaTantosJugador(jugador); }
+
+void VistaDibujada::FinDeMano(int ganador) {
+    ReproduceSonido(kSonidoFinMano, kSonidoAsincrono);
+    ParpadeaIconoJugador(ganador);
+}
+
+void VistaDibujada::ManoTerminada() {
+    OcultaPlatos();
+    OcultaBotonContinuar();
+}
+
+void JugadoresMesa::EsperaJugada() { EsperaContinuar(); }
+
+bool JugadoresMesa::EsperaFinDeMano() {
+    MuestraBotonContinuar(false);
+    while (EsperandoJugador) {
+        DejaPasarEventos();
+        if (!PartidaEnCurso) return false;
+    }
+    return true;
+}
+
+int JugadoresMesa::EligeJugadorMano() {
+    CursorMesa(kCursorPorDefecto);
+    MuestraAviso(kAvisoEligeMano);
+    JugadorElegido = 0;
+    {
+        Bandera eligiendo(EligiendoMano);
+        // The seat under a resting pointer shows at once that it can be picked.
+        RecalculaCursor();
+        // A stopped match ends the wait too: nobody would be left to click.
+        while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
+    }
+    RecalculaCursor();
+    Mesa().Fondo().CajaLlena(PosXAviso, PosYAviso, PosXAviso + 300, PosYAviso + 60, kVerdeMesa);
+    Mesa().Refresca();
+    return JugadorElegido;
+}
+
+bool JugadoresMesa::ReparteManualmente() {
+    vdr::ReparteManualmente();
+    return true;
+}
+
+bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto, int lineas,
+                             int tema) {
+    return MuestraMensaje(titulo, texto, lineas, 2, tema);
+}
+
+bool SeleccionaJugadorMano(int asiento) {
+    if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
+    ReproduceSonido(kSonidoEligeMano, kSonidoCompleto);
+    JugadorElegido = static_cast<int16_t>(asiento);
+    EligiendoMano = false;
+    return true;
+}
+
+void DibujaMontonMesa(int x, int y, int n) {
+    DatosMonton datos;
+    datos.PosXMazo = PosXMazo;
+    datos.PosXDescartes = PosXDescartes;
+    datos.PintaBajoMazo = PintaBajoMazo;
+    datos.PaloQuePinta = PaloQuePinta;
+    datos.NumeroQuePinta = NumeroQuePinta;
+    DibujaMonton(Mesa().Fondo(), x, y, n, datos);
+}
+
+void BorraMontonMesa(int x, int y) { BorraMonton(Mesa().Fondo(), x, y); }
+
+void LimpiaMesa() {
+    Superficie& fondo = Mesa().Fondo();
+    fondo.ColorFondo = kVerdeMesa;
+    fondo.Borra();
+    Mesa().Refresca();
+}
+
+void PosicionCartaCinquillo(int palo, int numero) {
+    AnchoAux = static_cast<int16_t>(
+        std::min(106, static_cast<int>(std::floor((ZonaIzquierda[3] - ZonaDerecha[1] - 1 - 101) / 3.0))));
+    const int x = CentroMesaX - 2 - 2 * AnchoAux + (palo - 1) * AnchoAux;
+    AltoAux = static_cast<int16_t>(std::floor((ZonaArriba[4] - ZonaAbajo[2] - 141) / 9.0));
+    bool sube = false;
+    if (AltoAux < 22) {
+        AltoAux = static_cast<int16_t>(AltoAux - 1);
+        const int encima = numero == 7 ? 10 : numero + 1;
+        if (numero == 5) {
+            sube = JugadorDeCarta[palo][4] != 0 && JugadorDeCarta[palo][6] == 0;
+        } else if (numero != 12 && numero > 5) {
+            sube = JugadorDeCarta[palo][encima] == 0;
+        }
+    }
+    int fila = 12 - numero;
+    if (fila > 2) fila -= 2;
+    const double y = CentroMesaY - (9.0 * AltoAux + 141) / 2 + fila * AltoAux;
+    PosXCinquillo = static_cast<int16_t>(x);
+    PosYCinquillo = static_cast<int16_t>(std::nearbyint(y) - (sube ? 9 : 0));
+}
+
+}  // namespace vdr
