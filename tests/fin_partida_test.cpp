@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/vista.h"
+#include "platform/mensajes.h"
+#include "table/vista_dibujada.h"
+
 #include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "model/estado_marcador.h"
@@ -16,6 +20,23 @@ namespace {
 using namespace vdr;
 namespace fs = std::filesystem;
 
+// The table's part of the end of a match, recorded; its boxes are the program's own.
+class VistaFin final : public VistaMesa {
+public:
+    explicit VistaFin(std::vector<std::string>& pasos) : pasos_(pasos) {}
+    void Mensaje(const std::string& titulo, const std::string& texto, int lineas,
+                 int tema) override {
+        MuestraMensaje(titulo, texto, lineas, 1, tema);
+    }
+    void PartidaTerminada() override {
+        pasos_.push_back(PartidaEnCurso ? "borra" : "borra sin partida");
+        for (int s = 1; s <= 4; ++s) pasos_.push_back("oculta " + std::to_string(s));
+    }
+
+private:
+    std::vector<std::string>& pasos_;
+};
+
 class FinPartida : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,14 +44,12 @@ protected:
         JuegoActual = kBrisca;
         ManosGanadas = {0, 1, 0, 3, 2};
         PartidaEnCurso = true;
-        auto& mesa = EnganchesDeFinPartida();
-        mesa.borraMesa = [this] {
-            pasos.push_back(PartidaEnCurso ? "borra" : "borra sin partida");
-        };
-        mesa.ocultaTantos = [this](int s) { pasos.push_back("oculta " + std::to_string(s)); };
+        InstalaVista(&vista);
+        InstalaJugadores(&jugadores);
     }
     void TearDown() override {
-        RestauraEnganchesFinPartida();
+        InstalaVista(nullptr);
+        InstalaJugadores(nullptr);
     }
     fs::path Fichero() const { return entorno.Carpeta() / "VDR5432.HIS"; }
     size_t RegistrosEscritos() const {
@@ -41,6 +60,8 @@ protected:
                                                "oculta 4"};
     prueba::EntornoPruebas entorno;
     std::vector<std::string> pasos;
+    VistaFin vista{pasos};
+    JugadoresMesa jugadores;
 };
 
 TEST_F(FinPartida, TheWinnerIsAnnouncedInTheSecondPersonForSeatFour) {

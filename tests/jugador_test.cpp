@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/cartas.h"
+
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
 #include "games/mus/valores.h"

@@ -16,7 +16,7 @@
 #include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
+#include "harness/vista_grabada.h"
 #include "model/mazo.h"
 
 namespace {
@@ -101,9 +101,7 @@ TEST(Barajar, TheSameSeedDealsTheSameDeck) {
 TEST(DarCartas, GivesFromTheTopAndLowersWhatTheStockLacks) {
     prueba::EntornoPruebas entorno;
     std::vector<int> vuelos;
-    ganchosMesa.VuelaCartaDelMazo = [&](int j, int s, int slot) {
-        vuelos.push_back(j * 100 + s * 10 + slot);
-    };
+    entorno.vista.robadas = &vuelos;
     JuegoActual = kPumba;
     PreparaBaraja();
     BarajaCartas();

@@ -23,7 +23,8 @@
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos_mano.h"
+#include "table/vista_dibujada.h"
+#include "model/sesion.h"
 #include "model/inicio_mano.h"
 #include "table/ventana_mesa.h"
 
@@ -32,25 +33,32 @@ namespace {
 using namespace vdr;
 namespace fs = std::filesystem;
 
+// The drawn table, with the draw's cards recorded instead of flown.
+class VistaSorteo final : public VistaDibujada {
+public:
+    VistaSorteo(std::vector<int>& sorteados, std::vector<std::pair<int, int>>& cartas)
+        : sorteados_(sorteados), cartas_(cartas) {}
+    void CartaSorteada(int jugador, int palo, int numero, int) override {
+        sorteados_.push_back(jugador);
+        cartas_.push_back({palo, numero});
+    }
+
+private:
+    std::vector<int>& sorteados_;
+    std::vector<std::pair<int, int>>& cartas_;
+};
+
 class Partida : public ::testing::Test {
   protected:
     void SetUp() override {
         CalculaDisposicion(1024, 768);
-        ganchosMano = GanchosMano{};
-        ganchosMano.HallaPosicionCarta = [this](int jugador, int, int) {
-            sorteados.push_back(jugador);
-            return TipoPunto{};
-        };
-        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int, int, int, int,
-                                        int, int) {
-            cartas.push_back({palo, numero});
-        };
+        InstalaVista(&vista);
         piloto.VigilaMesa(&Mesa().Fondo(), "partida-atasco.png");
         for (int juego = kPoker; juego <= kPumba; ++juego) RegistraDriver(juego, nullptr);
     }
     void TearDown() override {
         for (int juego = kPoker; juego <= kPumba; ++juego) RegistraDriver(juego, nullptr);
-        ganchosMano = GanchosMano{};
+        InstalaVista(nullptr);
         DescargaMesa();
     }
 
@@ -82,6 +90,7 @@ class Partida : public ::testing::Test {
     prueba::Piloto piloto{entorno};
     std::vector<int> sorteados;
     std::vector<std::pair<int, int>> cartas;
+    VistaSorteo vista{sorteados, cartas};
     int llamadas = 0;
 };
 

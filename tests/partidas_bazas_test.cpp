@@ -10,7 +10,6 @@
 
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
-#include "app/juegos.h"
 #include "model/partida.h"
 #include "games/trick/estado_bazas.h"
 #include "harness/falsos.h"
@@ -67,10 +66,7 @@ class PartidasBazas : public prueba::MesaAutomatica {
         LimitePartida = limite;
         TurnoSalida = 1;
         Sentido = 1;
-        PreparaBaraja();
-        PreparaImagenesCartas();
-        SituaCentroMesa();
-        SituaMazoEnHuecoLibre();
+        PreparaJuego();
         manoComprobada = 0;
         ComienzaPartida();
         EXPECT_FALSE(PartidaEnCurso);

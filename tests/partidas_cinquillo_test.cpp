@@ -7,7 +7,6 @@
 
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
-#include "app/juegos.h"
 #include "model/partida.h"
 #include "games/cinquillo/cinquillo.h"
 #include "games/trick/estado_bazas.h"
@@ -103,10 +102,7 @@ TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
         LimitePartida = static_cast<int16_t>(corta ? 1 : 2);
         TurnoSalida = 1;
         Sentido = semilla % 2 ? 1 : -1;
-        PreparaBaraja();
-        PreparaImagenesCartas();
-        SituaCentroMesa();
-        SituaMazoEnHuecoLibre();
+        PreparaJuego();
         for (auto& fila : snapshot) std::fill(std::begin(fila), std::end(fila), 0);
         int manoVista = 0;
         piloto.decide = [&] {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table/vista_dibujada.h"
+
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
@@ -453,6 +455,8 @@ TEST_F(Raton, TheLeaderIsTheSeatClicked) {
     piloto.Clic(fuera.x, fuera.y);
     piloto.Ejecuta([] { EXPECT_TRUE(EligiendoMano) << "a seat out of the hand is no choice"; });
     piloto.Clic(dentro.x, dentro.y);
+    JugadoresMesa persona;
+    InstalaJugadores(&persona);
     EligeJugadorMano();
     EXPECT_EQ(JugadorMano, 3);
     EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoEligeMano});

@@ -22,7 +22,8 @@
 #include "model/estado_mesa.h"
 #include "model/estado_mano.h"
 #include "table/ganchos.h"
-#include "table/ganchos_mano.h"
+#include "table/vista_dibujada.h"
+#include "model/registro_juegos.h"
 #include "model/inicio_mano.h"
 #include "model/reparto.h"
 #include "model/mazo.h"
@@ -57,25 +58,87 @@ struct Entrega {
     int abanico;
 };
 
+// The drawn table with the deal's cards, the opening card and the trump's blink recorded
+// instead of shown.
+class VistaReparto final : public VistaDibujada {
+public:
+    std::function<void(int jugador, int slot, int n)> entrega;
+    std::function<void(int palo, int numero, int v0, int v1)> vuelo;
+    std::function<void(int jugador, int slot, int veces)> parpadeo;
+    void CartaRepartida(int jugador, int slot, int n) override {
+        const auto& c = Cartas[jugador][1][slot];
+        entrega(jugador, slot, n);
+        vuelo(c[AtrPalo], c[AtrNumero], kVistaReverso, c[AtrVista]);
+    }
+    void TriunfoBajoMazo() override {
+        vuelo(PaloQuePinta, NumeroQuePinta, kVistaCara, kVistaCara);
+        VistaDibujada::TriunfoBajoMazo();
+    }
+    void PrimerDescarte(int palo, int numero) override {
+        vuelo(palo, numero, kVistaCara, kVistaCara);
+        VistaDibujada::PrimerDescarte(palo, numero);
+    }
+    void PrimeraCartaCentro() override {
+        vuelo(PaloQuePinta, NumeroQuePinta, kVistaCara, kVistaCara);
+        VistaDibujada::PrimeraCartaCentro();
+    }
+    void TriunfoDelRepartidor(int jugador, int slot) override {
+        if (!parpadeo) return VistaDibujada::TriunfoDelRepartidor(jugador, slot);
+        auto& carta = Cartas[jugador][1][slot];
+        carta[AtrVista] = kVistaCara;
+        parpadeo(jugador, slot, 3);
+        carta[AtrVista] = CartasJugador[jugador];
+    }
+};
+
+// The person at the table, with what happens when the notice to choose the first player
+// shows.
+class PersonaReparto final : public Jugadores {
+public:
+    std::function<void(const std::string& texto)> aviso;
+    int borrados = 0;
+    void EsperaJugada() override { mesa_.EsperaJugada(); }
+    bool EsperaFinDeMano() override { return mesa_.EsperaFinDeMano(); }
+    int EligeJugadorMano() override {
+        if (aviso) aviso(kAvisoEligeMano);
+        const int elegido = mesa_.EligeJugadorMano();
+        ++borrados;
+        return elegido;
+    }
+    bool ReparteManualmente() override { return false; }
+    bool Pregunta(const std::string& t, const std::string& x, int l, int tema) override {
+        return mesa_.Pregunta(t, x, l, tema);
+    }
+
+private:
+    JugadoresMesa mesa_;
+};
+
 class Reparto : public ::testing::Test {
   protected:
     void SetUp() override {
         CalculaDisposicion(1024, 768);
-        ganchosMano = GanchosMano{};
-        ganchosMano.HallaPosicionCarta = [this](int jugador, int slot, int n) {
+        vista.entrega = [this](int jugador, int slot, int n) {
             entregas.push_back({jugador, slot, n});
-            return TipoPunto{static_cast<int16_t>(100 * jugador), static_cast<int16_t>(slot)};
         };
-        ganchosMano.MueveCarta = [this](int palo, int numero, int, int, int, int v0, int, int, int,
-                                        int v1, int) {
+        vista.vuelo = [this](int palo, int numero, int v0, int v1) {
             vuelos.push_back({palo, numero});
             vistas.push_back({v0, v1});
         };
+        InstalaVista(&vista);
+        InstalaJugadores(&persona);
         piloto.VigilaMesa(&Mesa().Fondo(), "reparto-atasco.png");
     }
     void TearDown() override {
-        ganchosMano = GanchosMano{};
+        InstalaVista(nullptr);
+        InstalaJugadores(nullptr);
         DescargaMesa();
+    }
+
+    // The points each seat has scored in the match so far, as the hand records keep them.
+    static void Totales(const std::function<int(int)>& puntos) {
+        for (int s = 1; s <= 4; ++s) ManosJugadas[1].Anotacion[s] = std::to_string(puntos(s));
+        if (NumMano < 1) NumMano = 0;
     }
 
     void Juego(int16_t juego, std::vector<int> encendidos) {
@@ -101,6 +164,8 @@ class Reparto : public ::testing::Test {
     std::vector<Entrega> entregas;
     std::vector<std::pair<int, int>> vuelos;
     std::vector<std::pair<int, int>> vistas;
+    VistaReparto vista;
+    PersonaReparto persona;
 };
 
 struct Patron {
@@ -122,7 +187,7 @@ TEST_P(PatronesDeReparto, FiftyHandsDealEveryCardOnce) {
     if (p.juego == kChinchon) {
         // Seat 3 has reached the limit and is out of the match.
         LimitePartida = 50;
-        ganchosMano.TotalPuntosJugador = [](int s) { return s == 3 ? 55 : 10; };
+        Totales([](int s) { return s == 3 ? 55 : 10; });
     }
     int16_t manoAnterior = JugadorMano;
     for (int h = 1; h <= 50; ++h) {
@@ -192,7 +257,7 @@ TEST_F(Reparto, TuteForFourTurnsUpTheDealersLastCard) {
     JugadorMano = 3;
     NumMano = 1;
     std::vector<std::pair<int, int>> parpadeos;
-    ganchosMano.ParpadeaCarta = [&](int jugador, int slot, int veces) {
+    vista.parpadeo = [&](int jugador, int slot, int veces) {
         parpadeos.push_back({jugador, slot});
         EXPECT_EQ(veces, 3);
         EXPECT_EQ(Cartas[jugador][1][slot][AtrVista], 2);
@@ -219,7 +284,7 @@ TEST_F(Reparto, PumbaLaysItsFirstCardLeftOfTheStocksHome) {
     EXPECT_EQ(CartasJugadas[0][0][2], NumeroQuePinta);
     EXPECT_EQ(JugadorDeCarta[PaloQuePinta][NumeroQuePinta], 9);
     EXPECT_EQ(PosXMazo, PosXHuecoMazo);
-    Control* boton = Mesa().Busca("Pic_Pulsador", kBotonPumba);
+    Control* boton = Mesa().Busca("Pic_Pulsador", vdr::Juego(kPumba).BotonDeMano);
     ASSERT_NE(boton, nullptr);
     EXPECT_TRUE(boton->Visible());
     EXPECT_EQ(boton->Ancho(), 80);
@@ -229,7 +294,7 @@ TEST_F(Reparto, PumbaLaysItsFirstCardLeftOfTheStocksHome) {
 TEST_F(Reparto, ChinchonEndsTheMatchWhenOnePlayerIsLeft) {
     Juego(kChinchon, {1, 3});
     LimitePartida = 50;
-    ganchosMano.TotalPuntosJugador = [](int s) { return s == 1 ? 50 : 12; };
+    Totales([](int s) { return s == 1 ? 50 : 12; });
     IniciaMano();
     EXPECT_FALSE(PartidaEnCurso);
     EXPECT_FALSE(ManoEnCurso);
@@ -245,11 +310,11 @@ TEST_F(Reparto, AFirstPlayerWhoCannotLeadGivesWayToTheNext) {
         entregas.clear();
         Juego(kChinchon, {1, 2, 3});
         LimitePartida = 50;
-        ganchosMano.TotalPuntosJugador = [](int s) { return s == 2 ? 60 : 0; };
+        Totales([](int s) { return s == 2 ? 60 : 0; });
         TurnoSalida = 2;  // nothing moves the first player before the deal
         JugadorMano = mano;
         NumMano = 3;
-        ganchosMano.MuestraAviso = [this](const std::string&) {
+        persona.aviso = [this](const std::string&) {
             piloto.Ejecuta([] { SeleccionaJugadorMano(1); });
         };
         IniciaMano();
@@ -300,8 +365,7 @@ TEST_F(Reparto, BlackJackDealsFiftyHandsAcrossNewShoes) {
         usadas.clear();
         ++barajadas;
     };
-    ganchosMano.MueveCarta = [&](int palo, int numero, int, int, int, int, int, int, int, int,
-                                 int) {
+    vista.vuelo = [&](int palo, int numero, int, int) {
         EXPECT_EQ(std::make_pair(palo, numero), std::make_pair(int(Mazo[SiguienteCarta - 1][1]),
                                                                int(Mazo[SiguienteCarta - 1][2])));
         usadas[{palo, numero}]++;
@@ -347,17 +411,15 @@ class EleccionMano : public Reparto {
     void Prepara(int16_t juego) {
         Juego(juego, {1, 2, 4});
         TurnoSalida = 2;
-        ganchosMano.MuestraAviso = [this](const std::string& texto) {
+        persona.aviso = [this](const std::string& texto) {
             aviso = texto;
             // The person first clicks the switched-off seat, then seat 4.
             piloto.Ejecuta([this] { tomados.push_back(SeleccionaJugadorMano(3)); });
             piloto.Ejecuta([this] { tomados.push_back(SeleccionaJugadorMano(4)); });
         };
-        ganchosMano.BorraAviso = [this] { ++borrados; };
     }
     std::string aviso;
     std::vector<bool> tomados;
-    int borrados = 0;
 };
 
 TEST_F(EleccionMano, AClickOnASeatThatTakesPartEndsTheChoice) {
@@ -367,7 +429,7 @@ TEST_F(EleccionMano, AClickOnASeatThatTakesPartEndsTheChoice) {
     EXPECT_EQ(tomados, (std::vector<bool>{false, true}));
     EXPECT_EQ(JugadorMano, 4);
     EXPECT_FALSE(EligiendoMano);
-    EXPECT_EQ(borrados, 1);
+    EXPECT_EQ(persona.borrados, 1);
     EXPECT_EQ(piloto.sonidos.back(), kSonidoEligeMano);
     EXPECT_TRUE(ManoEnCurso);
     // Outside the choice a click on a seat is not taken.
@@ -384,7 +446,7 @@ TEST_F(EleccionMano, InTheBankingGamesTheBankSitsBeforeTheChosenSeat) {
 
 TEST_F(EleccionMano, AStoppedMatchEndsTheWaitWithoutAChoice) {
     Prepara(kBrisca);
-    ganchosMano.MuestraAviso = [this](const std::string&) {
+    persona.aviso = [this](const std::string&) {
         piloto.Ejecuta([] { PartidaEnCurso = false; });
     };
     JugadorMano = 2;

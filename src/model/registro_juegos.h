@@ -37,5 +37,7 @@ struct RegistroJuego {
 const RegistroJuego& Juego(int codigo);
 // The record of JuegoActual.
 const RegistroJuego& JuegoEnCurso();
+// Puts another record in the place of its game's, until ReiniciaEstado (tests).
+void SustituyeJuego(const RegistroJuego& registro);
 
 }  // namespace vdr

@@ -23,6 +23,7 @@
 #include "table/esperas.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
+#include "table/ganchos.h"
 #include "table/estado_disposicion.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
@@ -46,15 +47,12 @@ namespace {
 constexpr int kCursorReloj = 11;
 constexpr int kSonidoBaza = 26;
 constexpr int kSonidoFinMano = 14;
-constexpr int kSonidoCartaAbierta = 24;
-constexpr int kSonidoEligeMano = 12;
 constexpr int kPausaCartaAbierta = 500;
 // The trump and Pumba's first card lie this far left of the stock.
 constexpr int kDesplazaTriunfo = 18;
 constexpr int kVecesParpadeoTriunfo = 3;
 constexpr int kAnchoBotonMano = 80;
 constexpr int kAltoBotonMano = 23;
-constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
 
 int16_t PosXCinquillo = 0;
 int16_t PosYCinquillo = 0;
@@ -150,9 +148,7 @@ private:
 
 void VistaDibujada::Pausa(int ms) { vdr::Pausa(ms); }
 
-void VistaDibujada::Sonido(int id, bool hastaElFinal) {
-    ReproduceSonido(id, hastaElFinal ? kSonidoCompleto : kSonidoAsincrono);
-}
+void VistaDibujada::Sonido(int id, bool hastaElFinal) { Llama(ganchosMesa.ReproduceSonido, id, hastaElFinal); }
 
 void VistaDibujada::AyudaFase(int tema) { MuestraAyudaFase(tema); }
 
@@ -247,13 +243,13 @@ void VistaDibujada::TriunfoBajoMazo() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
 }
 
 void VistaDibujada::PrimerDescarte(int palo, int numero) {
     vdr::Pausa(kPausaCartaAbierta);
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
     MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXDescartes,
                PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
@@ -265,7 +261,7 @@ void VistaDibujada::PrimeraCartaCentro() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
     MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
                PosXMazoInicial - kDesplazaTriunfo, PosYMazoInicial, kOrientacionDerecha,
                kVistaCara, 0);
@@ -423,7 +419,7 @@ bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto
 
 bool SeleccionaJugadorMano(int asiento) {
     if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    ReproduceSonido(kSonidoEligeMano, kSonidoCompleto);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
     JugadorElegido = static_cast<int16_t>(asiento);
     EligiendoMano = false;
     return true;

@@ -7,7 +7,14 @@
 
 namespace vdr {
 
-class VistaDibujada final : public VistaMesa {
+// The sound of a seat chosen as the first player.
+constexpr int kSonidoEligeMano = 12;
+// The sound of the opening card laid on the table.
+constexpr int kSonidoCartaAbierta = 24;
+// The notice while the person chooses the first player.
+inline constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
+
+class VistaDibujada : public VistaMesa {
 public:
     void Pausa(int ms) override;
     void Sonido(int id, bool hastaElFinal) override;

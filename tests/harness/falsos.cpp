@@ -59,6 +59,8 @@ EntornoPruebas::EntornoPruebas() : ganchos_(vdr::ganchosMesa) {
     vdr::DirDatos = carpeta_.string() + "/";
     // The pictures, sounds and strips the generator drew.
     vdr::FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
+    vdr::InstalaVista(&vista);
+    vdr::InstalaJugadores(nullptr);
 }
 
 EntornoPruebas::~EntornoPruebas() {
@@ -69,6 +71,8 @@ EntornoPruebas::~EntornoPruebas() {
     vdr::ElAzar().LiberaSemilla();
     vdr::OlvidaAbandono();
     vdr::ganchosMesa = ganchos_;
+    vdr::InstalaVista(nullptr);
+    vdr::InstalaJugadores(nullptr);
     vdr::ReiniciaEstado();
 }
 

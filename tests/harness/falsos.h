@@ -11,6 +11,7 @@
 #include "platform/sonido.h"
 #include "platform/voz.h"
 #include "harness/falsos_multimedia.h"
+#include "harness/vista_grabada.h"
 #include "table/ganchos.h"
 
 namespace prueba {
@@ -63,6 +64,9 @@ public:
     const std::filesystem::path& Carpeta() const { return carpeta_; }
 
     vdr::RelojVirtual reloj;
+    // What a match tells the table, logged; installed for every test until one installs
+    // another view.
+    VistaGrabada vista;
     MensajesGrabados mensajes;
     AyudaGrabada ayuda;
     PantallaFalsa pantalla;

@@ -4,9 +4,11 @@
 // the whole-match tests.
 
 #include <cstdint>
+#include <string>
 
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
+#include "model/estado_marcador.h"
 #include "model/partida.h"
 #include "model/vista.h"
 #include "platform/azar.h"
@@ -49,6 +51,24 @@ inline void JuegaPartida(uint64_t semilla) {
 inline void JuegaPartida(int16_t juego, uint64_t semilla) {
     PreparaPartida(juego);
     JuegaPartida(semilla);
+}
+
+// The records of the match just played, as the match tool prints them: its winner and, per
+// hand, who led and each seat's mark, points, count and detail.
+inline std::string ResumenPartida(uint64_t semilla) {
+    using namespace vdr;
+    std::string r = "partida " + std::to_string(semilla) + ": ganador " +
+                    std::to_string(GanadorPartida) + ", " + std::to_string(NumMano) + " manos\n";
+    for (int h = 1; h <= NumMano && h <= kMaxManosJugadas; ++h) {
+        const auto& m = ManosJugadas[h];
+        r += "  mano " + std::to_string(h) + " sale " + m.Sale + ":";
+        for (int s = 1; s <= 4; ++s) {
+            r += " [" + std::to_string(m.Marcas[s][1]) + " " + m.Anotacion[s] + " " +
+                 std::to_string(m.Contador[s]) + " '" + m.Detalle[s] + "']";
+        }
+        r += "\n";
+    }
+    return r;
 }
 
 }  // namespace automatica

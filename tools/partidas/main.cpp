@@ -34,18 +34,7 @@ int main(int argc, char** argv) {
     const bool detalle = argc > 4 && std::string(argv[4]) == "--detalle";
     for (int i = 0; i < n; ++i) {
         automatica::JuegaPartida(juego, semilla + static_cast<uint64_t>(i));
-        if (detalle) {
-            std::printf("partida %llu: ganador %d, %d manos\n",
-                        static_cast<unsigned long long>(semilla + i), GanadorPartida, NumMano);
-            for (int h = 1; h <= NumMano; ++h) {
-                const auto& r = ManosJugadas[h];
-                std::printf("  mano %d sale %s:", h, r.Sale.c_str());
-                for (int s = 1; s <= 4; ++s)
-                    std::printf(" [%d %s %d '%s']", r.Marcas[s][1], r.Anotacion[s].c_str(),
-                                r.Contador[s], r.Detalle[s].c_str());
-                std::printf("\n");
-            }
-        }
+        if (detalle) std::fputs(automatica::ResumenPartida(semilla + static_cast<uint64_t>(i)).c_str(), stdout);
         manos += NumMano;
         ++victorias[GanadorPartida];
         for (int s = 1; s <= 4; ++s) {
