@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/puntos.h"
+#include "core/reinicio.h"
 #include "core/textos.h"
 #include "games/mus/estado_mus.h"
 #include "model/cartas.h"
@@ -30,6 +31,10 @@ constexpr int kNumeroSorteoEspanola = 1;
 constexpr int kNumeroSorteoFrancesa = 11;
 std::array<DriverPartida, kPumba + 1>& Drivers() {
     static std::array<DriverPartida, kPumba + 1> drivers;
+    // The games made playable go with the rest of the state: a test that registers them
+    // must not leave a playable game to the tests after it.
+    static const bool reinicio = (RegistraReinicio([] { drivers = {}; }), true);
+    (void)reinicio;
     return drivers;
 }
 
