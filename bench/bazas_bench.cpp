@@ -56,12 +56,22 @@ void BM_CalculaFinalBazas(benchmark::State& estado) {
 // more than a Brisca hand ever holds: an upper bound of every search the program makes.
 BENCHMARK(BM_CalculaFinalBazas)->Arg(53)->Arg(54)->Unit(benchmark::kMillisecond);
 
-// Whole automatic matches of four computer players, with every card drawn and flown.
+// Whole automatic matches of four computer players on the silent view: the rules alone.
 void BM_PartidaAutomatica(benchmark::State& estado) {
-    automatica::Prepara();
     uint64_t semilla = 1;
     for (auto _ : estado) automatica::JuegaPartida(static_cast<int16_t>(estado.range(0)), semilla++);
 }
 BENCHMARK(BM_PartidaAutomatica)->Arg(53)->Arg(54)->Arg(56)->Unit(benchmark::kMillisecond);
+
+// A thousand matches, as the match tool plays them: matches per second in the counters.
+void BM_MilPartidas(benchmark::State& estado) {
+    for (auto _ : estado) {
+        for (uint64_t semilla = 1; semilla <= 1000; ++semilla)
+            automatica::JuegaPartida(static_cast<int16_t>(estado.range(0)), semilla);
+    }
+    estado.counters["partidas/s"] =
+        benchmark::Counter(1000.0 * static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MilPartidas)->Arg(53)->Arg(54)->Arg(56)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

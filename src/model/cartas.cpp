@@ -23,7 +23,7 @@ int16_t CodigoCarta(int palo, int numero) {
 }
 
 void DescomponeCarta(int codigo) {
-    // Before any deck set-up there is no divisor; the old program failed here.
+    // Before any deck set-up there is no divisor: give nothing rather than divide by zero.
     if (CartasPorPalo <= 0) return;
     const int palo = (codigo - 1) / CartasPorPalo + 1;
     const int numero = codigo - (palo - 1) * CartasPorPalo;

@@ -46,7 +46,7 @@ bool BuscaCarta(int jugador, int palo, int numero);
 // seat unless a card is being dragged. NumCartas is the caller's to keep right.
 void CompactaMano(int jugador);
 
-// C(n, k); 1 for k ≤ 0, 0 for k > n. Exact in 64 bits: the old 16-bit result overflowed
+// C(n, k); 1 for k ≤ 0, 0 for k > n. Exact in 64 bits: a 16-bit result would overflow
 // for counts such as C(40, 4).
 int64_t Combinaciones(int n, int k);
 

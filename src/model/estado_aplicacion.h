@@ -13,7 +13,7 @@
 namespace vdr {
 
 
-// Per seat, index 0 unused (or the pot / the centre pile where the Part says so).
+// Per seat, index 0 unused (or, for chips and piles, the pot or the centre pile).
 template <typename T>
 using PorAsiento = std::array<T, 5>;
 

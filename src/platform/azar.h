@@ -15,7 +15,7 @@ public:
     // Fixes the sequence: every later SiembraDelReloj() is ignored.
     void FijaSemilla(uint64_t semilla);
     void LiberaSemilla() { fija_ = false; }
-    // A number in [0, 1), like the old Rnd.
+    // A number in [0, 1): every draw of the games scales it.
     double Rnd();
     // A whole number in [desde, hasta].
     int Entero(int desde, int hasta);

@@ -268,7 +268,7 @@ int ConvierteBooleano(std::string_view texto, bool& valor) {
 }
 
 double ValorInicial(std::string_view texto) {
-    // Blanks are skipped anywhere, as the old Val did.
+    // Blanks are skipped anywhere: the fixed columns pad numbers with them.
     std::string limpio;
     for (char c : texto) {
         if (c != ' ' && c != '\t') limpio.push_back(c);

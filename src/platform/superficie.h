@@ -1,5 +1,5 @@
 #pragma once
-// A persistent drawing surface: what the old picture boxes drew on. Drawing never shows
+// A persistent drawing surface that keeps what was drawn on it. Drawing never shows
 // anything by itself; Refresca() shows the surface at once.
 
 #include <functional>
@@ -62,7 +62,7 @@ public:
 
     // Text at the print position in the fore colour (on the back colour unless
     // transparent). Escribe leaves the position after the text; Imprime goes to the next
-    // line (x back to 0), as the old Print did.
+    // line (x back to 0), so successive writes read as lines of text.
     void Escribe(std::string_view texto);
     void Imprime(std::string_view texto);
     int AnchoTexto(std::string_view texto) const;

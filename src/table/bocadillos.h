@@ -10,7 +10,7 @@
 
 namespace vdr {
 
-// The table window's font (a face of the size of the old "MS Sans Serif").
+// The table window's font: a plain sans face, small enough for the bubbles and notices.
 QFont FuenteMesa(int puntos, bool negrita);
 
 // Writes on the table clipped to a rectangle (corners both included, as BorraRectangulo

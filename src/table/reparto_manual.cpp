@@ -39,7 +39,8 @@ constexpr int kAltoBoton87 = 23;
 
 int AltoAreaRejilla() { return (AltoFilaRejilla + 2) * FilasRejilla; }
 
-// Rounds to the nearest integer, halves to the even neighbour, as the old CInt did.
+// Rounds to the nearest integer, halves to the even neighbour, like every rounding of the
+// program.
 int RedondeoPar(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 bool EnBaraja(int codigo) {

@@ -84,6 +84,14 @@ void Piloto::Ejecuta(std::function<void()> manejador) { cola_.push_back(std::mov
 
 void Piloto::VigilaMesa(const vdr::Superficie* mesa, std::filesystem::path png) {
     mesa_ = mesa;
+    // A bare file name goes to the build folder's own place for stuck tables, wherever the
+    // tests run from: never into the sources.
+    if (png.is_relative()) {
+        const std::filesystem::path carpeta = std::filesystem::path(VENDRILA_CARPETA_PROGRAMA) / "atascos";
+        std::error_code ec;
+        std::filesystem::create_directories(carpeta, ec);
+        png = carpeta / png;
+    }
     png_ = std::move(png);
 }
 

@@ -20,7 +20,8 @@
 // true when it acted), else a click on Continue while the button waits. Message boxes are
 // answered by the fake of EntornoPruebas (its script, then `respuestaLibre`).
 //
-// Watchdog. A test fails, the table is saved as a PNG (when one is watched) and `Atasco` is
+// Watchdog. A test fails, the table is saved as a PNG (when one is watched; a bare file name
+// lands in the build folder's atascos/) and `Atasco` is
 // thrown to unwind the driver when `maxSinProgreso` DejaPasarEventos() calls go by without
 // the virtual clock moving or an event being delivered, or when the virtual clock passes
 // `maxTiempoVirtual` ms from the start (checked at every repaint too).

@@ -31,6 +31,8 @@ inline void Prepara() {
 // JuegaPartida.
 inline void PreparaPartida(int16_t juego) {
     using namespace vdr;
+    // A reset of the state in between (a benchmark's set-up) takes the drivers with it.
+    RegistraDriversJuegos();
     JuegoActual = juego;
     for (int s = 1; s <= 4; ++s) {
         EstadoJugador[s] = 1;
