@@ -13,6 +13,7 @@
 #include "games/mus/valores.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
+#include "juegos_prueba.h"
 #include "platform/ventana.h"
 #include "table/continuar.h"
 #include "table/esperas.h"
@@ -66,7 +67,6 @@ class Pulsadores : public ::testing::Test {
         DescargaMesa();
         RestauraEnlaces();
         ganchosPulsadores = {};
-        ganchosOpciones = {};
     }
 
     Control& Boton(int b) {
@@ -283,11 +283,14 @@ TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
                          texto + " " + std::to_string(color) + " " + std::to_string(estilo));
     };
     ganchosMesa.DibujaJugador = [&](int j) { hechos.push_back("jugador " + std::to_string(j)); };
-    ganchosPulsadores.OcultaApostadora = [&] { hechos.push_back("oculta apostadora"); };
-    ganchosPulsadores.DibujaFichasJugador = [&](int j) {
-        hechos.push_back("fichas " + std::to_string(j));
-    };
-    ganchosPulsadores.DibujaApostadora = [&] { hechos.push_back("apostadora"); };
+    // Siete y media's betting panel is not built yet: recorders stand in for it.
+    static std::vector<std::string>* panel;
+    panel = &hechos;
+    RegistroJuego siete = prueba::CopiaDe(kSieteYMedia);
+    siete.OcultaApostadora = [] { panel->push_back("oculta apostadora"); };
+    siete.DibujaFichasJugador = [](int j) { panel->push_back("fichas " + std::to_string(j)); };
+    siete.DibujaApostadora = [] { panel->push_back("apostadora"); };
+    prueba::JuegosSustituidos sustituto{siete};
 
     JuegoActual = kBlackJack;
     JugadorActual = 3;

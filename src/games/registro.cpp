@@ -3,7 +3,13 @@
 #include <array>
 
 #include "core/codigos.h"
+#include "games/blackjack/registro_blackjack.h"
+#include "games/chinchon/registro_chinchon.h"
 #include "games/cinquillo/registro_cinquillo.h"
+#include "games/mus/registro_mus.h"
+#include "games/poker/registro_poker.h"
+#include "games/pumba/registro_pumba.h"
+#include "games/siete/registro_siete.h"
 #include "games/trick/registro_bazas.h"
 #include "model/estado_aplicacion.h"
 #include "model/registro_juegos.h"
@@ -12,26 +18,47 @@ namespace vdr {
 
 namespace {
 
-const RegistroJuego& Fila(int codigo) {
-    static const std::array<RegistroJuego, 9> filas = {
-        RegistroJuego{kPoker},
-        RegistroJuego{kBlackJack},
+using Filas = std::array<RegistroJuego, 9>;
+
+Filas FilasPropias() {
+    return {
+        RegistroPoker(),
+        RegistroBlackJack(),
         RegistroTute(),
         RegistroBrisca(),
-        RegistroJuego{kSieteYMedia},
+        RegistroSieteYMedia(),
         RegistroCinquillo(),
-        RegistroJuego{kMus},
-        RegistroJuego{kChinchon},
-        RegistroJuego{kPumba},
+        RegistroMus(),
+        RegistroChinchon(),
+        RegistroPumba(),
     };
+}
+
+// Built on first use, so that no row depends on the order in which the program's files
+// are initialised.
+Filas& LasFilas() {
+    static Filas filas = FilasPropias();
+    return filas;
+}
+
+bool EsCodigoDeJuego(int codigo) { return codigo >= kPoker && codigo <= kPumba; }
+
+const RegistroJuego& Fila(int codigo) {
     static const RegistroJuego desconocido{};
-    if (codigo < kPoker || codigo > kPumba) return desconocido;
-    return filas[static_cast<size_t>(codigo - kPoker)];
+    if (!EsCodigoDeJuego(codigo)) return desconocido;
+    return LasFilas()[static_cast<size_t>(codigo - kPoker)];
 }
 
 }  // namespace
 
 const RegistroJuego& Juego(int codigo) { return Fila(codigo); }
 const RegistroJuego& JuegoEnCurso() { return Fila(JuegoActual); }
+
+void SustituyeJuego(const RegistroJuego& registro) {
+    if (!EsCodigoDeJuego(registro.codigo)) return;
+    LasFilas()[static_cast<size_t>(registro.codigo - kPoker)] = registro;
+}
+
+void RestauraJuegos() { LasFilas() = FilasPropias(); }
 
 }  // namespace vdr

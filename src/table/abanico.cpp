@@ -8,6 +8,7 @@
 #include "table/estado_disposicion.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/imagenes.h"
@@ -106,7 +107,7 @@ void CalculaZonaJugador(int jugador) {
 
 void BorraZonaJugador(int zona) {
     Superficie& mesa = Mesa().Fondo();
-    if (JuegoActual == kMus && zona >= 1 && zona <= 4) {
+    if (JuegoEnCurso().JuegaConPiedras && zona >= 1 && zona <= 4) {
         BorraRectangulo(mesa, PosX[zona + kElementoPiedras][1], PosY[zona + kElementoPiedras][1],
                         AnchoZonaJugador[zona], AltoZonaJugador[zona]);
         return;

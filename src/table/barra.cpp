@@ -6,11 +6,11 @@
 #include "app/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
-#include "games/mus/estado_mus.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
@@ -42,7 +42,7 @@ bool EstadisticasRehusadas() {
         const int j = JugadorActual;
         return j >= 1 && j <= 4 && CartasJugador[j] == 1;
     }
-    return JuegoActual != kTute && JuegoActual != kBrisca;
+    return !JuegoEnCurso().TieneEstadisticas;
 }
 
 void NuevaPartida() {
@@ -77,7 +77,7 @@ bool VentanaNormas() {
     MsgPantallaCompleta = true;
     Llama(ganchosBarra.MuestraNormas);
     MsgPantallaCompleta = false;
-    if (JuegoActual != JuegoAlAbrirNormas) {
+    if (JuegoAlAbrirNormas != JuegoActual) {
         Mesa().AplicaCursor(kCursorReloj);
         Mesa().Refresca();
         PideCambioJuego();
@@ -120,16 +120,9 @@ void SalDelPrograma() {
         RepartoManualEnCurso = false;
         ManoEnCurso = false;
     }
-    if (JuegoActual == kPoker || JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
-        ConsolidaFichas();
-    }
-    if (JuegoActual == kMus && FaseJuego < 9) {
-        int inicio = 0;
-        for (int k = 0; k <= 4; ++k) inicio += PiedrasInicioMano[k];
-        if (inicio >= 1) {
-            for (int k = 0; k <= 4; ++k) Piedras[k] = PiedrasInicioMano[k];
-        }
-    }
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.JuegaConFichas) ConsolidaFichas();
+    if (juego.AlDejarLaMano) juego.AlDejarLaMano();
     GuardaConfiguracionGeneral();
     GuardaConfiguracionJuego();
     Mesa().Cierra();
@@ -145,7 +138,7 @@ bool BotonBarraRehusado(int indice) {
             return entreManos;
         case kBotonPersonalizar: {
             const bool repartoAutomatico =
-                (JuegoActual == kCinquillo || JuegoActual == kPumba) && SistemaReparto == 1;
+                JuegoEnCurso().RepartoSinPausaEntreManos && SistemaReparto == 1;
             return !ganchosBarra.MuestraPersonal || EligiendoMano || RepartoEnCurso ||
                    (repartoAutomatico && entreManos);
         }

@@ -3,9 +3,6 @@
 #include <QFontMetrics>
 
 #include "model/partida.h"
-#include "games/cinquillo/cinquillo.h"
-#include "games/trick/partida_bazas.h"
-#include "games/trick/tute.h"
 #include "table/tutor.h"
 #include "platform/ventana.h"
 #include "model/fin_partida.h"
@@ -90,9 +87,7 @@ void ConectaMesaCompleta() {
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
     // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
     ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
-    ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
     EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
-    ganchosRaton.CambiaCartaTriunfo = CambiaCartaTriunfo;
     ganchosBarra.AlPedirTutor = MuestraTutor;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
@@ -135,15 +130,6 @@ void ConectaMesaCompleta() {
 
     ganchosMano.ReparteManual = ReparteManualmente;
     ganchosPulsadores.ReparteRestantesAlAzar = ReparteRestantesAlAzar;
-    ganchosRaton.CursorRepartoManual = CursorRepartoManual;
-    ganchosRaton.PulsaRepartoManual = PulsaRepartoManual;
-    ganchosRaton.EmpiezaArrastre = EmpiezaArrastre;
-    ganchosRaton.MueveArrastre = MueveArrastre;
-    ganchosRaton.SueltaArrastre = SueltaArrastre;
-    ganchosArrastre.RehaceDecision = [] {
-        if (JuegoActual == kTute) DecideJugadaTute();
-        if (JuegoActual == kCinquillo) DecideJugadaCinquillo();
-    };
 
     ganchosPulsadores.DibujaTantosJugador = DibujaTantosJugador;
     ganchosPulsadores.PonBocadillo = [](int j, int serie, const std::string& texto, QRgb color,
@@ -153,7 +139,6 @@ void ConectaMesaCompleta() {
         EstiloBocadillo[j][serie] = static_cast<int16_t>(estilo);
         MuestraBocadillo(j, 0);
     };
-    ganchosOpciones.OrdenaCartas = OrdenaCartas;
 
     EnganchesDeFinPartida().borraMesa = LimpiaMesa;
     EnganchesDeFinPartida().ocultaTantos = [](int asiento) {
@@ -170,7 +155,6 @@ void DesconectaMesa() {
     ganchosSenales = GanchosSenales{};
     ganchosJugador = GanchosJugador{};
     ganchosPulsadores = GanchosPulsadores{};
-    ganchosOpciones = GanchosOpciones{};
     EnlacesCajaMensajes().recalculaCursor = nullptr;
     RestauraEnganchesFinPartida();
 }

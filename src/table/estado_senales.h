@@ -36,10 +36,6 @@ constexpr int kLadoIcono = 32;
 constexpr int kXMarcaTriste = 129;
 constexpr int kXMascaraFicha = 162;
 
-// The Chinchón evaluation holds up to 25 cards.
-constexpr int kMaxCartasJugada = 25;
-constexpr int kMaxCartasACombinar = 7;
-
 struct EstadoSenales {
     // [seat 0..4][bubble 0..4]; the bubble index is the serie.
     std::string TextoBocadillo[5][5];
@@ -53,16 +49,6 @@ struct EstadoSenales {
     bool Personalizando = false;
     // The hand slot of the card under the mouse, kept by the pointer handling.
     int16_t PosCartaBajoRaton = 0;
-
-    // Chinchón: the cards the seat in turn may lay off after a close (card codes).
-    int16_t CartasACombinar[kMaxCartasACombinar + 1]{};
-    int16_t NumCartasACombinar = 0;
-    // Chinchón meld evaluation: card codes of the melded cards, meld by meld, then from
-    // CartasEnEscaleras + CartasEnGrupos + 1 on the leftovers; the joker's stand-in.
-    int16_t CartasEnJugada[kMaxCartasJugada + 1]{};
-    int16_t CartasEnEscaleras = 0;
-    int16_t CartasEnGrupos = 0;
-    int16_t ComodinVale = 0;
 
     // Loaded on first use (CargaBmpVario); a null picture is not loaded yet.
     QImage Pic_BmpVario;
@@ -78,12 +64,6 @@ inline auto& PosXAviso = estadoSenales.PosXAviso;
 inline auto& PosYAviso = estadoSenales.PosYAviso;
 inline auto& Personalizando = estadoSenales.Personalizando;
 inline auto& PosCartaBajoRaton = estadoSenales.PosCartaBajoRaton;
-inline auto& CartasACombinar = estadoSenales.CartasACombinar;
-inline auto& NumCartasACombinar = estadoSenales.NumCartasACombinar;
-inline auto& CartasEnJugada = estadoSenales.CartasEnJugada;
-inline auto& CartasEnEscaleras = estadoSenales.CartasEnEscaleras;
-inline auto& CartasEnGrupos = estadoSenales.CartasEnGrupos;
-inline auto& ComodinVale = estadoSenales.ComodinVale;
 inline auto& Pic_BmpVario = estadoSenales.Pic_BmpVario;
 
 // Routines of the seat zones and of Chinchón that are built elsewhere. Each does nothing

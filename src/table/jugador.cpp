@@ -7,11 +7,11 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
-#include "games/mus/valores.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"
@@ -46,24 +46,25 @@ using Marcas = std::array<bool, kUltimoPulsador + 1>;
 
 Marcas BotonesDelTurno(int jugador, int serie) {
     Marcas m{};
+    const RegistroJuego& juego = JuegoEnCurso();
     const bool manual = ControlJuego[jugador] == 2;
     const auto& mano = Cartas[jugador][serie];
     const int n = std::clamp<int>(NumCartas[jugador][serie], 0, 54);
 
-    if (JuegoActual == kPoker || JuegoActual == kMus) {
+    if (juego.DescartaMarcandoCartas) {
         int marcadas = 0;
         for (int k = 1; k <= n; ++k) {
             if (ArrastrandoCarta && k == PosCartaArrastrada) continue;
             if (mano[k][AtrMarca] == 1) ++marcadas;
         }
         if (manual && EsperandoJugador && FaseJuego == kFaseDescartes && !ModoTutor) {
-            if (JuegoActual == kPoker && marcadas == 0) m[kPulsadorServido] = true;
+            if (juego.ServidoSinDescartes && marcadas == 0) m[kPulsadorServido] = true;
             if (marcadas > 0) m[kPulsadorDescarto] = true;
         }
     }
 
     const int series = NumSeries[jugador];
-    if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+    if (juego.EsJuegoDeBanca) {
         const bool bancaSola = jugador == JugadorBanca && JugadoresEnMano <= 1;
         if (manual && FaseJuego == kFaseJugadas && SerieActual == SerieEnJuego &&
             !SerieLiquidada[jugador][serie] && !bancaSola) {
@@ -79,24 +80,25 @@ Marcas BotonesDelTurno(int jugador, int serie) {
     }
 
     if (!manual) return m;
-    if (JuegoActual == kBlackJack && SerieActual == SerieEnJuego) {
+    if (juego.OfreceSeguroYDoblar && SerieActual == SerieEnJuego) {
         if (PuedeAsegurar) m[kPulsadorSeguro] = true;
         if (PuedeDoblar) m[kPulsadorDoblar] = true;
         if (PuedeAsegurar || PuedeDoblar)
             m[kPulsadorSerieAnterior] = m[kPulsadorSerieSiguiente] = false;
     }
-    if (JuegoActual == kMus && ManoEnCurso) {
+    if (juego.DeclaraLances && ManoEnCurso) {
         if (FaseJuego == kFaseMus) m[kPulsadorMus] = m[kPulsadorNoMus] = true;
         if (LanceActual >= 0 && LanceActual <= kUltimoLance) {
-            const bool companeroTiene = Lances[LanceActual].Tiene[Companero(jugador)];
+            const bool companeroTiene =
+                juego.TieneLance && juego.TieneLance(LanceActual, Companero(jugador));
             if (FaseJuego == kFaseMus ||
                 (FaseJuego == kFaseLances && !DeclaracionEnCurso && companeroTiene))
                 m[kPulsadorMando] = true;
         }
     }
-    if (JuegoActual == kMus && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
+    if (juego.DeclaraLances && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
         m[kPulsadorSiHay] = m[kPulsadorNoHay] = true;
-    if (JuegoActual == kChinchon && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
+    if (juego.SePuedeCerrar && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
         m[kPulsadorCerrar] = m[kPulsadorSeguir] = true;
     return m;
 }
@@ -159,7 +161,7 @@ void DibujaJugador(int jugador) {
             if (!mostrar[b]) OcultaPulsador(b);
 
     // A Mus seat that is signalling to its partner keeps its cards as they are.
-    const bool redibuja = !(JuegoActual == kMus && PuedeHacerSenas[jugador]);
+    const bool redibuja = !(JuegoEnCurso().HaceSenas && PuedeHacerSenas[jugador]);
     if (redibuja)
         mesa.CajaLlena(ZonaIzquierda[jugador], ZonaArriba[jugador], ZonaDerecha[jugador],
                        ZonaAbajo[jugador], kVerdeMesa);
@@ -196,7 +198,7 @@ void DibujaJugador(int jugador) {
         }
     }
 
-    if (JuegoActual == kBlackJack) {
+    if (JuegoEnCurso().Placa == PlacaDeTantos::PuntosDeMano) {
         const Control* plato = Mesa().Busca("Pic_Tantos", jugador);
         if (plato && plato->Visible()) DibujaTantosJugador(jugador);
     }

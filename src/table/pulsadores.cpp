@@ -8,11 +8,11 @@
 #include "core/puntos.h"
 #include "core/textos.h"
 #include "model/estado_apuestas.h"
-#include "games/mus/valores.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"
@@ -48,28 +48,18 @@ int Largo(int boton) {
     }
 }
 
-// How far the 109-pixel buttons stand off the hand in each game.
+// How far the 109-pixel buttons stand off the hand in each game; the bank's stand by it.
 int Separacion(int jugador) {
-    switch (JuegoActual) {
-        case kBlackJack:
-        case kSieteYMedia:
-            return jugador == JugadorBanca ? 0 : 38;
-        case kPoker:
-            return 24;
-        case kMus:
-            return 28;
-        default:
-            return 0;
-    }
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.EsJuegoDeBanca && jugador == JugadorBanca) return 0;
+    return juego.SeparacionPulsadores;
 }
 
 bool EnPareja(int boton) {
-    switch (JuegoActual) {
-        case kBlackJack:
-        case kSieteYMedia:
-        case kChinchon:
+    switch (JuegoEnCurso().EnPareja) {
+        case PulsadoresEnPareja::Todos:
             return true;
-        case kMus:
+        case PulsadoresEnPareja::LosDeDeclarar:
             return boton >= kPulsadorMus && boton <= kPulsadorNoHay;
         default:
             return false;
@@ -164,12 +154,13 @@ void FijaFuentePulsador(Control& c, int boton) {
     c.Lienzo().FijaFuente(FuenteSans(8.25, boton != kPulsadorRestoAlAzar));
 }
 
-// The seat in turn holds the combination of the Mus lance being declared.
+// The seat in turn holds the combination of the lance being declared.
 bool TieneLance() {
     const int lance = LanceActual;
     const int j = JugadorActual;
     if (lance < 0 || lance > 5 || j < 1 || j > 4) return false;
-    return Lances[lance].Tiene[j];
+    const auto tiene = JuegoEnCurso().TieneLance;
+    return tiene && tiene(lance, j);
 }
 
 void CambiaSerie(int boton) {
@@ -181,12 +172,13 @@ void CambiaSerie(int boton) {
     Llama(ganchosPulsadores.DibujaTantosJugador, j);
     Llama(ganchosPulsadores.PonBocadillo, j, n, "Serie " + std::to_string(n), kCian, 1);
     Llama(ganchosMesa.DibujaJugador, j);
-    if (JuegoActual == kSieteYMedia && RondaApuestasEnCurso) {
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.ApostadoraSigueLaSerie && RondaApuestasEnCurso) {
         if (n != SerieEnJuego) {
-            Llama(ganchosPulsadores.OcultaApostadora);
+            Llama(juego.OcultaApostadora);
         } else {
-            Llama(ganchosPulsadores.DibujaFichasJugador, j);
-            Llama(ganchosPulsadores.DibujaApostadora);
+            Llama(juego.DibujaFichasJugador, j);
+            Llama(juego.DibujaApostadora);
         }
     }
 }

@@ -28,6 +28,9 @@ int PuntosNegativosCinquillo(int numero);
 // are left in AnchoAux and AltoAux.
 void PosicionCartaCinquillo(int palo, int numero);
 
+// The winner of the hand just played out.
+int GanadorManoCinquillo();
+
 // Plays a whole match of Cinquillo at the table.
 void PartidaCinquillo();
 
