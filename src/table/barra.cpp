@@ -16,6 +16,7 @@
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
+#include "table/tutor.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "platform/mensajes.h"
@@ -29,6 +30,14 @@ bool EsBoton(int indice) { return indice >= 1 && indice <= kBotonesBarra; }
 Control* Boton(int indice) {
     if (!MesaCargada() || !EsBoton(indice)) return nullptr;
     return Mesa().Busca("Pic_Boton", indice);
+}
+
+VentanaDeBarra* ventanas[4] = {};
+
+VentanaDeBarra* VentanaInstalada(VentanaBarra cual) { return ventanas[static_cast<int>(cual)]; }
+
+void Muestra(VentanaBarra cual) {
+    if (VentanaDeBarra* ventana = VentanaInstalada(cual)) ventana->Muestra();
 }
 
 bool TutorPosible() {
@@ -60,7 +69,7 @@ void VentanaJugadores() {
     NuevaPartidaPorJugadores = false;
     MsgPantallaCompleta = true;
     Personalizando = true;
-    Llama(ganchosBarra.MuestraPersonal);
+    Muestra(VentanaBarra::Personal);
     Personalizando = false;
     MsgPantallaCompleta = false;
     if (NuevaPartidaPorJugadores) {
@@ -75,7 +84,7 @@ bool VentanaNormas() {
     const int16_t tipoBaraja = TipoBaraja;
     const int16_t tipoMus = TipoMus;
     MsgPantallaCompleta = true;
-    Llama(ganchosBarra.MuestraNormas);
+    Muestra(VentanaBarra::Normas);
     MsgPantallaCompleta = false;
     if (JuegoAlAbrirNormas != JuegoActual) {
         Mesa().AplicaCursor(kCursorReloj);
@@ -131,6 +140,10 @@ void SalDelPrograma() {
 
 }  // namespace
 
+void InstalaVentanaBarra(VentanaBarra cual, VentanaDeBarra* ventana) {
+    ventanas[static_cast<int>(cual)] = ventana;
+}
+
 bool BotonBarraRehusado(int indice) {
     const bool entreManos = PartidaEnCurso && !ManoEnCurso;
     switch (indice) {
@@ -139,17 +152,17 @@ bool BotonBarraRehusado(int indice) {
         case kBotonPersonalizar: {
             const bool repartoAutomatico =
                 JuegoEnCurso().RepartoSinPausaEntreManos && SistemaReparto == 1;
-            return !ganchosBarra.MuestraPersonal || EligiendoMano || RepartoEnCurso ||
+            return !VentanaInstalada(VentanaBarra::Personal) || EligiendoMano || RepartoEnCurso ||
                    (repartoAutomatico && entreManos);
         }
         case kBotonNormas:
-            return !ganchosBarra.MuestraNormas || EligiendoMano || entreManos;
+            return !VentanaInstalada(VentanaBarra::Normas) || EligiendoMano || entreManos;
         case kBotonTutor:
             return !TutorPosible();
         case kBotonEstadisticas:
-            return !ganchosBarra.MuestraEstadisticas || EstadisticasRehusadas();
+            return !VentanaInstalada(VentanaBarra::Estadisticas) || EstadisticasRehusadas();
         case kBotonMarcador:
-            return !ganchosBarra.MuestraMarcador || RepartoManualEnCurso || EligiendoMano;
+            return !VentanaInstalada(VentanaBarra::Marcador) || RepartoManualEnCurso || EligiendoMano;
         case kBotonAyuda:
             return false;
         case kBotonSalir:
@@ -205,13 +218,13 @@ void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
             if (!VentanaNormas()) return;
             break;
         case kBotonTutor:
-            Llama(ganchosBarra.AlPedirTutor);
+            MuestraTutor();
             break;
         case kBotonEstadisticas:
-            if (NumMano > 0) Llama(ganchosBarra.MuestraEstadisticas);
+            if (NumMano > 0) Muestra(VentanaBarra::Estadisticas);
             break;
         case kBotonMarcador:
-            Llama(ganchosBarra.MuestraMarcador);
+            Muestra(VentanaBarra::Marcador);
             break;
         case kBotonAyuda:
             if (Plataforma().ayuda) Plataforma().ayuda->MuestraTema(0);

@@ -88,7 +88,6 @@ void ConectaMesaCompleta() {
     // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
     ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
     EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
-    ganchosBarra.AlPedirTutor = MuestraTutor;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
