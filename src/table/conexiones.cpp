@@ -87,7 +87,6 @@ void ConectaMesaCompleta() {
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
     // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
     ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
-    EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
 
     ganchosMano.MueveCarta = [](int palo, int numero, int x0, int y0, int o0, int v0, int x1,
                                 int y1, int o1, int v1, int tapada) {
@@ -154,7 +153,6 @@ void DesconectaMesa() {
     ganchosSenales = GanchosSenales{};
     ganchosJugador = GanchosJugador{};
     ganchosPulsadores = GanchosPulsadores{};
-    EnlacesCajaMensajes().recalculaCursor = nullptr;
     RestauraEnganchesFinPartida();
 }
 
