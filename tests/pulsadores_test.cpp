@@ -11,6 +11,7 @@
 #include "core/textos.h"
 #include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
+#include "controles_prueba.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "juegos_prueba.h"
@@ -50,13 +51,6 @@ void FijaZonas() {
 class Pulsadores : public ::testing::Test {
   protected:
     void SetUp() override {
-        RestauraEnlaces();
-        auto& e = Enlaces();
-        e.Sonido = [this](int, int id) { registro.push_back("sonido " + std::to_string(id)); };
-        e.Pausa = [this](int ms) {
-            registro.push_back("pausa " + std::to_string(ms));
-            Pausa(ms);
-        };
         LlenaNombresJuego();
         LlenaTitulosControl();
         AnchoPantalla = 800;
@@ -65,7 +59,6 @@ class Pulsadores : public ::testing::Test {
     }
     void TearDown() override {
         DescargaMesa();
-        RestauraEnlaces();
         ganchosPulsadores = {};
     }
 
@@ -77,6 +70,8 @@ class Pulsadores : public ::testing::Test {
 
     prueba::EntornoPruebas entorno;
     std::vector<std::string> registro;
+    // The buttons' sounds and holds, in order.
+    prueba::ControlesAnotados anotados{entorno.reloj, registro};
 };
 
 TEST_F(Pulsadores, SitBesideTheSeatByGroupAndGame) {
