@@ -105,6 +105,7 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], Rgb(9, 9, 9));
     std::vector<int> verdesAlRedibujar;
     ganchosMesa.DibujaJugador = [&](int j) {
+        RevisaMarcadores();
         redibujados.push_back(j);
         verdesAlRedibujar.push_back(NoVerdesEnMesa());
     };
@@ -120,6 +121,7 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     // A banking seat that is not the bank loses its bet spot before each wipe.
     JuegoDeBanca = true;
     JugadorBanca = 2;
+    VigilaMarcador(3);
     SenalaTurno();
     EXPECT_EQ(borradas, (std::vector<int>{13, 13}));
     borradas.clear();

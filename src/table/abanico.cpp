@@ -13,6 +13,7 @@
 #include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
+#include "table/nombres.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 
@@ -115,7 +116,8 @@ void BorraZonaJugador(int zona) {
     if (zona >= kElementoMarcador) {
         if (zona > kElementoMarcador + 4) return;
         BorraRectangulo(mesa, PosX[zona][1], PosY[zona][1], kLadoMarcador, kLadoMarcador);
-        Llama(ganchosJugador.EscribeValorZona, zona - kElementoMarcador, std::string("0"));
+        std::string cero = "0";
+        EscribeValorZona(zona - kElementoMarcador, cero);
         return;
     }
     if (zona < 0 || zona > 4) return;

@@ -109,34 +109,7 @@ void ConectaMesaCompleta() {
         Mesa().Refresca();
     };
 
-    ganchosSenales.BorraZonaJugador = BorraZonaJugador;
-
-    ganchosJugador.TextoBocadillo = [](int j, int serie) { return &TextoBocadillo[j][serie]; };
-    ganchosJugador.EstiloBocadillo = [](int j, int serie) {
-        return static_cast<int>(EstiloBocadillo[j][serie]);
-    };
-    ganchosJugador.BocadilloResaltado = [](int j, int serie) {
-        return ColorBocadillo[j][serie] == kColorBocadilloResaltado;
-    };
-    ganchosJugador.MuestraBocadillo = [](int j, int hablar) { MuestraBocadillo(j, hablar); };
-    ganchosJugador.EscribeValorZona = [](int j, const std::string& texto) {
-        std::string t = texto;
-        EscribeValorZona(j, t);
-    };
-    ganchosJugador.TotalApostado = [](int j, int serie) { return static_cast<int>(TotalApostado(j, serie)); };
-    ganchosJugador.RepartoManualEnCurso = [] { return static_cast<bool>(RepartoManualEnCurso); };
-
     ganchosMano.ReparteManual = ReparteManualmente;
-    ganchosPulsadores.ReparteRestantesAlAzar = ReparteRestantesAlAzar;
-
-    ganchosPulsadores.DibujaTantosJugador = DibujaTantosJugador;
-    ganchosPulsadores.PonBocadillo = [](int j, int serie, const std::string& texto, QRgb color,
-                                        int estilo) {
-        TextoBocadillo[j][serie] = texto;
-        ColorBocadillo[j][serie] = color;
-        EstiloBocadillo[j][serie] = static_cast<int16_t>(estilo);
-        MuestraBocadillo(j, 0);
-    };
 
     EnganchesDeFinPartida().borraMesa = LimpiaMesa;
     EnganchesDeFinPartida().ocultaTantos = [](int asiento) {
@@ -150,9 +123,6 @@ void ConectaMesaCompleta() {
 void DesconectaMesa() {
     ganchosMesa = GanchosMesa{};
     ganchosMano = GanchosMano{};
-    ganchosSenales = GanchosSenales{};
-    ganchosJugador = GanchosJugador{};
-    ganchosPulsadores = GanchosPulsadores{};
     RestauraEnganchesFinPartida();
 }
 

@@ -13,7 +13,12 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
+#include "table/bocadillos.h"
+#include "table/estado_senales.h"
 #include "table/ganchos.h"
+#include "table/nombres.h"
+#include "table/reparto_manual.h"
+#include "table/senales.h"
 #include "table/sprites.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
@@ -37,9 +42,7 @@ void OcultaPulsador(int boton) {
     if (Control* c = Mesa().Busca("Pic_Pulsador", boton)) c->FijaVisible(false);
 }
 
-bool RepartoManual() {
-    return ganchosJugador.RepartoManualEnCurso && ganchosJugador.RepartoManualEnCurso();
-}
+bool RepartoManual() { return RepartoManualEnCurso; }
 
 // The buttons the seat in turn is offered, by caption number.
 using Marcas = std::array<bool, kUltimoPulsador + 1>;
@@ -119,24 +122,23 @@ void DibujaMano(Superficie& mesa, int jugador, int serie) {
 
 void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::string* texto) {
     const std::string t = *texto;
-    const int estilo =
-        ganchosJugador.EstiloBocadillo ? ganchosJugador.EstiloBocadillo(jugador, serie) : 0;
-    const bool resaltado =
-        ganchosJugador.BocadilloResaltado && ganchosJugador.BocadilloResaltado(jugador, serie);
+    const int estilo = EstiloBocadillo[jugador][serie];
+    // A highlighted bubble is shown without being spoken.
+    const bool resaltado = ColorBocadillo[jugador][serie] == kColorBocadilloResaltado;
     if (estilo <= 0) {
-        Llama(ganchosJugador.MuestraBocadillo, jugador, resaltado ? 2 : 1);
+        MuestraBocadillo(jugador, resaltado ? 2 : 1);
         return;
     }
-    if (!resaltado && !ModoTutor) Llama(ganchosJugador.MuestraBocadillo, jugador, 1);
+    if (!resaltado && !ModoTutor) MuestraBocadillo(jugador, 1);
     for (int i = 0; i < estilo; ++i) {
         *texto = t;
         Pausa(kPausaBocadilloApagado);
-        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        MuestraBocadillo(jugador, 2);
         mesa.Refresca();
         if (ModoTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoParpadeo, false);
         Pausa(kPausaBocadilloEncendido);
         texto->clear();
-        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        MuestraBocadillo(jugador, 2);
         mesa.Refresca();
     }
 }
@@ -167,9 +169,8 @@ void DibujaJugador(int jugador) {
                        ZonaAbajo[jugador], kVerdeMesa);
     if (redibuja || RepartoManual()) DibujaMano(mesa, jugador, serie);
 
-    std::string* texto =
-        ganchosJugador.TextoBocadillo ? ganchosJugador.TextoBocadillo(jugador, serie) : nullptr;
-    if (texto && !texto->empty()) {
+    std::string* texto = &TextoBocadillo[jugador][serie];
+    if (!texto->empty()) {
         for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorMando}) OcultaPulsador(b);
         MuestraBocadilloDelJugador(mesa, jugador, serie, texto);
     }
@@ -181,9 +182,8 @@ void DibujaJugador(int jugador) {
             std::clamp<int>(NumFichasApostadas[jugador][serie], 0, kMaxFichasApostadas);
         if (fichas > 0) {
             DibujaFicha(x, y, FichasApostadas[jugador][serie][fichas], OrientacionJugador[jugador]);
-            const int total =
-                ganchosJugador.TotalApostado ? ganchosJugador.TotalApostado(jugador, serie) : 0;
-            Llama(ganchosJugador.EscribeValorZona, jugador, std::to_string(total));
+            std::string total = std::to_string(TotalApostado(jugador, serie));
+            EscribeValorZona(jugador, total);
         }
         if (SerieLiquidada[jugador][serie]) {
             PreparaImagenesTantos();
@@ -194,7 +194,7 @@ void DibujaJugador(int jugador) {
     if (enTurno) {
         for (const int b : kOrdenMostrar) {
             if (!mostrar[b]) continue;
-            Llama(ganchosJugador.SituaPulsador, jugador, false, b);
+            SituaPulsador(jugador, false, b);
         }
     }
 

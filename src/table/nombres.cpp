@@ -12,6 +12,7 @@
 #include "core/puntos.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
+#include "table/abanico.h"
 #include "table/bocadillos.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
@@ -295,13 +296,13 @@ void ParpadeaMarcaJugador(int asiento) {
     const int y = PosY[kElementoMarcador + asiento][1];
     const int zona = kElementoMarcador + asiento;
     Pausa(90);
-    Llama(ganchosSenales.BorraZonaJugador, zona);
+    BorraZonaJugador(zona);
     for (int vez = 0; vez < 2; ++vez) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
         Llama(ganchosMesa.ReproduceSonido, kSonidoMarca, true);
         Pausa(420);
-        Llama(ganchosSenales.BorraZonaJugador, zona);
+        BorraZonaJugador(zona);
         ventana.Refresca();
         Pausa(180);
     }

@@ -15,7 +15,11 @@
 #include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
+#include "table/bocadillos.h"
+#include "table/estado_senales.h"
 #include "table/opciones.h"
+#include "table/reparto_manual.h"
+#include "table/tantos.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/estado_controles.h"
@@ -169,8 +173,12 @@ void CambiaSerie(int boton) {
     const int n = SerieActual + (boton == kPulsadorSerieAnterior ? -1 : 1);
     if (n < 1 || n > NumSeries[j]) return;
     SerieActual = static_cast<int16_t>(n);
-    Llama(ganchosPulsadores.DibujaTantosJugador, j);
-    Llama(ganchosPulsadores.PonBocadillo, j, n, "Serie " + std::to_string(n), kCian, 1);
+    DibujaTantosJugador(j);
+    // The bubble names the serie on view in cyan, blinking once, without a voice.
+    TextoBocadillo[j][n] = "Serie " + std::to_string(n);
+    ColorBocadillo[j][n] = kCian;
+    EstiloBocadillo[j][n] = 1;
+    MuestraBocadillo(j, 0);
     Llama(ganchosMesa.DibujaJugador, j);
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.ApostadoraSigueLaSerie && RondaApuestasEnCurso) {
@@ -360,13 +368,13 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             CambiaSerie(boton);
             break;
         case kPulsadorRestoAlAzar:
-            Llama(ganchosPulsadores.ReparteRestantesAlAzar);
+            ReparteRestantesAlAzar();
             break;
         case kPulsadorPumba: {
             const bool manual =
                 JugadorActual >= 1 && JugadorActual <= 4 && ControlJuego[JugadorActual] == 2;
             if ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado))
-                Llama(ganchosPulsadores.CompruebaPumba);
+                Llama(JuegoEnCurso().CompruebaPumba);
             break;
         }
         default:

@@ -7,6 +7,7 @@
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
 #include "platform/ventana.h"
+#include "table/abanico.h"
 #include "model/cartas.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
@@ -54,7 +55,7 @@ void SenalaTurno() {
     Ventana& ventana = Mesa();
     for (int vez = 0; vez < 2; ++vez) {
         if (JuegoDeBanca && jugador != JugadorBanca) {
-            Llama(ganchosSenales.BorraZonaJugador, kElementoMarcador + jugador);
+            BorraZonaJugador(kElementoMarcador + jugador);
         }
         BorraRectangulo(ventana.Fondo(), ZonaIzquierda[jugador], ZonaArriba[jugador],
                         ZonaDerecha[jugador] - ZonaIzquierda[jugador],
