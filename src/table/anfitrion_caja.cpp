@@ -9,7 +9,7 @@ namespace vdr {
 namespace {
 
 class Anfitrion final : public AnfitrionCaja {
-public:
+  public:
     Ventana* Mesa() override { return &vdr::Mesa(); }
     int16_t& AnchoMesa() override { return vdr::AnchoMesa; }
     int16_t& AnchoPantalla() override { return vdr::AnchoPantalla; }
