@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QPainter>
 
+#include "juegos_prueba.h"
 #include "model/estado_aplicacion.h"
 #include "reparto_manual_comun.h"
 #include "table/arrastre.h"
@@ -118,12 +119,14 @@ TEST_F(Arrastre, TheCardLandsJustAfterTheCardUnderTheDrop) {
 }
 
 TEST_F(Arrastre, TheDecisionFollowsTheNewOrderOnlyForTheSeatInTurnOfTute) {
-    int rehechas = 0;
-    struct Restaura {
-        GanchosArrastre antes = ganchosArrastre;
-        ~Restaura() { ganchosArrastre = antes; }
-    } restaura;
-    ganchosArrastre.RehaceDecision = [&] { ++rehechas; };
+    static int rehechas;
+    rehechas = 0;
+    prueba::JuegosSustituidos sustitutos;
+    for (const int juego : {kTute, kBrisca}) {
+        RegistroJuego r = prueba::CopiaDe(juego);
+        r.DecideJugada = [] { ++rehechas; };
+        SustituyeJuego(r);
+    }
     struct Caso {
         int juego;
         int enTurno;

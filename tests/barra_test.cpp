@@ -19,6 +19,7 @@
 #include "games/mus/estado_mus.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
+#include "juegos_prueba.h"
 #include "platform/eventos.h"
 #include "platform/ventana.h"
 #include "table/barra.h"
@@ -48,11 +49,19 @@ class Barra : public ::testing::Test {
             Mesa().MueveRaton(b, s, x, y);
         };
         AlTerminarPrograma = [this] { ++terminado; };
-        ganchosBarra.MuestraPersonal = [this] { abiertas.push_back("Personal"); };
-        ganchosBarra.MuestraNormas = [this] { abiertas.push_back("Normas"); };
-        ganchosBarra.MuestraEstadisticas = [this] { abiertas.push_back("estadis"); };
-        ganchosBarra.MuestraMarcador = [this] { abiertas.push_back("Marcador"); };
-        ganchosBarra.AlPedirTutor = [this] { abiertas.push_back("tutor"); };
+        personal.muestra = [this] { abiertas.push_back("Personal"); };
+        normas.muestra = [this] { abiertas.push_back("Normas"); };
+        estadisticas.muestra = [this] { abiertas.push_back("estadis"); };
+        marcador.muestra = [this] { abiertas.push_back("Marcador"); };
+        InstalaVentanas();
+        // The tutor runs the game's decision: here it only says it was asked.
+        static std::vector<std::string>* pedidos;
+        pedidos = &abiertas;
+        for (const int juego : {kTute, kBrisca, kCinquillo}) {
+            RegistroJuego r = prueba::CopiaDe(juego);
+            r.DecideJugada = [] { pedidos->push_back("tutor"); };
+            SustituyeJuego(r);
+        }
         for (int juego = kPoker; juego <= kPumba; ++juego) {
             RegistraDriver(static_cast<int16_t>(juego),
                            [this, juego] { partidas.push_back(juego); });
@@ -65,9 +74,28 @@ class Barra : public ::testing::Test {
         for (int juego = kPoker; juego <= kPumba; ++juego) {
             RegistraDriver(static_cast<int16_t>(juego), nullptr);
         }
-        ganchosBarra = GanchosBarra{};
+        QuitaVentanas();
         AlTerminarPrograma = nullptr;
         DescargaMesa();
+    }
+
+    // A window of the toolbar that does what the test says when it is shown.
+    struct VentanaPrueba final : VentanaDeBarra {
+        std::function<void()> muestra;
+        void Muestra() override {
+            if (muestra) muestra();
+        }
+    };
+    void InstalaVentanas() {
+        InstalaVentanaBarra(VentanaBarra::Personal, &personal);
+        InstalaVentanaBarra(VentanaBarra::Normas, &normas);
+        InstalaVentanaBarra(VentanaBarra::Estadisticas, &estadisticas);
+        InstalaVentanaBarra(VentanaBarra::Marcador, &marcador);
+    }
+    static void QuitaVentanas() {
+        for (const auto v : {VentanaBarra::Personal, VentanaBarra::Normas,
+                             VentanaBarra::Estadisticas, VentanaBarra::Marcador})
+            InstalaVentanaBarra(v, nullptr);
     }
 
     Control& Boton(int i) { return *Mesa().Busca("Pic_Boton", i); }
@@ -93,6 +121,11 @@ class Barra : public ::testing::Test {
     std::vector<std::string> abiertas;
     std::vector<int> partidas;
     int terminado = 0;
+    VentanaPrueba personal;
+    VentanaPrueba normas;
+    VentanaPrueba estadisticas;
+    VentanaPrueba marcador;
+    prueba::JuegosSustituidos sustitutos;
 };
 
 TEST_F(Barra, EachStateRefusesItsButtons) {
@@ -177,7 +210,11 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
 }
 
 TEST_F(Barra, WindowsNotBuiltYetAreRefused) {
-    ganchosBarra = GanchosBarra{};
+    QuitaVentanas();
+    RestauraJuegos();
+    RegistroJuego brisca = prueba::CopiaDe(kBrisca);
+    brisca.DecideJugada = nullptr;
+    SustituyeJuego(brisca);
     PartidaEnCurso = true;
     ManoEnCurso = true;
     EsperandoJugador = true;
@@ -361,7 +398,7 @@ TEST_F(Barra, ThePressesOpenTheirWindows) {
 
 TEST_F(Barra, ThePlayersWindowStartsANewMatchWhenItSaysSo) {
     bool personalizando = false;
-    ganchosBarra.MuestraPersonal = [&] {
+    personal.muestra = [&] {
         personalizando = Personalizando && MsgPantallaCompleta;
         NuevaPartidaPorJugadores = true;
     };
@@ -373,19 +410,19 @@ TEST_F(Barra, ThePlayersWindowStartsANewMatchWhenItSaysSo) {
 }
 
 TEST_F(Barra, TheRulesWindowRestartsOnANewDeckAndHandsOverOnANewGame) {
-    ganchosBarra.MuestraNormas = [] {};
+    normas.muestra = [] {};
     Pulsa(kBotonNormas);
     EXPECT_TRUE(partidas.empty()) << "nothing changed";
 
     JuegoActual = kChinchon;
-    ganchosBarra.MuestraNormas = [] { TipoBaraja = TipoBaraja == 1 ? 2 : 1; };
+    normas.muestra = [] { TipoBaraja = TipoBaraja == 1 ? 2 : 1; };
     Pulsa(kBotonNormas);
     EXPECT_EQ(partidas, std::vector<int>{kChinchon});
 
     // A switch to Mus: the new game is prepared; with no saved match nothing starts.
     partidas.clear();
     PartidaEnCurso = false;
-    ganchosBarra.MuestraNormas = [] { JuegoActual = kMus; };
+    normas.muestra = [] { JuegoActual = kMus; };
     Pulsa(kBotonNormas);
     EXPECT_EQ(JuegoActual, kMus);
     EXPECT_TRUE(Escrito(NombreFicheroJuego(kMus))) << "its missing file is made at once";

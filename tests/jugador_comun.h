@@ -29,16 +29,12 @@ class ConMesa : public ::testing::Test {
         vdr::DirDatos = std::string(VENDRILA_CARPETA_PROGRAMA) + "/";
         vdr::CalculaDisposicion(800, 600);
         vdr::ColocaBotonera();
-        ganchosJugador_ = vdr::ganchosJugador;
         vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
             sonidos.emplace_back(id, espera);
         };
         Juego(vdr::kBrisca);
     }
-    void TearDown() override {
-        vdr::ganchosJugador = ganchosJugador_;
-        vdr::DescargaMesa();
-    }
+    void TearDown() override { vdr::DescargaMesa(); }
 
     // Sets the game and prepares its deck and card pictures.
     static void Juego(int juego) {
@@ -63,9 +59,6 @@ class ConMesa : public ::testing::Test {
 
     EntornoPruebas entorno;
     std::vector<std::pair<int, bool>> sonidos;
-
-  private:
-    vdr::GanchosJugador ganchosJugador_;
 };
 
 }  // namespace prueba

@@ -22,6 +22,12 @@
 #include "table/estado_dibujo.h"
 #include "model/estado_mano.h"
 #include "table/tantos.h"
+#include "table/estado_senales.h"
+#include "table/nombres.h"
+#include "model/estado_aplicacion.h"
+#include "platform/eventos.h"
+#include "ui/botones.h"
+#include "ui/voz.h"
 
 namespace {
 
@@ -34,17 +40,15 @@ class Asiento : public prueba::ConMesa {
     void SetUp() override {
         ConMesa::SetUp();
         for (int b = kPrimerPulsador; b <= kUltimoPulsador; ++b) Mesa().Agrega("Pic_Pulsador", b);
-        ganchosJugador.SituaPulsador = [this](int j, bool pulsado, int b) {
-            EXPECT_FALSE(pulsado);
-            situados.push_back(j * 1000 + b);
-        };
-        ganchosJugador.TextoBocadillo = [this](int j, int s) {
-            return j == 4 && s == 1 ? &bocadillo : nullptr;
-        };
-        ganchosJugador.EstiloBocadillo = [this](int, int) { return estilo; };
-        ganchosJugador.BocadilloResaltado = [this](int, int) { return resaltado; };
-        ganchosJugador.MuestraBocadillo = [this](int j, int hablar) {
-            mostrados.push_back(std::to_string(hablar) + ":" + bocadillo);
+        situados.clear();
+        // Bubbles are heard, a wait lets the clock run, and every refresh of the table is
+        // seen by the bubble's record.
+        Sonido = VocesJugadores = true;
+        CuentaMotoresVoz();
+        InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, nullptr);
+        Tapete().alRefrescar = [this, refresca = Tapete().alRefrescar] {
+            mostrados.AlRefrescar();
+            if (refresca) refresca();
         };
         JugadorActual = 4;
         ControlJuego[4] = 2;
@@ -73,11 +77,94 @@ class Asiento : public prueba::ConMesa {
         return n;
     }
 
-    std::vector<int> situados;
-    std::string bocadillo;
-    int estilo = 0;
-    bool resaltado = false;
-    std::vector<std::string> mostrados;
+    void TearDown() override {
+        InstalaBuclesEventos(nullptr, nullptr);
+        ConMesa::TearDown();
+    }
+
+    // The action buttons placed since the list was cleared, as seat * 1000 + button, in the
+    // order they were placed: a placed button comes to the front, past a hidden marker
+    // that clearing the list brings there. Each is painted released.
+    class Situados {
+      public:
+        void clear() { Mesa().AlFrente(Marca()); }
+        bool empty() const { return Lista().empty(); }
+        std::vector<int> Lista() const {
+            std::vector<int> v;
+            bool pasada = false;
+            for (const auto& c : Mesa().Controles()) {
+                if (c.get() == &Marca()) pasada = true;
+                if (!pasada || c->Nombre() != "Pic_Pulsador") continue;
+                const bool vertical = JugadorActual == 1 || JugadorActual == 3;
+                EXPECT_EQ(c->Lienzo().LeePixel(1, 1) & 0xFFFFFF,
+                          detalle::TiraControles().pixel(vertical ? 133 : 1, 47) & 0xFFFFFF)
+                    << "button " << c->Indice() << " is drawn pressed";
+                v.push_back(JugadorActual * 1000 + c->Indice());
+            }
+            return v;
+        }
+        friend bool operator==(const Situados& s, const std::vector<int>& v) {
+            return s.Lista() == v;
+        }
+        friend void PrintTo(const Situados& s, std::ostream* o) {
+            *o << ::testing::PrintToString(s.Lista());
+        }
+
+      private:
+        static Control& Marca() {
+            if (Control* c = Mesa().Busca("Marca")) return *c;
+            Control& c = Mesa().Agrega("Marca");
+            c.FijaVisible(false);
+            return c;
+        }
+    };
+
+    // What the seat drawing showed of bubble 1 of seat 4, as "1:text" when it was spoken and
+    // "2:text" when it was drawn without a voice. A blink refreshes the table after each of
+    // its drawings; the drawing ends with one more refresh, which tells of the bubble only
+    // when nothing else did (a bubble drawn once, silently).
+    class Mostrados {
+      public:
+        explicit Mostrados(prueba::EntornoPruebas& entorno) : entorno_(entorno) {}
+        void clear() {
+            entorno_.voz.peticiones.clear();
+            vistos_.clear();
+        }
+        void AlRefrescar() { vistos_.push_back(TextoBocadillo[4][1]); }
+        std::vector<std::string> Lista() const {
+            std::vector<std::string> v;
+            for (const auto& p : entorno_.voz.peticiones) v.push_back("1:" + p.texto);
+            for (size_t k = 0; k + 1 < vistos_.size(); ++k) v.push_back("2:" + vistos_[k]);
+            if (v.empty() && !vistos_.empty() && !vistos_.back().empty())
+                v.push_back("2:" + vistos_.back());
+            return v;
+        }
+        bool empty() const { return Lista().empty(); }
+        friend bool operator==(const Mostrados& m, const std::vector<std::string>& v) {
+            return m.Lista() == v;
+        }
+        friend void PrintTo(const Mostrados& m, std::ostream* o) {
+            *o << ::testing::PrintToString(m.Lista());
+        }
+
+      private:
+        prueba::EntornoPruebas& entorno_;
+        std::vector<std::string> vistos_;
+    };
+
+    // The bubble's highlight is its colour.
+    struct Resaltado {
+        Resaltado& operator=(bool r) {
+            ColorBocadillo[4][1] = r ? kColorBocadilloResaltado : kColorBocadilloNormal;
+            return *this;
+        }
+    };
+
+    Situados situados;
+    std::string& bocadillo = TextoBocadillo[4][1];
+    int16_t& estilo = EstiloBocadillo[4][1];
+    Resaltado resaltado;
+    Mostrados mostrados{entorno};
 };
 
 TEST_F(Asiento, ButtonsOfferedToTheSeatInTurn) {
@@ -363,11 +450,43 @@ TEST_F(Asiento, BubblesAreShownSpokenOrBlinked) {
 }
 
 TEST_F(Asiento, TheBetSpotShowsTheTopChipTheStakeAndASettledSerie) {
+    // The value beside a seat's marker box, painted red before a drawing: erased, it was
+    // written as "0"; then whatever shows there is the value written.
     std::vector<std::string> valores;
-    ganchosJugador.EscribeValorZona = [&](int j, const std::string& t) {
-        valores.push_back(std::to_string(j) + ":" + t);
+    const auto caja = [](int j) {
+        const int mx = PosX[kElementoMarcador + j][1];
+        const int my = PosY[kElementoMarcador + j][1];
+        const bool lateral = j == 1 || j == 3;
+        const int x = lateral ? mx : mx + 40;
+        const int y = (lateral ? my + 43 : my + 10) - 3;
+        return std::tuple{x, y, x + 32, y + 17};
     };
-    ganchosJugador.TotalApostado = [](int j, int s) { return j == 1 && s == 1 ? 25 : -1; };
+    const auto vigila = [&](int j) {
+        const auto [x1, y1, x2, y2] = caja(j);
+        Pinta(x1, y1, x2, y2, kRojo);
+    };
+    const auto lee = [&](int j) {
+        const auto [x1, y1, x2, y2] = caja(j);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (Color(x, y) == kRojo) return;
+        valores.push_back(std::to_string(j) + ":0");
+        if (Todo(x1, y1, x2, y2, kVerdeMesa)) return;
+        // Something was written: the stake, which is told by writing it again over a copy.
+        const QImage visto = Tapete().Imagen().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+        for (int total = -1; total <= 100; ++total) {
+            Pinta(x1, y1, x2, y2, kVerdeMesa);
+            std::string texto = std::to_string(total);
+            EscribeValorZona(j, texto);
+            if (Tapete().Imagen().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1) == visto) {
+                valores.push_back(std::to_string(j) + ":" + std::to_string(total));
+                break;
+            }
+        }
+        Tapete().Copia(x1, y1, visto.width(), visto.height(), visto, 0, 0);
+    };
+    // Seat 1 has staked 25 on its first serie.
+    Apuestas[1][1][2] = 25;
     JuegoActual = kBlackJack;
     JuegoDeBanca = true;
     JugadorBanca = 2;
@@ -381,7 +500,9 @@ TEST_F(Asiento, TheBetSpotShowsTheTopChipTheStakeAndASettledSerie) {
     const int x = PosX[11][1];
     const int y = PosY[11][1];
     Pinta(x, y, x + 33, y + 33, kRojo);
+    vigila(1);
     DibujaJugador(1);
+    lee(1);
     EXPECT_EQ(valores, (std::vector<std::string>{"1:0", "1:25"}));
     // The top chip, the 20, in the seat's orientation.
     PreparaImagenesTantos();
@@ -396,8 +517,12 @@ TEST_F(Asiento, TheBetSpotShowsTheTopChipTheStakeAndASettledSerie) {
     // The bank's spot, and a seat whose first card is already played, are left alone.
     valores.clear();
     Cartas[1][1][1][AtrMarca] = 1;
+    vigila(1);
+    vigila(2);
     DibujaJugador(1);
     DibujaJugador(2);
+    lee(1);
+    lee(2);
     EXPECT_TRUE(valores.empty());
 }
 

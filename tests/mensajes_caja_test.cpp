@@ -35,15 +35,27 @@ class CajaMensajesTest : public ::testing::Test {
         vdr::Plataforma().mensajes = &caja;
         vdr::FijaCarpetaPrograma(VENDRILA_CARPETA_PROGRAMA);
         vdr::Sonido = true;
-        auto& e = vdr::EnlacesCajaMensajes();
-        guardados = e;
-        e.mesa = nullptr;
-        e.anchoMesa = &anchoMesa;
-        e.anchoPantalla = &anchoPantalla;
-        e.altoPantalla = &altoPantalla;
-        e.recalculaCursor = nullptr;
+        guardado = vdr::AnfitrionInstalado();
+        vdr::InstalaAnfitrionCaja(&anfitrion);
     }
-    ~CajaMensajesTest() override { vdr::EnlacesCajaMensajes() = guardados; }
+    ~CajaMensajesTest() override { vdr::InstalaAnfitrionCaja(guardado); }
+
+    // A host with the sizes and the window the test gives, and its own recalculation.
+    struct Anfitrion final : vdr::AnfitrionCaja {
+        explicit Anfitrion(CajaMensajesTest& t) : prueba(t) {}
+        vdr::Ventana* Mesa() override { return mesa; }
+        int16_t& AnchoMesa() override { return prueba.anchoMesa; }
+        int16_t& AnchoPantalla() override { return prueba.anchoPantalla; }
+        int16_t& AltoPantalla() override { return prueba.altoPantalla; }
+        bool RecalculaCursor() override {
+            if (!recalculaCursor) return false;
+            recalculaCursor();
+            return true;
+        }
+        CajaMensajesTest& prueba;
+        vdr::Ventana* mesa = nullptr;
+        std::function<void()> recalculaCursor;
+    };
 
     // Each time the box waits, the next step of the script acts on the box open then.
     void Guion(std::vector<std::function<void(vdr::Ventana&)>> pasos) {
@@ -72,7 +84,8 @@ class CajaMensajesTest : public ::testing::Test {
     prueba::EntornoPruebas entorno;
     prueba::SonidoGrabado sonido;
     vdr::CajaMensajesPrograma caja;
-    vdr::EnlacesMensajes guardados;
+    vdr::AnfitrionCaja* guardado = nullptr;
+    Anfitrion anfitrion{*this};
     int16_t anchoMesa = 934;
     int16_t anchoPantalla = 1024;
     int16_t altoPantalla = 768;
@@ -243,7 +256,7 @@ TEST_F(CajaMensajesTest, AbandonedMatchUnwindsThroughAnOpenBox) {
 TEST_F(CajaMensajesTest, ThePointerIsWorkedOutAgainAfterTheBox) {
     vdr::Ventana mesa("mesa", 800, 600);
     mesa.Cursor = vdr::kCursorManoVerde;
-    vdr::EnlacesCajaMensajes().mesa = &mesa;
+    anfitrion.mesa = &mesa;
     Guion({[&](vdr::Ventana&) {
                // While the box is up the table shows the default pointer and the box's hands.
                EXPECT_EQ(mesa.Cursor, 0);
@@ -255,7 +268,7 @@ TEST_F(CajaMensajesTest, ThePointerIsWorkedOutAgainAfterTheBox) {
     EXPECT_EQ(vdr::CursorActual, 0);
 
     int recalculos = 0;
-    vdr::EnlacesCajaMensajes().recalculaCursor = [&] {
+    anfitrion.recalculaCursor = [&] {
         ++recalculos;
         vdr::CursorActual = vdr::kCursorManoRoja;
     };

@@ -191,7 +191,9 @@ TEST_F(Nombres, SadFaceStaysExceptInPumba) {
         JuegoActual = juego;
         sonidos.clear();
         borradas.clear();
+        VigilaMarcador(3);
         ParpadeaMarcaJugador(3);
+        DejaDeVigilar();
         EXPECT_EQ(borradas, (std::vector<int>{13, 13, 13}));
         ASSERT_EQ(sonidos.size(), 2u);
         EXPECT_EQ(sonidos[0].id, 11);

@@ -11,6 +11,7 @@
 #include "core/textos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
+#include "juegos_prueba.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/continuar.h"
@@ -39,7 +40,6 @@ class Opciones : public ::testing::Test {
         ZonaAbajo[4] = 600;
         ZonaIzquierda[2] = 205;
         ZonaAbajo[2] = 140;
-        ganchosOpciones.DetectaZonaCartas = [this](int, int) { ZonaBajoRaton = zona; };
         // A person's turn in Tute: the hand of seat 4 is shown and a wait is on.
         JuegoActual = kTute;
         PartidaEnCurso = true;
@@ -47,18 +47,26 @@ class Opciones : public ::testing::Test {
         EsperandoJugador = true;
         JugadorActual = 4;
     }
-    void TearDown() override {
-        DescargaMesa();
-        ganchosOpciones = {};
-    }
+    void TearDown() override { DescargaMesa(); }
 
-    // A click on the table at (x, y) followed by its Form_Click.
+    // A click on the table at (x, y) followed by its Form_Click. For the click's moment
+    // the zone of seat `zonaDelClic` covers the whole table and every other zone is empty
+    // (0: the click is outside every seat).
     void Clic(int x, int y, int boton, int zonaDelClic) {
         zona = zonaDelClic;
         PosXRaton = static_cast<int16_t>(x);
         PosYRaton = static_cast<int16_t>(y);
         BotonRaton = static_cast<int16_t>(boton);
+        const EstadoDisposicion disposicion = estadoDisposicion;
+        for (int s = 1; s <= 4; ++s) {
+            const bool enEsta = s == zona;
+            ZonaIzquierda[s] = enEsta ? 0 : 1;
+            ZonaArriba[s] = enEsta ? 0 : 1;
+            ZonaDerecha[s] = enEsta ? 32767 : 0;
+            ZonaAbajo[s] = enEsta ? 32767 : 0;
+        }
         Form_Click();
+        estadoDisposicion = disposicion;
     }
     Control* Lista() { return Mesa().Busca("Pic_SelOpciones"); }
     bool Abierta() { return Lista() && Lista()->Visible(); }
@@ -169,9 +177,13 @@ TEST_F(Opciones, TheLineUnderThePointerIsHighlighted) {
 
 TEST_F(Opciones, ReleasingOnALineChoosesIt) {
     std::vector<int> ordenadas;
-    int decisiones = 0;
-    ganchosOpciones.OrdenaCartas = [&](int j) { ordenadas.push_back(j); };
-    ganchosOpciones.DecideJugadaPumba = [&] { ++decisiones; };
+    static int decisiones;
+    decisiones = 0;
+    // A sorted seat is redrawn once.
+    ganchosMesa.DibujaJugador = [&](int j) { ordenadas.push_back(j); };
+    RegistroJuego pumba = prueba::CopiaDe(kPumba);
+    pumba.DecideJugada = [] { ++decisiones; };
+    prueba::JuegosSustituidos sustituto{pumba};
     Ventana& mesa = Mesa();
 
     // The first line switches manual ordering over.

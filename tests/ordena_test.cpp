@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/registro_juegos.h"
-
 #include "model/estado_aplicacion.h"
 #include "games/mus/valores.h"
 #include "games/poker/estado_poker.h"
+#include "games/chinchon/estado_chinchon.h"
+#include "juegos_prueba.h"
 #include "senales_mesa.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
@@ -158,7 +158,7 @@ TEST_F(Ordena, ChinchonFollowsTheMeldEvaluationWithTheJokerInItsPlace) {
     JuegoActual = kChinchon;
     // The As de Oros stands for the 4 de Copas in a run 3-4-5 de Copas.
     Pon(2, {{4, 12}, {2, 5}, {1, 1}, {2, 3}, {3, 7}});
-    RegistroJuego chinchon = vdr::Juego(kChinchon);
+    RegistroJuego chinchon = prueba::CopiaDe(kChinchon);
     chinchon.EvaluaConComodin = [](int jugador, int n) {
         EXPECT_EQ(jugador, 2);
         EXPECT_EQ(n, 5);
@@ -173,7 +173,7 @@ TEST_F(Ordena, ChinchonFollowsTheMeldEvaluationWithTheJokerInItsPlace) {
         for (int p = 1; p <= 5; ++p) CartasEnJugada[p] = codigos[p];
         CartasEnEscaleras = 3;
     };
-    SustituyeJuego(chinchon);
+    prueba::JuegosSustituidos sustituto{chinchon};
     OrdenaCartas(2);
     EXPECT_EQ(Lee(2, 5), (Naipes{{2, 3}, {1, 1}, {2, 5}, {3, 7}, {4, 12}}));
 }

@@ -11,8 +11,10 @@
 #include "core/textos.h"
 #include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
+#include "controles_prueba.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
+#include "juegos_prueba.h"
 #include "platform/ventana.h"
 #include "table/continuar.h"
 #include "table/esperas.h"
@@ -21,6 +23,9 @@
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/pulsadores.h"
+#include "platform/eventos.h"
+#include "table/reparto_manual.h"
+#include "table/estado_senales.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/cursores.h"
@@ -49,25 +54,13 @@ void FijaZonas() {
 class Pulsadores : public ::testing::Test {
   protected:
     void SetUp() override {
-        RestauraEnlaces();
-        auto& e = Enlaces();
-        e.Sonido = [this](int, int id) { registro.push_back("sonido " + std::to_string(id)); };
-        e.Pausa = [this](int ms) {
-            registro.push_back("pausa " + std::to_string(ms));
-            Pausa(ms);
-        };
         LlenaNombresJuego();
         LlenaTitulosControl();
         AnchoPantalla = 800;
         AltoPantalla = 600;
         FijaZonas();
     }
-    void TearDown() override {
-        DescargaMesa();
-        RestauraEnlaces();
-        ganchosPulsadores = {};
-        ganchosOpciones = {};
-    }
+    void TearDown() override { DescargaMesa(); }
 
     Control& Boton(int b) {
         Control* c = Mesa().Busca("Pic_Pulsador", b);
@@ -77,6 +70,8 @@ class Pulsadores : public ::testing::Test {
 
     prueba::EntornoPruebas entorno;
     std::vector<std::string> registro;
+    // The buttons' sounds and holds, in order.
+    prueba::ControlesAnotados anotados{entorno.reloj, registro};
 };
 
 TEST_F(Pulsadores, SitBesideTheSeatByGroupAndGame) {
@@ -274,20 +269,31 @@ TEST_F(Pulsadores, TheMusOrderIsKeptForTheSeatInTurnByPhase) {
 
 TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
     std::vector<std::string> hechos;
-    ganchosPulsadores.DibujaTantosJugador = [&](int j) {
-        hechos.push_back("tantos " + std::to_string(j));
+    // Before the seat is redrawn the press has drawn its plate again (with no points it is
+    // hidden) and named the serie in its bubble: both are read back here, and undone.
+    Mesa().Agrega("Pic_Tantos", 3).FijaVisible(true);
+    ganchosMesa.DibujaJugador = [&](int j) {
+        if (Control* placa = Mesa().Busca("Pic_Tantos", j); placa && !placa->Visible()) {
+            hechos.push_back("tantos " + std::to_string(j));
+            placa->FijaVisible(true);
+        }
+        const int serie = SerieActual;
+        if (std::string& texto = TextoBocadillo[j][serie]; !texto.empty()) {
+            hechos.push_back("bocadillo " + std::to_string(j) + "/" + std::to_string(serie) + " " +
+                             texto + " " + std::to_string(ColorBocadillo[j][serie]) + " " +
+                             std::to_string(EstiloBocadillo[j][serie]));
+            texto.clear();
+        }
+        hechos.push_back("jugador " + std::to_string(j));
     };
-    ganchosPulsadores.PonBocadillo = [&](int j, int serie, const std::string& texto, QRgb color,
-                                         int estilo) {
-        hechos.push_back("bocadillo " + std::to_string(j) + "/" + std::to_string(serie) + " " +
-                         texto + " " + std::to_string(color) + " " + std::to_string(estilo));
-    };
-    ganchosMesa.DibujaJugador = [&](int j) { hechos.push_back("jugador " + std::to_string(j)); };
-    ganchosPulsadores.OcultaApostadora = [&] { hechos.push_back("oculta apostadora"); };
-    ganchosPulsadores.DibujaFichasJugador = [&](int j) {
-        hechos.push_back("fichas " + std::to_string(j));
-    };
-    ganchosPulsadores.DibujaApostadora = [&] { hechos.push_back("apostadora"); };
+    // Siete y media's betting panel is not built yet: recorders stand in for it.
+    static std::vector<std::string>* panel;
+    panel = &hechos;
+    RegistroJuego siete = prueba::CopiaDe(kSieteYMedia);
+    siete.OcultaApostadora = [] { panel->push_back("oculta apostadora"); };
+    siete.DibujaFichasJugador = [](int j) { panel->push_back("fichas " + std::to_string(j)); };
+    siete.DibujaApostadora = [] { panel->push_back("apostadora"); };
+    prueba::JuegosSustituidos sustituto{siete};
 
     JuegoActual = kBlackJack;
     JugadorActual = 3;
@@ -329,8 +335,10 @@ TEST_F(Pulsadores, PumbaIsCalledOnlyWhenItMayBe) {
     };
     const Caso casos[] = {{2, 1, false, true}, {2, 1, true, true},  {1, 1, false, false},
                           {1, 2, false, true}, {2, 2, true, false}, {2, 3, false, false}};
-    int llamadas = 0;
-    ganchosPulsadores.CompruebaPumba = [&] { ++llamadas; };
+    static int llamadas;
+    RegistroJuego pumba = prueba::CopiaDe(kPumba);
+    pumba.CompruebaPumba = [] { ++llamadas; };
+    prueba::JuegosSustituidos sustituto{pumba};
     JuegoActual = kPumba;
     JugadorActual = 4;
     for (const Caso& c : casos) {
@@ -346,9 +354,21 @@ TEST_F(Pulsadores, PumbaIsCalledOnlyWhenItMayBe) {
 
 TEST_F(Pulsadores, RestOfTheCardsRunsTheRandomDealOfTheRest) {
     int llamadas = 0;
-    ganchosPulsadores.ReparteRestantesAlAzar = [&] { ++llamadas; };
+    // A manual deal with a card still to give: the random deal lets events through before
+    // each card, and is seen running there; the deal then ends.
+    RepartoManualEnCurso = true;
+    CartasPorJugador = 1;
+    JugadoresEnMano = 1;
+    InstalaBuclesEventos(
+        [&] {
+            if (!RepartiendoAlAzar) return;
+            ++llamadas;
+            RepartoManualEnCurso = false;
+        },
+        nullptr);
     EsperandoJugador = true;
     Pic_Pulsador_MouseDown(87, kBotonIzquierdo, 0, 0, 0);
+    InstalaBuclesEventos(nullptr, nullptr);
     EXPECT_EQ(llamadas, 1);
     EXPECT_TRUE(EsperandoJugador);
 }

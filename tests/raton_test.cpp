@@ -28,6 +28,7 @@
 #include "table/estado_entrada.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
+#include "juegos_prueba.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
@@ -72,10 +73,7 @@ class Raton : public ::testing::Test {
             Mano(s, {{1, 1}, {1, 7}, {2, 5}, {3, 12}, {4, 3}});
         }
     }
-    void TearDown() override {
-        ganchosRaton = GanchosRaton{};
-        DescargaMesa();
-    }
+    void TearDown() override { DescargaMesa(); }
 
     void Mano(int s, const std::vector<std::pair<int, int>>& cartas, int serie = 1) {
         for (size_t k = 0; k < cartas.size(); ++k) {
@@ -356,11 +354,14 @@ TEST_F(Raton, PokerCardsAreMarkedAndUnmarkedWithoutEndingTheWait) {
 }
 
 TEST_F(Raton, TheTrumpIsExchangedOnceWhateverTheClicks) {
-    int cambios = 0;
-    ganchosRaton.CambiaCartaTriunfo = [&] {
+    static int cambios;
+    cambios = 0;
+    RegistroJuego tute = prueba::CopiaDe(kTute);
+    tute.CambiaCartaTriunfo = [] {
         ++cambios;
         CambioTriunfo = 0;
     };
+    prueba::JuegosSustituidos sustituto{tute};
     CambioTriunfo = 7;
     EsperandoJugador = true;
     const Punto p{PosXMazo + 50, PosYMazo + 70};
@@ -421,8 +422,11 @@ TEST_F(Raton, ChinchonDrawsFromThePileClicked) {
 }
 
 TEST_F(Raton, ABetBelowTheOpeningLawIsRefusedWithItsMessage) {
-    std::vector<std::pair<int, int>> apuestas;
-    ganchosRaton.ApuestaFicha = [&](int j, int ficha) { apuestas.push_back({j, ficha}); };
+    static std::vector<std::pair<int, int>> apuestas;
+    apuestas.clear();
+    RegistroJuego poker = prueba::CopiaDe(kPoker);
+    poker.ApuestaFicha = [](int j, int ficha) { apuestas.push_back({j, ficha}); };
+    prueba::JuegosSustituidos sustituto{poker};
     JuegoActual = kPoker;
     RondaApuestasEnCurso = true;
     FaseJuego = 3;
@@ -489,7 +493,6 @@ TEST_F(Raton, KeysActAsContinueExceptQEscapeAndCtrlC) {
 
 TEST_F(Raton, ARightClickOnTheShownHandOpensTheOptionList) {
     EsperandoJugador = true;
-    ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
     Clic(SobreCarta(4, 2), kBotonDerecho);
     Control* lista = Mesa().Busca("Pic_SelOpciones");
     ASSERT_NE(lista, nullptr);
@@ -497,7 +500,6 @@ TEST_F(Raton, ARightClickOnTheShownHandOpensTheOptionList) {
     // A left press elsewhere on the table closes it.
     Clic({CentroMesaX, CentroMesaY});
     EXPECT_FALSE(lista->Visible());
-    ganchosOpciones = GanchosOpciones{};
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the seat texts, bubbles, sorting and turn signals share: a laid-out
-// 1024 x 768 table, a clock that moves while a wait lets events through, and recorders of
-// the sounds, seat redraws and zone erasures the routines ask for.
+// 1024 x 768 table, a clock that moves while a wait lets events through, recorders of the
+// sounds and seat redraws the routines ask for, and a watch on the seats' marker boxes
+// that notes each time one is erased.
 
 #include <algorithm>
 #include <string>
@@ -29,24 +30,60 @@ struct SonidoPedido {
 
 class MesaSenales : public ::testing::Test {
   protected:
-    MesaSenales() : ganchos_(vdr::ganchosSenales) {
-        vdr::InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, nullptr);
+    MesaSenales() {
+        vdr::InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); },
+                                  [this] { RevisaMarcadores(); });
         vdr::CalculaDisposicion(1024, 768);
         vdr::Mesa().Mueve(0, 0, vdr::AnchoPantalla, vdr::AltoPantalla);
         vdr::Mesa().Fondo().ColorFondo = vdr::kVerdeMesa;
         vdr::Mesa().Fondo().Borra();
         vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
+            RevisaMarcadores();
             sonidos.push_back({id, espera});
         };
-        vdr::ganchosMesa.DibujaJugador = [this](int jugador) { redibujados.push_back(jugador); };
-        vdr::ganchosSenales.BorraZonaJugador = [this](int zona) {
-            borradas.push_back(zona);
-            if (zona > 10) {
-                vdr::BorraRectangulo(Mesa(), vdr::PosX[zona][1], vdr::PosY[zona][1], 33, 33);
-            }
+        vdr::ganchosMesa.DibujaJugador = [this](int jugador) {
+            RevisaMarcadores();
+            redibujados.push_back(jugador);
         };
     }
-    ~MesaSenales() override { vdr::ganchosSenales = ganchos_; }
+    ~MesaSenales() override { vdr::InstalaBuclesEventos(nullptr, nullptr); }
+
+    // The part of a seat's marker box that nothing but its erasure paints green: the value
+    // written beside the box, which an erased box clears, and the strip of the box outside
+    // the seat's card zone.
+    struct Vigilado {
+        int zona, x1, y1, x2, y2;
+    };
+    static Vigilado ZonaVigilada(int asiento) {
+        const int zona = vdr::kElementoMarcador + asiento;
+        const int mx = vdr::PosX[zona][1];
+        const int my = vdr::PosY[zona][1];
+        const bool lateral = asiento == 1 || asiento == 3;
+        const int vx = lateral ? mx : mx + 40;
+        const int vy = (lateral ? my + 43 : my + 10) - 3;
+        return {zona, vx, vy, vx + 32, vy + 17};
+    }
+    // Paints the watched part of the seat's marker red; from now on each erasure seen at a
+    // repaint, a sound or a seat redraw is noted in `borradas` and painted over again.
+    void VigilaMarcador(int asiento) {
+        vigilados.push_back(ZonaVigilada(asiento));
+        const Vigilado& v = vigilados.back();
+        Mesa().CajaLlena(v.x1, v.y1, v.x2, v.y2, kRojoVigia);
+    }
+    // Ends the watch, leaving the watched parts table green as the erasures left them.
+    void DejaDeVigilar() {
+        RevisaMarcadores();
+        for (const Vigilado& v : vigilados) Mesa().CajaLlena(v.x1, v.y1, v.x2, v.y2, vdr::kVerdeMesa);
+        vigilados.clear();
+    }
+    void RevisaMarcadores() {
+        for (const Vigilado& v : vigilados) {
+            if (NoVerdes(v.x1, v.y1, v.x2, v.y2) != 0) continue;
+            borradas.push_back(v.zona);
+            Mesa().CajaLlena(v.x1, v.y1, v.x2, v.y2, kRojoVigia);
+        }
+    }
+    static constexpr QRgb kRojoVigia = vdr::Rgb(255, 0, 0);
 
     static vdr::Superficie& Mesa() { return vdr::Mesa().Fondo(); }
 
@@ -82,9 +119,7 @@ class MesaSenales : public ::testing::Test {
     std::vector<SonidoPedido> sonidos;
     std::vector<int> redibujados;
     std::vector<int> borradas;
-
-  private:
-    vdr::GanchosSenales ganchos_;
+    std::vector<Vigilado> vigilados;
 };
 
 }  // namespace prueba

@@ -8,6 +8,8 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "games/trick/estado_bazas.h"
+#include "games/chinchon/estado_chinchon.h"
+#include "juegos_prueba.h"
 #include "senales_mesa.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
@@ -103,6 +105,7 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], Rgb(9, 9, 9));
     std::vector<int> verdesAlRedibujar;
     ganchosMesa.DibujaJugador = [&](int j) {
+        RevisaMarcadores();
         redibujados.push_back(j);
         verdesAlRedibujar.push_back(NoVerdesEnMesa());
     };
@@ -118,6 +121,7 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     // A banking seat that is not the bank loses its bet spot before each wipe.
     JuegoDeBanca = true;
     JugadorBanca = 2;
+    VigilaMarcador(3);
     SenalaTurno();
     EXPECT_EQ(borradas, (std::vector<int>{13, 13}));
     borradas.clear();
@@ -177,7 +181,8 @@ TEST_F(Senales, RevealAfterAChinchonCloseKeepsAHiddenSeatsLeftoversDown) {
     CartasPorPalo = 12;
     // 1-2-3 de Oros melded; the Rey de Copas and the 7 de Bastos left over.
     const std::vector<std::pair<int, int>> mano = {{2, 12}, {1, 1}, {4, 7}, {1, 2}, {1, 3}};
-    ganchosSenales.EvaluaConComodin = [](int, int n) {
+    RegistroJuego chinchon = prueba::CopiaDe(kChinchon);
+    chinchon.EvaluaConComodin = [](int, int n) {
         EXPECT_EQ(n, 5);
         const int16_t codigos[] = {0,
                                    CodigoCarta(1, 1),
@@ -189,6 +194,7 @@ TEST_F(Senales, RevealAfterAChinchonCloseKeepsAHiddenSeatsLeftoversDown) {
         CartasEnEscaleras = 3;
         CartasEnGrupos = 0;
     };
+    prueba::JuegosSustituidos sustituto{chinchon};
     Mano(1, mano);
     Mano(3, mano);
     CartasJugador[1] = 1;

@@ -28,6 +28,7 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
@@ -239,7 +240,7 @@ bool CompruebaPantalla() {
 // Every part of the table reaches the others, and message boxes reach the table window.
 void ConectaMesa() {
     ConectaMesaCompleta();
-    EnlacesCajaMensajes().mesa = &Mesa();
+    InstalaAnfitrionCaja(&AnfitrionMesa());
 }
 
 FinArranque Main() {

@@ -3,7 +3,13 @@
 #include <array>
 
 #include "core/codigos.h"
+#include "games/blackjack/registro_blackjack.h"
+#include "games/chinchon/registro_chinchon.h"
 #include "games/cinquillo/registro_cinquillo.h"
+#include "games/mus/registro_mus.h"
+#include "games/poker/registro_poker.h"
+#include "games/pumba/registro_pumba.h"
+#include "games/siete/registro_siete.h"
 #include "games/trick/registro_bazas.h"
 #include "model/estado_aplicacion.h"
 #include "core/reinicio.h"
@@ -15,34 +21,35 @@ namespace {
 
 using Filas = std::array<RegistroJuego, 9>;
 
-Filas Registradas() {
+Filas FilasPropias() {
     return {
-        RegistroJuego{kPoker},
-        RegistroJuego{kBlackJack},
+        RegistroPoker(),
+        RegistroBlackJack(),
         RegistroTute(),
         RegistroBrisca(),
-        RegistroJuego{kSieteYMedia},
+        RegistroSieteYMedia(),
         RegistroCinquillo(),
-        RegistroJuego{kMus},
-        RegistroJuego{kChinchon},
-        RegistroJuego{.codigo = kPumba, .BotonDeMano = 95},
+        RegistroMus(),
+        RegistroChinchon(),
+        RegistroPumba(),
     };
 }
 
+// Built on first use, so that no row depends on the order in which the program's files
+// are initialised.
 Filas& LasFilas() {
-    static Filas filas = Registradas();
+    static Filas filas = FilasPropias();
     // A record a test put in place goes with the rest of the state.
-    static const bool reinicio = (RegistraReinicio([] { filas = Registradas(); }), true);
+    static const bool reinicio = (RegistraReinicio([] { filas = FilasPropias(); }), true);
     (void)reinicio;
     return filas;
 }
 
-RegistroJuego& Fila(int codigo) {
-    static RegistroJuego desconocido{};
-    if (codigo < kPoker || codigo > kPumba) {
-        desconocido = RegistroJuego{};
-        return desconocido;
-    }
+bool EsCodigoDeJuego(int codigo) { return codigo >= kPoker && codigo <= kPumba; }
+
+const RegistroJuego& Fila(int codigo) {
+    static const RegistroJuego desconocido{};
+    if (!EsCodigoDeJuego(codigo)) return desconocido;
     return LasFilas()[static_cast<size_t>(codigo - kPoker)];
 }
 
@@ -52,7 +59,10 @@ const RegistroJuego& Juego(int codigo) { return Fila(codigo); }
 const RegistroJuego& JuegoEnCurso() { return Fila(JuegoActual); }
 
 void SustituyeJuego(const RegistroJuego& registro) {
-    if (registro.codigo >= kPoker && registro.codigo <= kPumba) Fila(registro.codigo) = registro;
+    if (!EsCodigoDeJuego(registro.codigo)) return;
+    LasFilas()[static_cast<size_t>(registro.codigo - kPoker)] = registro;
 }
+
+void RestauraJuegos() { LasFilas() = FilasPropias(); }
 
 }  // namespace vdr

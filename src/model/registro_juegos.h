@@ -5,8 +5,62 @@
 // its deck and the facts its table needs.
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vdr {
+
+// Which seats may be given cards in the manual deal.
+enum class RecibeCartas : int8_t {
+    Siempre,
+    // A seat with chips left or a stake on the table.
+    ConFichasOApuesta,
+    // A seat with one chip at least.
+    ConFichas,
+    // A seat whose points are still below the match's limit.
+    BajoElLimite,
+};
+
+// What a click on a playable card of the seat in turn does.
+enum class ClicEnCarta : int8_t {
+    Nada,
+    // Raises or lowers the card for the discard.
+    MarcaDescarte,
+    // Plays it, when the rules allow it.
+    Juega,
+};
+
+// The action buttons that stand in pairs (two half-length buttons side by side).
+enum class PulsadoresEnPareja : int8_t {
+    Ninguno,
+    Todos,
+    // Only the declarations of the lances and of the mus.
+    LosDeDeclarar,
+};
+
+// What a seat's points plate shows.
+enum class PlacaDeTantos : int8_t {
+    Ninguna,
+    // The points of the hand on view, over a plate of the bank's shape.
+    PuntosDeMano,
+    // The points won in tricks, beside a small back once the seat has won a trick.
+    TantosDeBazas,
+};
+
+// Where the stock stands when a hand begins.
+enum class SitioDelMazo : int8_t {
+    // Left as it was.
+    Ninguno,
+    // Halfway between seat 1 and the middle of the table.
+    Lateral,
+    // In the middle of the table.
+    Centro,
+    // Centred, below seat 2's zone.
+    BajoElAsiento2,
+    // Before the bank's seat.
+    AnteLaBanca,
+};
 
 struct RegistroJuego {
     int16_t codigo = 0;
@@ -18,26 +72,133 @@ struct RegistroJuego {
     void (*DecideJugada)() = nullptr;
     // A click on the stock while the seat in turn may give a low trump for the face-up card.
     void (*CambiaCartaTriunfo)() = nullptr;
-    // Evaluates the melds of the work hand ManoTrabajo(1..n) of the seat into CartasEnJugada,
-    // CartasEnEscaleras, CartasEnGrupos and ComodinVale.
-    void (*EvaluaConComodin)(int jugador, int n) = nullptr;
     // Clears the game's own state of a hand before the deal.
     void (*LimpiaEstadoMano)() = nullptr;
-    // The teams keep their score in stones on the table.
-    bool JuegaConPiedras = false;
     // The action button the table shows beside the person's seat for the whole hand; 0 none.
     int BotonDeMano = 0;
 
     // The table's facts of the game.
     // Rule checks read as sentences: the card in `slot` may be played by the seat in turn.
+    // Null: every card may be played.
     bool (*EsCartaPermitida)(int slot) = nullptr;
+    // The decision routine lists the slots the rules allow (JugadasPosibles): a reordered
+    // hand of the seat in turn runs it again so the list follows the cards.
+    bool DecisionMarcaJugadasLegales = false;
+    // The tutor's advice is a card, blinked twice once the decision has chosen it.
+    bool TutorSenalaCarta = false;
+
+    // Sorting a hand (serie SerieActual): the key of a card, compared as text (null: palo,
+    // then número), or a whole order of the game's own (null: by key).
+    std::string (*ClaveOrden)(int palo, int numero) = nullptr;
+    void (*OrdenaMano)(int jugador) = nullptr;
+
+    // After the hand, a seat that hid its cards shows only the cards it has laid in melds
+    // (null: never); the leftovers are the codes of the cards outside every meld.
+    bool (*DescubreSoloLoLigado)() = nullptr;
+    std::vector<int> (*CartasSueltas)(int jugador) = nullptr;
+    // The meld evaluation of the work hand ManoTrabajo(1..n) of a seat (not built yet).
+    void (*EvaluaConComodin)(int jugador, int n) = nullptr;
+
+    // Chips and banks. A game with a bank (the serie of each seat against the bank's); a game
+    // played with chips, whose piles are consolidated when the program closes mid-hand; a
+    // game whose bets are stones, not chips.
+    bool EsJuegoDeBanca = false;
+    bool JuegaConFichas = false;
+    bool JuegaConPiedras = false;
+    // A bet that breaks the game's opening law is refused (null: there is no such law).
+    bool (*CumpleLeyApertura)() = nullptr;
+    // The betting panel (not built yet): a chip from a seat's piles into its stake, the
+    // panel drawn or hidden, and a seat's chips.
+    void (*ApuestaFicha)(int jugador, int ficha) = nullptr;
+    void (*DibujaApostadora)() = nullptr;
+    void (*OcultaApostadora)() = nullptr;
+    void (*DibujaFichasJugador)(int jugador) = nullptr;
+    // The panel follows the serie on view during the betting round.
+    bool ApostadoraSigueLaSerie = false;
+    // The single four of the seat in turn for a card of the stock (not built yet).
+    void (*AbreJuego)() = nullptr;
+    // Splitting a serie: the click records a decision the driver waits for, or the game
+    // splits at once (not built yet).
+    bool AbrirseEsDecision = false;
+    void (*AbreSerie)() = nullptr;
+    // The shout of the seat in turn (not built yet).
+    void (*CompruebaPumba)() = nullptr;
+    // The program closes mid-hand: puts back what the hand had moved.
+    void (*AlDejarLaMano)() = nullptr;
+
+    // Clicks on the table.
+    ClicEnCarta AlPulsarCarta = ClicEnCarta::Nada;
+    // The cards of the seat in turn may be chosen in this phase (null: always).
+    bool (*SeEligenCartasAhora)() = nullptr;
+    // The person draws from the stock or the discard pile by clicking it.
+    bool RobaDeLosMontones = false;
+    // A right click on a seat offers no ordering of its hand.
+    bool SinOpcionesDeOrden = false;
+
+    // The action buttons of the seat in turn: how far they stand off the hand (none for the
+    // bank), which stand in pairs, and which the game offers.
+    int16_t SeparacionPulsadores = 0;
+    PulsadoresEnPareja EnPareja = PulsadoresEnPareja::Ninguno;
+    bool DescartaMarcandoCartas = false;
+    bool ServidoSinDescartes = false;
+    bool OfreceSeguroYDoblar = false;
+    bool SePuedeCerrar = false;
+    // Lances declared step by step, with a partner who may be sent to cut or to bid; the
+    // seat holds the combination of the lance.
+    bool DeclaraLances = false;
+    bool (*TieneLance)(int lance, int jugador) = nullptr;
+    // A seat may signal to its partner: its cards are left as they are while it may.
+    bool HaceSenas = false;
+
+    // The Continue button: what a click lets the computer do in a phase (empty: no caption),
+    // or a caption of the game's own that stands for any seat (false: none now).
+    std::string (*AccionContinuar)(int fase) = nullptr;
+    bool (*TextoPropioContinuar)(std::pair<std::string, std::string>& texto) = nullptr;
+
+    // The layout of the table.
+    SitioDelMazo MazoInicial = SitioDelMazo::Ninguno;
+    // The notice goes below the piles in the middle of the table.
+    bool AvisoBajoLosMontones = false;
+    // Cards dealt by hand land face down.
+    bool ReparteTapadas = false;
+    RecibeCartas AsientoRecibeCartas = RecibeCartas::Siempre;
+    // The bank that already holds cards takes no more in the manual deal.
+    bool BancaConCartasNoRecibe = false;
+
+    // Piles: the trump lies face up under the stock (it gives the card; null: never), and
+    // the top discard lies face up.
+    bool (*MuestraTriunfoBajoMazo)(int16_t& palo, int16_t& numero) = nullptr;
+    bool DescarteBocaArriba = false;
+
+    // The points plate, and the won tricks that show it without points.
+    PlacaDeTantos Placa = PlacaDeTantos::Ninguna;
+    bool (*HaGanadoBazas)(int jugador) = nullptr;
+    // A value of 999 on a plate is an órdago.
+    bool Marca999ComoOrdago = false;
+
+    // Names and marks: only the seats still in play are named; the hand is played out, so
+    // its winner may have no cards left (it gives the winner); the sad-face mark of a
+    // loser is wiped after its blinks; a hand's record of this value adds nothing to a
+    // player's total (0: none).
+    bool NombraSoloLosQueJuegan = false;
+    bool ManoAcabaSinCartas = false;
+    int (*GanadorDeLaMano)() = nullptr;
+    bool BorraMarcaTrasParpadeo = false;
+    int16_t AnotacionQueNoSuma = 0;
+
+    // The toolbar: statistics are kept, and a game dealt automatically between hands
+    // refuses the players window until the next hand.
+    bool TieneEstadisticas = false;
+    bool RepartoSinPausaEntreManos = false;
 };
 
 // The record of a game code; a record with only its code for an unknown one.
 const RegistroJuego& Juego(int codigo);
 // The record of JuegoActual.
 const RegistroJuego& JuegoEnCurso();
-// Puts another record in the place of its game's, until ReiniciaEstado (tests).
+// Puts a record of one's own in the place of its game's (by its code) until
+// RestauraJuegos() or ReiniciaEstado(): a test's stand-in for a routine that is not built yet, or a recorder.
 void SustituyeJuego(const RegistroJuego& registro);
+void RestauraJuegos();
 
 }  // namespace vdr

@@ -8,10 +8,12 @@
 #include "table/estado_disposicion.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
+#include "table/nombres.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 
@@ -106,7 +108,7 @@ void CalculaZonaJugador(int jugador) {
 
 void BorraZonaJugador(int zona) {
     Superficie& mesa = Mesa().Fondo();
-    if (JuegoActual == kMus && zona >= 1 && zona <= 4) {
+    if (JuegoEnCurso().JuegaConPiedras && zona >= 1 && zona <= 4) {
         BorraRectangulo(mesa, PosX[zona + kElementoPiedras][1], PosY[zona + kElementoPiedras][1],
                         AnchoZonaJugador[zona], AltoZonaJugador[zona]);
         return;
@@ -114,7 +116,8 @@ void BorraZonaJugador(int zona) {
     if (zona >= kElementoMarcador) {
         if (zona > kElementoMarcador + 4) return;
         BorraRectangulo(mesa, PosX[zona][1], PosY[zona][1], kLadoMarcador, kLadoMarcador);
-        Llama(ganchosJugador.EscribeValorZona, zona - kElementoMarcador, std::string("0"));
+        std::string cero = "0";
+        EscribeValorZona(zona - kElementoMarcador, cero);
         return;
     }
     if (zona < 0 || zona > 4) return;

@@ -15,6 +15,7 @@
 #include "table/estado_dibujo.h"
 #include "table/estado_entrada.h"
 #include "model/estado_mano.h"
+#include "model/registro_juegos.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/senales.h"
@@ -165,9 +166,10 @@ void SueltaCartaMano() {
     ArrastrandoCarta = false;
     RedibujaActivos();
     Mesa().Refresca();
-    if (s == j && s == JugadorActual &&
-        (JuegoActual == kTute || JuegoActual == kCinquillo || JuegoActual == kPumba)) {
-        Llama(ganchosArrastre.RehaceDecision);
+    // The legal slots follow the cards to their new places.
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (s == j && s == JugadorActual && juego.DecisionMarcaJugadasLegales && juego.DecideJugada) {
+        juego.DecideJugada();
     }
     SuenaMesa(kSonidoVoltear, true);
 }
@@ -176,16 +178,15 @@ void SueltaCartaMano() {
 
 bool AsientoAceptaCartas(int z) {
     if (EstadoJugador[z] == 2) return false;
-    switch (JuegoActual) {
-        case kPoker:
+    const RegistroJuego& juego = JuegoEnCurso();
+    switch (juego.AsientoRecibeCartas) {
+        case RecibeCartas::ConFichasOApuesta:
             return !(SumaFichas(z) <= 0 && Apostado(z) <= 0);
-        case kBlackJack:
-            if (z == JugadorBanca && NumCartas[z][1] > 0) return false;
+        case RecibeCartas::ConFichas:
+            if (juego.BancaConCartasNoRecibe && z == JugadorBanca && NumCartas[z][1] > 0)
+                return false;
             return SumaFichas(z) >= 1;
-        case kSieteYMedia:
-            return SumaFichas(z) >= 1;
-        case kChinchon:
-        case kPumba:
+        case RecibeCartas::BajoElLimite:
             return TotalPuntos(z) < LimitePartida;
         default:
             return true;
@@ -272,7 +273,7 @@ void DaSeleccion(int z) {
         mano[k][AtrNumero] = static_cast<int16_t>(PaloCarta == 5 ? 90 + NumeroCarta : NumeroCarta);
         mano[k][AtrVista] = 2;
         mano[k][AtrMarca] = 2;
-        if (JuegoActual == kSieteYMedia) mano[k][AtrTapada] = 1;
+        if (JuegoEnCurso().ReparteTapadas) mano[k][AtrTapada] = 1;
         CartaRepartida[i] = false;
     }
     DibujaJugador(z);

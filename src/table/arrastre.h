@@ -1,19 +1,11 @@
 #pragma once
 // Dragging cards on the table with the small floating picture `Pic_Mover`: a card of a
 // hand moved to another place of the same hand ("Ordenar cartas manualmente"), and the
-// grid cards of the manual deal selected, dragged onto a seat and given back. These are
-// the table window's drag hooks (ganchosRaton).
-
-#include <functional>
+// grid cards of the manual deal selected, dragged onto a seat and given back. A card
+// dropped in the hand of the seat in turn runs the game's decision again when the
+// decision lists the legal slots, so that the list follows the cards.
 
 namespace vdr {
-
-struct GanchosArrastre {
-    // Runs the game's decision routine again for the seat in turn after its hand was
-    // reordered, so the legal slots follow the cards. Unset, nothing is run.
-    std::function<void()> RehaceDecision;
-};
-inline GanchosArrastre ganchosArrastre;
 
 // The cursor of the manual deal for a point: 26 while a selection is dragged, 27 over a free
 // grid card, 22 over a card given to a seat, else 0.

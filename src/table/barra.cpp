@@ -7,16 +7,17 @@
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
 #include "model/sesion.h"
-#include "games/mus/estado_mus.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
+#include "table/tutor.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "platform/mensajes.h"
@@ -32,6 +33,14 @@ Control* Boton(int indice) {
     return Mesa().Busca("Pic_Boton", indice);
 }
 
+VentanaDeBarra* ventanas[4] = {};
+
+VentanaDeBarra* VentanaInstalada(VentanaBarra cual) { return ventanas[static_cast<int>(cual)]; }
+
+void Muestra(VentanaBarra cual) {
+    if (VentanaDeBarra* ventana = VentanaInstalada(cual)) ventana->Muestra();
+}
+
 bool TutorPosible() {
     const int j = JugadorActual;
     return ManoEnCurso && EsperandoJugador && j >= 1 && j <= 4 && ControlJuego[j] == 2 &&
@@ -43,7 +52,7 @@ bool EstadisticasRehusadas() {
         const int j = JugadorActual;
         return j >= 1 && j <= 4 && CartasJugador[j] == 1;
     }
-    return JuegoActual != kTute && JuegoActual != kBrisca;
+    return !JuegoEnCurso().TieneEstadisticas;
 }
 
 void NuevaPartida() {
@@ -61,7 +70,7 @@ void VentanaJugadores() {
     NuevaPartidaPorJugadores = false;
     MsgPantallaCompleta = true;
     Personalizando = true;
-    Llama(ganchosBarra.MuestraPersonal);
+    Muestra(VentanaBarra::Personal);
     Personalizando = false;
     MsgPantallaCompleta = false;
     if (NuevaPartidaPorJugadores) {
@@ -76,9 +85,9 @@ bool VentanaNormas() {
     const int16_t tipoBaraja = TipoBaraja;
     const int16_t tipoMus = TipoMus;
     MsgPantallaCompleta = true;
-    Llama(ganchosBarra.MuestraNormas);
+    Muestra(VentanaBarra::Normas);
     MsgPantallaCompleta = false;
-    if (JuegoActual != JuegoAlAbrirNormas) {
+    if (JuegoAlAbrirNormas != JuegoActual) {
         Mesa().AplicaCursor(kCursorReloj);
         Mesa().Refresca();
         PideCambioJuego();
@@ -121,16 +130,9 @@ void SalDelPrograma() {
         RepartoManualEnCurso = false;
         ManoEnCurso = false;
     }
-    if (JuegoActual == kPoker || JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
-        ConsolidaFichas();
-    }
-    if (JuegoActual == kMus && FaseJuego < 9) {
-        int inicio = 0;
-        for (int k = 0; k <= 4; ++k) inicio += PiedrasInicioMano[k];
-        if (inicio >= 1) {
-            for (int k = 0; k <= 4; ++k) Piedras[k] = PiedrasInicioMano[k];
-        }
-    }
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.JuegaConFichas) ConsolidaFichas();
+    if (juego.AlDejarLaMano) juego.AlDejarLaMano();
     GuardaConfiguracionGeneral();
     GuardaConfiguracionJuego();
     Mesa().Cierra();
@@ -139,6 +141,10 @@ void SalDelPrograma() {
 
 }  // namespace
 
+void InstalaVentanaBarra(VentanaBarra cual, VentanaDeBarra* ventana) {
+    ventanas[static_cast<int>(cual)] = ventana;
+}
+
 bool BotonBarraRehusado(int indice) {
     const bool entreManos = PartidaEnCurso && !ManoEnCurso;
     switch (indice) {
@@ -146,18 +152,18 @@ bool BotonBarraRehusado(int indice) {
             return entreManos;
         case kBotonPersonalizar: {
             const bool repartoAutomatico =
-                (JuegoActual == kCinquillo || JuegoActual == kPumba) && SistemaReparto == 1;
-            return !ganchosBarra.MuestraPersonal || EligiendoMano || RepartoEnCurso ||
+                JuegoEnCurso().RepartoSinPausaEntreManos && SistemaReparto == 1;
+            return !VentanaInstalada(VentanaBarra::Personal) || EligiendoMano || RepartoEnCurso ||
                    (repartoAutomatico && entreManos);
         }
         case kBotonNormas:
-            return !ganchosBarra.MuestraNormas || EligiendoMano || entreManos;
+            return !VentanaInstalada(VentanaBarra::Normas) || EligiendoMano || entreManos;
         case kBotonTutor:
             return !TutorPosible();
         case kBotonEstadisticas:
-            return !ganchosBarra.MuestraEstadisticas || EstadisticasRehusadas();
+            return !VentanaInstalada(VentanaBarra::Estadisticas) || EstadisticasRehusadas();
         case kBotonMarcador:
-            return !ganchosBarra.MuestraMarcador || RepartoManualEnCurso || EligiendoMano;
+            return !VentanaInstalada(VentanaBarra::Marcador) || RepartoManualEnCurso || EligiendoMano;
         case kBotonAyuda:
             return false;
         case kBotonSalir:
@@ -213,13 +219,13 @@ void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
             if (!VentanaNormas()) return;
             break;
         case kBotonTutor:
-            Llama(ganchosBarra.AlPedirTutor);
+            MuestraTutor();
             break;
         case kBotonEstadisticas:
-            if (NumMano > 0) Llama(ganchosBarra.MuestraEstadisticas);
+            if (NumMano > 0) Muestra(VentanaBarra::Estadisticas);
             break;
         case kBotonMarcador:
-            Llama(ganchosBarra.MuestraMarcador);
+            Muestra(VentanaBarra::Marcador);
             break;
         case kBotonAyuda:
             if (Plataforma().ayuda) Plataforma().ayuda->MuestraTema(0);

@@ -5,7 +5,6 @@
 // of the program with the unfinished match saved.
 
 #include <cstdint>
-#include <functional>
 
 #include "core/reinicio.h"
 
@@ -34,17 +33,20 @@ inline const bool estadoBarraRegistrado = RegistraEstado(estadoBarra);
 inline auto& NuevaPartidaPorJugadores = estadoBarra.NuevaPartidaPorJugadores;
 inline auto& JuegoAlAbrirNormas = estadoBarra.JuegoAlAbrirNormas;
 
-// The windows the toolbar opens modally, and the tutor. A window whose hook is empty does
-// not exist yet: its button stays refused. The tutor's button follows its own rule, and an
-// empty tutor does nothing. Wiring, not state: ReiniciaEstado() leaves them alone.
-struct GanchosBarra {
-    std::function<void()> MuestraPersonal;
-    std::function<void()> MuestraNormas;
-    std::function<void()> MuestraEstadisticas;
-    std::function<void()> MuestraMarcador;
-    std::function<void()> AlPedirTutor;
+// The windows the toolbar opens modally. They belong above the table, and none is built
+// yet: the application installs each one that exists, and the button of a window not
+// installed stays refused.
+enum class VentanaBarra { Personal, Normas, Estadisticas, Marcador };
+
+class VentanaDeBarra {
+public:
+    virtual ~VentanaDeBarra() = default;
+    // Shows the window modally and returns when it closes.
+    virtual void Muestra() = 0;
 };
-inline GanchosBarra ganchosBarra;
+
+// Installs a window (null: none). Wiring, not state: ReiniciaEstado() leaves it alone.
+void InstalaVentanaBarra(VentanaBarra cual, VentanaDeBarra* ventana);
 
 // Whether button `indice` (1..8) is refused now.
 bool BotonBarraRehusado(int indice);

@@ -9,6 +9,7 @@
 #include "core/puntos.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_senales.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"
@@ -178,8 +179,8 @@ void MuestraAviso(const std::string& texto) {
     Superficie& mesa = Mesa().Fondo();
     const int x = CentroMesaX - kAnchoAviso / 2;
     int y = CentroMesaY - kAltoAviso / 2;
-    // Mus, Chinchón and Pumba keep piles in the middle: the notice goes below them.
-    if (JuegoActual == kMus || JuegoActual == kChinchon || JuegoActual == kPumba) {
+    // Games that keep piles in the middle put the notice below them.
+    if (JuegoEnCurso().AvisoBajoLosMontones) {
         y = Redondea(CentroMesaY + kAltoCarta / 2.0 + 13);
     }
     PosXAviso = static_cast<int16_t>(x);

@@ -88,57 +88,11 @@ void ConectaMesaCompleta() {
     ganchosMesa.OcultaOpciones = OcultaSelOpciones;
     // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
     ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
-    ganchosOpciones.DetectaZonaCartas = [](int x, int y) { DetectaZonaCartas(x, y); };
-    EnlacesCajaMensajes().recalculaCursor = RecalculaCursor;
-    ganchosRaton.CambiaCartaTriunfo = [] { if (const auto cambia = JuegoEnCurso().CambiaCartaTriunfo) cambia(); };
-    ganchosBarra.AlPedirTutor = MuestraTutor;
-
-    ganchosSenales.BorraZonaJugador = BorraZonaJugador;
-
-    ganchosJugador.TextoBocadillo = [](int j, int serie) { return &TextoBocadillo[j][serie]; };
-    ganchosJugador.EstiloBocadillo = [](int j, int serie) {
-        return static_cast<int>(EstiloBocadillo[j][serie]);
-    };
-    ganchosJugador.BocadilloResaltado = [](int j, int serie) {
-        return ColorBocadillo[j][serie] == kColorBocadilloResaltado;
-    };
-    ganchosJugador.MuestraBocadillo = [](int j, int hablar) { MuestraBocadillo(j, hablar); };
-    ganchosJugador.EscribeValorZona = [](int j, const std::string& texto) {
-        std::string t = texto;
-        EscribeValorZona(j, t);
-    };
-    ganchosJugador.TotalApostado = [](int j, int serie) { return static_cast<int>(TotalApostado(j, serie)); };
-    ganchosJugador.RepartoManualEnCurso = [] { return static_cast<bool>(RepartoManualEnCurso); };
-
-    ganchosPulsadores.ReparteRestantesAlAzar = ReparteRestantesAlAzar;
-    ganchosRaton.CursorRepartoManual = CursorRepartoManual;
-    ganchosRaton.PulsaRepartoManual = PulsaRepartoManual;
-    ganchosRaton.EmpiezaArrastre = EmpiezaArrastre;
-    ganchosRaton.MueveArrastre = MueveArrastre;
-    ganchosRaton.SueltaArrastre = SueltaArrastre;
-    ganchosArrastre.RehaceDecision = [] {
-        if (JuegoActual == kTute || JuegoActual == kCinquillo) JuegoEnCurso().DecideJugada();
-    };
-
-    ganchosPulsadores.DibujaTantosJugador = DibujaTantosJugador;
-    ganchosPulsadores.PonBocadillo = [](int j, int serie, const std::string& texto, QRgb color,
-                                        int estilo) {
-        TextoBocadillo[j][serie] = texto;
-        ColorBocadillo[j][serie] = color;
-        EstiloBocadillo[j][serie] = static_cast<int16_t>(estilo);
-        MuestraBocadillo(j, 0);
-    };
-    ganchosOpciones.OrdenaCartas = OrdenaCartas;
 
 }
 
 void DesconectaMesa() {
     ganchosMesa = GanchosMesa{};
-    ganchosSenales = GanchosSenales{};
-    ganchosJugador = GanchosJugador{};
-    ganchosPulsadores = GanchosPulsadores{};
-    ganchosOpciones = GanchosOpciones{};
-    EnlacesCajaMensajes().recalculaCursor = nullptr;
     InstalaVista(nullptr);
     InstalaJugadores(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "model/estado_aplicacion.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/ganchos.h"
 
 namespace vdr {
@@ -17,50 +18,21 @@ std::string Recorta(const std::string& texto) {
 
 // What a click lets the computer do for an automatic seat in this game and phase.
 std::string Accion() {
-    const int fase = FaseJuego;
-    switch (JuegoActual) {
-        case kPoker:
-            if (fase == 3 || fase == 5) return "Apuesta";
-            if (fase == 4) return "Descarta";
-            return {};
-        case kBlackJack:
-        case kSieteYMedia:
-            if (fase == 2) return "Apuesta";
-            if (fase == 4) return "Juega";
-            return {};
-        case kTute:
-        case kBrisca:
-        case kCinquillo:
-        case kPumba:
-            return "Juega";
-        case kMus:
-            if (fase == 1) return "Decide";
-            if (fase == 4) return "Descarta";
-            if (fase == 5) return "Envida";
-            return {};
-        case kChinchon:
-            if (fase == 1) return "Toma carta";
-            if (fase == 2 || fase == 4) return "Descarta";
-            if (fase == 3) return "Decide";
-            return {};
-        default:
-            return {};
-    }
+    const auto accion = JuegoEnCurso().AccionContinuar;
+    return accion ? accion(FaseJuego) : std::string();
 }
 
-bool SinTextoEnEstaFase() {
-    const bool apuestas =
-        JuegoActual == kPoker || JuegoActual == kBlackJack || JuegoActual == kSieteYMedia;
-    return apuestas && Accion().empty();
-}
+// The chip games leave the button without a caption in the phases that have no action.
+bool SinTextoEnEstaFase() { return JuegoEnCurso().JuegaConFichas && Accion().empty(); }
 
 }  // namespace
 
 std::pair<std::string, std::string> TextoBotonContinuar() {
     if (!ManoEnCurso) return {"Continuar", ""};
-    if (JuegoActual == kMus && FaseJuego == 6) {
-        if (LanceOrdago != 0) return {"Resolver", "órdago"};
-        return {"Mostrar", "cartas"};
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (std::pair<std::string, std::string> propio;
+        juego.TextoPropioContinuar && juego.TextoPropioContinuar(propio)) {
+        return propio;
     }
     const int j = JugadorActual;
     if (j < 1 || j > 4) return {};
@@ -68,7 +40,7 @@ std::pair<std::string, std::string> TextoBotonContinuar() {
     if (ControlJuego[j] == 2) return {nombre, "automático"};
     if (SinTextoEnEstaFase()) return {};
     std::string linea2 = nombre;
-    if ((JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) && NumSeries[j] > 1) {
+    if (juego.EsJuegoDeBanca && NumSeries[j] > 1) {
         linea2 += " (" + std::to_string(SerieActual) + ")";
     }
     return {Accion(), linea2};

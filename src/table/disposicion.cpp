@@ -9,6 +9,7 @@
 #include "platform/azar.h"
 #include "platform/servicios.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/ventana_mesa.h"
 
 namespace vdr {
@@ -160,26 +161,21 @@ void InicializaEntorno() {
 void SituaCentroMesa() {
     const int16_t centroX = R(CentroMesaX - 50.5);
     const int16_t centroY = R(CentroPantallaY - 70.5);
-    switch (JuegoActual) {
-        case kPoker:
-        case kMus:
-        case kChinchon:
+    switch (JuegoEnCurso().MazoInicial) {
+        case SitioDelMazo::Lateral:
             PosXMazoInicial =
                 R((CentroMesaX - ZonaDerecha[1] - kAnchoCarta) / 2.0 + ZonaDerecha[1] - 10);
             PosYMazoInicial = centroY;
             break;
-        case kBlackJack:
+        case SitioDelMazo::BajoElAsiento2:
             PosXMazoInicial = centroX;
             PosYMazoInicial = static_cast<int16_t>(ZonaAbajo[2] + 11);
             break;
-        case kTute:
-        case kBrisca:
-        case kCinquillo:
-        case kPumba:
+        case SitioDelMazo::Centro:
             PosXMazoInicial = centroX;
             PosYMazoInicial = centroY;
             break;
-        case kSieteYMedia:
+        case SitioDelMazo::AnteLaBanca:
             switch (JugadorBanca) {
                 case 1:
                     PosXMazoInicial = static_cast<int16_t>(ZonaDerecha[1] + 18);

@@ -1,17 +1,14 @@
 #pragma once
 // Shared state of what the table writes and blinks around the seats: the speech bubbles,
-// the notice, the drawing position of the icons, the sprite strip of icons and markers,
-// and what the table reads of the games that are built elsewhere (the Chinchón meld
-// evaluation, the card under the mouse, the players window being open).
+// the notice, the sprite strip of icons and markers, the card under the mouse and the
+// players window being open.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <QImage>
 
 #include "core/reinicio.h"
-#include "model/estado_combinaciones.h"
 #include "table/estado_dibujo.h"
 #include "table/tantos.h"
 #include "platform/superficie.h"
@@ -37,7 +34,6 @@ constexpr int kLadoIcono = 32;
 constexpr int kXMarcaTriste = 129;
 constexpr int kXMascaraFicha = 162;
 
-
 struct EstadoSenales {
     // [seat 0..4][bubble 0..4]; the bubble index is the serie.
     std::string TextoBocadillo[5][5];
@@ -51,7 +47,6 @@ struct EstadoSenales {
     bool Personalizando = false;
     // The hand slot of the card under the mouse, kept by the pointer handling.
     int16_t PosCartaBajoRaton = 0;
-
 
     // Loaded on first use (CargaBmpVario); a null picture is not loaded yet.
     QImage Pic_BmpVario;
@@ -68,18 +63,5 @@ inline auto& PosYAviso = estadoSenales.PosYAviso;
 inline auto& Personalizando = estadoSenales.Personalizando;
 inline auto& PosCartaBajoRaton = estadoSenales.PosCartaBajoRaton;
 inline auto& Pic_BmpVario = estadoSenales.Pic_BmpVario;
-
-// Routines of the seat zones and of Chinchón that are built elsewhere. Each does nothing
-// until its owner installs it. Wiring, not state: ReiniciaEstado() leaves them alone.
-struct GanchosSenales {
-    // Paints in table green a seat's chip area (1..4, 0 the pot), its Mus stones area, or
-    // its marker box with the value beside it (seat + 10).
-    std::function<void(int zona)> BorraZonaJugador;
-    // Evaluates the Chinchón work hand ManoTrabajo(1..n) of the seat into CartasEnJugada,
-    // CartasEnEscaleras, CartasEnGrupos and ComodinVale.
-    std::function<void(int jugador, int n)> EvaluaConComodin;
-};
-
-inline GanchosSenales ganchosSenales;
 
 }  // namespace vdr

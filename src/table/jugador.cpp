@@ -7,13 +7,18 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
-#include "games/mus/valores.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
+#include "table/bocadillos.h"
+#include "table/estado_senales.h"
 #include "table/ganchos.h"
+#include "table/nombres.h"
+#include "table/reparto_manual.h"
+#include "table/senales.h"
 #include "table/sprites.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
@@ -37,33 +42,32 @@ void OcultaPulsador(int boton) {
     if (Control* c = Mesa().Busca("Pic_Pulsador", boton)) c->FijaVisible(false);
 }
 
-bool RepartoManual() {
-    return ganchosJugador.RepartoManualEnCurso && ganchosJugador.RepartoManualEnCurso();
-}
+bool RepartoManual() { return RepartoManualEnCurso; }
 
 // The buttons the seat in turn is offered, by caption number.
 using Marcas = std::array<bool, kUltimoPulsador + 1>;
 
 Marcas BotonesDelTurno(int jugador, int serie) {
     Marcas m{};
+    const RegistroJuego& juego = JuegoEnCurso();
     const bool manual = ControlJuego[jugador] == 2;
     const auto& mano = Cartas[jugador][serie];
     const int n = std::clamp<int>(NumCartas[jugador][serie], 0, 54);
 
-    if (JuegoActual == kPoker || JuegoActual == kMus) {
+    if (juego.DescartaMarcandoCartas) {
         int marcadas = 0;
         for (int k = 1; k <= n; ++k) {
             if (ArrastrandoCarta && k == PosCartaArrastrada) continue;
             if (mano[k][AtrMarca] == 1) ++marcadas;
         }
         if (manual && EsperandoJugador && FaseJuego == kFaseDescartes && !ModoTutor) {
-            if (JuegoActual == kPoker && marcadas == 0) m[kPulsadorServido] = true;
+            if (juego.ServidoSinDescartes && marcadas == 0) m[kPulsadorServido] = true;
             if (marcadas > 0) m[kPulsadorDescarto] = true;
         }
     }
 
     const int series = NumSeries[jugador];
-    if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia) {
+    if (juego.EsJuegoDeBanca) {
         const bool bancaSola = jugador == JugadorBanca && JugadoresEnMano <= 1;
         if (manual && FaseJuego == kFaseJugadas && SerieActual == SerieEnJuego &&
             !SerieLiquidada[jugador][serie] && !bancaSola) {
@@ -79,24 +83,25 @@ Marcas BotonesDelTurno(int jugador, int serie) {
     }
 
     if (!manual) return m;
-    if (JuegoActual == kBlackJack && SerieActual == SerieEnJuego) {
+    if (juego.OfreceSeguroYDoblar && SerieActual == SerieEnJuego) {
         if (PuedeAsegurar) m[kPulsadorSeguro] = true;
         if (PuedeDoblar) m[kPulsadorDoblar] = true;
         if (PuedeAsegurar || PuedeDoblar)
             m[kPulsadorSerieAnterior] = m[kPulsadorSerieSiguiente] = false;
     }
-    if (JuegoActual == kMus && ManoEnCurso) {
+    if (juego.DeclaraLances && ManoEnCurso) {
         if (FaseJuego == kFaseMus) m[kPulsadorMus] = m[kPulsadorNoMus] = true;
         if (LanceActual >= 0 && LanceActual <= kUltimoLance) {
-            const bool companeroTiene = Lances[LanceActual].Tiene[Companero(jugador)];
+            const bool companeroTiene =
+                juego.TieneLance && juego.TieneLance(LanceActual, Companero(jugador));
             if (FaseJuego == kFaseMus ||
                 (FaseJuego == kFaseLances && !DeclaracionEnCurso && companeroTiene))
                 m[kPulsadorMando] = true;
         }
     }
-    if (JuegoActual == kMus && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
+    if (juego.DeclaraLances && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
         m[kPulsadorSiHay] = m[kPulsadorNoHay] = true;
-    if (JuegoActual == kChinchon && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
+    if (juego.SePuedeCerrar && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
         m[kPulsadorCerrar] = m[kPulsadorSeguir] = true;
     return m;
 }
@@ -117,24 +122,23 @@ void DibujaMano(Superficie& mesa, int jugador, int serie) {
 
 void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::string* texto) {
     const std::string t = *texto;
-    const int estilo =
-        ganchosJugador.EstiloBocadillo ? ganchosJugador.EstiloBocadillo(jugador, serie) : 0;
-    const bool resaltado =
-        ganchosJugador.BocadilloResaltado && ganchosJugador.BocadilloResaltado(jugador, serie);
+    const int estilo = EstiloBocadillo[jugador][serie];
+    // A highlighted bubble is shown without being spoken.
+    const bool resaltado = ColorBocadillo[jugador][serie] == kColorBocadilloResaltado;
     if (estilo <= 0) {
-        Llama(ganchosJugador.MuestraBocadillo, jugador, resaltado ? 2 : 1);
+        MuestraBocadillo(jugador, resaltado ? 2 : 1);
         return;
     }
-    if (!resaltado && !ModoTutor) Llama(ganchosJugador.MuestraBocadillo, jugador, 1);
+    if (!resaltado && !ModoTutor) MuestraBocadillo(jugador, 1);
     for (int i = 0; i < estilo; ++i) {
         *texto = t;
         Pausa(kPausaBocadilloApagado);
-        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        MuestraBocadillo(jugador, 2);
         mesa.Refresca();
         if (ModoTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoParpadeo, false);
         Pausa(kPausaBocadilloEncendido);
         texto->clear();
-        Llama(ganchosJugador.MuestraBocadillo, jugador, 2);
+        MuestraBocadillo(jugador, 2);
         mesa.Refresca();
     }
 }
@@ -159,15 +163,14 @@ void DibujaJugador(int jugador) {
             if (!mostrar[b]) OcultaPulsador(b);
 
     // A Mus seat that is signalling to its partner keeps its cards as they are.
-    const bool redibuja = !(JuegoActual == kMus && PuedeHacerSenas[jugador]);
+    const bool redibuja = !(JuegoEnCurso().HaceSenas && PuedeHacerSenas[jugador]);
     if (redibuja)
         mesa.CajaLlena(ZonaIzquierda[jugador], ZonaArriba[jugador], ZonaDerecha[jugador],
                        ZonaAbajo[jugador], kVerdeMesa);
     if (redibuja || RepartoManual()) DibujaMano(mesa, jugador, serie);
 
-    std::string* texto =
-        ganchosJugador.TextoBocadillo ? ganchosJugador.TextoBocadillo(jugador, serie) : nullptr;
-    if (texto && !texto->empty()) {
+    std::string* texto = &TextoBocadillo[jugador][serie];
+    if (!texto->empty()) {
         for (const int b : {kPulsadorDoblar, kPulsadorSeguro, kPulsadorMando}) OcultaPulsador(b);
         MuestraBocadilloDelJugador(mesa, jugador, serie, texto);
     }
@@ -179,9 +182,8 @@ void DibujaJugador(int jugador) {
             std::clamp<int>(NumFichasApostadas[jugador][serie], 0, kMaxFichasApostadas);
         if (fichas > 0) {
             DibujaFicha(x, y, FichasApostadas[jugador][serie][fichas], OrientacionJugador[jugador]);
-            const int total =
-                ganchosJugador.TotalApostado ? ganchosJugador.TotalApostado(jugador, serie) : 0;
-            Llama(ganchosJugador.EscribeValorZona, jugador, std::to_string(total));
+            std::string total = std::to_string(TotalApostado(jugador, serie));
+            EscribeValorZona(jugador, total);
         }
         if (SerieLiquidada[jugador][serie]) {
             PreparaImagenesTantos();
@@ -192,11 +194,11 @@ void DibujaJugador(int jugador) {
     if (enTurno) {
         for (const int b : kOrdenMostrar) {
             if (!mostrar[b]) continue;
-            Llama(ganchosJugador.SituaPulsador, jugador, false, b);
+            SituaPulsador(jugador, false, b);
         }
     }
 
-    if (JuegoActual == kBlackJack) {
+    if (JuegoEnCurso().Placa == PlacaDeTantos::PuntosDeMano) {
         const Control* plato = Mesa().Busca("Pic_Tantos", jugador);
         if (plato && plato->Visible()) DibujaTantosJugador(jugador);
     }

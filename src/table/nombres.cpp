@@ -10,12 +10,13 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "core/puntos.h"
-#include "games/trick/estado_bazas.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
+#include "table/abanico.h"
 #include "table/bocadillos.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"
@@ -63,7 +64,7 @@ void EscribeNombre(Superficie& mesa, int asiento) {
     };
     const Franja& f = franjas[asiento];
     BorraRectangulo(mesa, f.x, f.y, f.ancho, f.alto);
-    const bool cuentaEnJuego = JuegoActual == kChinchon || JuegoActual == kPumba;
+    const bool cuentaEnJuego = JuegoEnCurso().NombraSoloLosQueJuegan;
     if (EstadoJugador[asiento] != 1 || (cuentaEnJuego && !JugadorEnJuego[asiento])) return;
 
     auto letras = Caracteres(NombreJugador[asiento]);
@@ -231,10 +232,9 @@ void EscribeValorZona(int asiento, std::string& texto) {
 }
 
 void HallaPosicionIcono(int asiento) {
-    const bool juegoSinCartas = JuegoActual == kTute || JuegoActual == kBrisca ||
-                                JuegoActual == kCinquillo || JuegoActual == kChinchon ||
-                                JuegoActual == kPumba;
-    const int ganador = GanadorMano;
+    const RegistroJuego& juego = JuegoEnCurso();
+    const bool juegoSinCartas = juego.ManoAcabaSinCartas;
+    const int ganador = juego.GanadorDeLaMano ? juego.GanadorDeLaMano() : 0;
     const bool ganadorSinCartas = ganador >= 0 && ganador <= 4 && NumCartas[ganador][1] == 0;
     const int d = juegoSinCartas && ganadorSinCartas ? 0 : 141;
     int x = 0;
@@ -296,17 +296,17 @@ void ParpadeaMarcaJugador(int asiento) {
     const int y = PosY[kElementoMarcador + asiento][1];
     const int zona = kElementoMarcador + asiento;
     Pausa(90);
-    Llama(ganchosSenales.BorraZonaJugador, zona);
+    BorraZonaJugador(zona);
     for (int vez = 0; vez < 2; ++vez) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
         Llama(ganchosMesa.ReproduceSonido, kSonidoMarca, true);
         Pausa(420);
-        Llama(ganchosSenales.BorraZonaJugador, zona);
+        BorraZonaJugador(zona);
         ventana.Refresca();
         Pausa(180);
     }
-    if (JuegoActual != kPumba) {
+    if (!JuegoEnCurso().BorraMarcaTrasParpadeo) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
     }
@@ -315,11 +315,12 @@ void ParpadeaMarcaJugador(int asiento) {
 int16_t TotalPuntosJugador(int jugador) {
     if (jugador < 0 || jugador > 4) return 0;
     const int manos = std::min<int>(NumMano, static_cast<int>(ManosJugadas.size()) - 1);
+    const int sinValor = JuegoEnCurso().AnotacionQueNoSuma;
     int total = 0;
     for (int mano = 1; mano <= manos; ++mano) {
         double valor = ValorNumerico(ManosJugadas[mano].Anotacion[jugador]);
-        // A chinchón is marked −99 in the hand's record and is worth nothing in the sum.
-        if (JuegoActual == kChinchon && valor == -99) valor = 0;
+        // A hand marked so in its record (a chinchón) is worth nothing in the sum.
+        if (sinValor != 0 && valor == sinValor) valor = 0;
         const double suma = total + valor;
         // A hand that would carry the total out of its 16 bits is left out of it.
         if (!(suma >= std::numeric_limits<int16_t>::min() - 0.5 &&

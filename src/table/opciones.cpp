@@ -5,13 +5,14 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "core/textos.h"
-#include "games/cinquillo/cinquillo.h"
-#include "games/trick/tute.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
+#include "model/ordena.h"
+#include "table/raton.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/cursores.h"
@@ -129,9 +130,9 @@ void OcultaSelOpciones() {
 }
 
 void Form_Click() {
-    Llama(ganchosOpciones.DetectaZonaCartas, PosXRaton, PosYRaton);
+    DetectaZonaCartas(PosXRaton, PosYRaton);
     // While Pumba's suit list is up it is the only list: the driver waits for a suit.
-    const bool puedeAbrir = BotonRaton == kBotonDerecho && JuegoActual != kBlackJack &&
+    const bool puedeAbrir = BotonRaton == kBotonDerecho && !JuegoEnCurso().SinOpcionesDeOrden &&
                             (EsperandoJugador || !PartidaEnCurso) && !EligiendoPalo;
     if (puedeAbrir) {
         for (auto& visible : OpcionVisible) visible = false;
@@ -181,13 +182,11 @@ void Pic_SelOpciones_MouseUp(int, int, int, int) {
             break;
         case kOpcionOrdenAutomatico: {
             const int zona = ZonaBajoRaton;
-            Llama(ganchosOpciones.OrdenaCartas, zona);
+            OrdenaCartas(zona);
             // The legal slots follow the cards to their new places.
-            if (zona == JugadorActual) {
-                if (JuegoActual == kTute) DecideJugadaTute();
-                if (JuegoActual == kCinquillo) DecideJugadaCinquillo();
-                if (JuegoActual == kPumba) Llama(ganchosOpciones.DecideJugadaPumba);
-            }
+            const RegistroJuego& juego = JuegoEnCurso();
+            if (zona == JugadorActual && juego.DecisionMarcaJugadasLegales)
+                Llama(juego.DecideJugada);
             break;
         }
         default:

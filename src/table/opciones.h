@@ -4,8 +4,6 @@
 // opens with the four suits after a Sota. The line under the pointer is highlighted; the
 // line on which the button is released is taken and the list closes.
 
-#include <functional>
-
 namespace vdr {
 
 // Options of TextoOpcion.
@@ -18,19 +16,6 @@ constexpr int kOpcionBastos = 9;
 constexpr int kAltoLineaOpcion = 18;
 constexpr int kAnchoListaOpciones = 190;
 constexpr int kAnchoListaPalos = 70;
-
-// What the list reaches in the parts of the table and the games that are built elsewhere.
-// Each hook is empty until its owner installs it; an empty hook does nothing. The hooks are
-// wiring, not state: ReiniciaEstado() leaves them alone.
-struct GanchosOpciones {
-    // Sets ZonaBajoRaton to the seat whose zone holds the point (0 for none).
-    std::function<void(int x, int y)> DetectaZonaCartas;
-    // Sorts a seat's hand by the game's order and redraws the seat.
-    std::function<void(int jugador)> OrdenaCartas;
-    // Pumba's decision for the seat in turn (Tute's and Cinquillo's are called directly).
-    std::function<void()> DecideJugadaPumba;
-};
-inline GanchosOpciones ganchosOpciones;
 
 // Draws, sizes, places and shows the list from OpcionVisible, OpcionMarcada and
 // EligiendoPalo; hides it when no option is visible.

@@ -8,14 +8,18 @@
 #include "core/puntos.h"
 #include "core/textos.h"
 #include "model/estado_apuestas.h"
-#include "games/mus/valores.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
 #include "table/ganchos.h"
+#include "table/bocadillos.h"
+#include "table/estado_senales.h"
 #include "table/opciones.h"
+#include "table/reparto_manual.h"
+#include "table/tantos.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/estado_controles.h"
@@ -48,28 +52,18 @@ int Largo(int boton) {
     }
 }
 
-// How far the 109-pixel buttons stand off the hand in each game.
+// How far the 109-pixel buttons stand off the hand in each game; the bank's stand by it.
 int Separacion(int jugador) {
-    switch (JuegoActual) {
-        case kBlackJack:
-        case kSieteYMedia:
-            return jugador == JugadorBanca ? 0 : 38;
-        case kPoker:
-            return 24;
-        case kMus:
-            return 28;
-        default:
-            return 0;
-    }
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.EsJuegoDeBanca && jugador == JugadorBanca) return 0;
+    return juego.SeparacionPulsadores;
 }
 
 bool EnPareja(int boton) {
-    switch (JuegoActual) {
-        case kBlackJack:
-        case kSieteYMedia:
-        case kChinchon:
+    switch (JuegoEnCurso().EnPareja) {
+        case PulsadoresEnPareja::Todos:
             return true;
-        case kMus:
+        case PulsadoresEnPareja::LosDeDeclarar:
             return boton >= kPulsadorMus && boton <= kPulsadorNoHay;
         default:
             return false;
@@ -164,12 +158,13 @@ void FijaFuentePulsador(Control& c, int boton) {
     c.Lienzo().FijaFuente(FuenteSans(8.25, boton != kPulsadorRestoAlAzar));
 }
 
-// The seat in turn holds the combination of the Mus lance being declared.
+// The seat in turn holds the combination of the lance being declared.
 bool TieneLance() {
     const int lance = LanceActual;
     const int j = JugadorActual;
     if (lance < 0 || lance > 5 || j < 1 || j > 4) return false;
-    return Lances[lance].Tiene[j];
+    const auto tiene = JuegoEnCurso().TieneLance;
+    return tiene && tiene(lance, j);
 }
 
 void CambiaSerie(int boton) {
@@ -178,15 +173,20 @@ void CambiaSerie(int boton) {
     const int n = SerieActual + (boton == kPulsadorSerieAnterior ? -1 : 1);
     if (n < 1 || n > NumSeries[j]) return;
     SerieActual = static_cast<int16_t>(n);
-    Llama(ganchosPulsadores.DibujaTantosJugador, j);
-    Llama(ganchosPulsadores.PonBocadillo, j, n, "Serie " + std::to_string(n), kCian, 1);
+    DibujaTantosJugador(j);
+    // The bubble names the serie on view in cyan, blinking once, without a voice.
+    TextoBocadillo[j][n] = "Serie " + std::to_string(n);
+    ColorBocadillo[j][n] = kCian;
+    EstiloBocadillo[j][n] = 1;
+    MuestraBocadillo(j, 0);
     Llama(ganchosMesa.DibujaJugador, j);
-    if (JuegoActual == kSieteYMedia && RondaApuestasEnCurso) {
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.ApostadoraSigueLaSerie && RondaApuestasEnCurso) {
         if (n != SerieEnJuego) {
-            Llama(ganchosPulsadores.OcultaApostadora);
+            Llama(juego.OcultaApostadora);
         } else {
-            Llama(ganchosPulsadores.DibujaFichasJugador, j);
-            Llama(ganchosPulsadores.DibujaApostadora);
+            Llama(juego.DibujaFichasJugador, j);
+            Llama(juego.DibujaApostadora);
         }
     }
 }
@@ -368,13 +368,13 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             CambiaSerie(boton);
             break;
         case kPulsadorRestoAlAzar:
-            Llama(ganchosPulsadores.ReparteRestantesAlAzar);
+            ReparteRestantesAlAzar();
             break;
         case kPulsadorPumba: {
             const bool manual =
                 JugadorActual >= 1 && JugadorActual <= 4 && ControlJuego[JugadorActual] == 2;
             if ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado))
-                Llama(ganchosPulsadores.CompruebaPumba);
+                Llama(JuegoEnCurso().CompruebaPumba);
             break;
         }
         default:

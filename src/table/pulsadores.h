@@ -5,7 +5,6 @@
 // A press records the decision in its flag (table/estado_entrada.h) and releases the
 // waiting driver; the drivers and the tutor animate a press to show a choice.
 
-#include <functional>
 #include <string>
 
 #include <QRgb>
@@ -37,26 +36,6 @@ constexpr int kPulsadorMando = 102;
 // Pauses of a shown press: released, then pressed.
 constexpr int kPausaAnimaSuelto = 360;
 constexpr int kPausaAnimaPulsado = 420;
-
-// What a press reaches in the parts of the table and the games that are built elsewhere.
-// Each hook is empty until its owner installs it; an empty hook does nothing. The hooks are
-// wiring, not state: ReiniciaEstado() leaves them alone.
-struct GanchosPulsadores {
-    // Redraws the points plate of a seat.
-    std::function<void(int jugador)> DibujaTantosJugador;
-    // Gives the speech bubble (jugador, serie) a text, a colour and a style, and draws it.
-    std::function<void(int jugador, int serie, const std::string& texto, QRgb color, int estilo)>
-        PonBocadillo;
-    // Siete y media's betting panel and a seat's chips.
-    std::function<void(int jugador)> DibujaFichasJugador;
-    std::function<void()> DibujaApostadora;
-    std::function<void()> OcultaApostadora;
-    // The manual deal's "Resto de cartas al azar".
-    std::function<void()> ReparteRestantesAlAzar;
-    // Pumba's shout and catch for the seat in turn.
-    std::function<void()> CompruebaPumba;
-};
-inline GanchosPulsadores ganchosPulsadores;
 
 // The tooltip of a button (empty for the indices that are not table buttons).
 std::string DescripcionPulsador(int boton);

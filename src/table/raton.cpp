@@ -8,12 +8,13 @@
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
-#include "games/poker/jugadas.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
+#include "table/arrastre.h"
 #include "table/barra.h"
 #include "table/continuar.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_entrada.h"
 #include "model/estado_mano.h"
@@ -35,8 +36,6 @@ namespace {
 bool EsAsiento(int j) { return j >= 1 && j <= 4; }
 
 int Serie() { return std::clamp<int>(SerieActual, 0, 4); }
-
-bool JuegoDeBancaActual() { return JuegoActual == kBlackJack || JuegoActual == kSieteYMedia; }
 
 // The fan region of a seat; the ends follow the last fan placed for it.
 bool EnAbanico(int s, int x, int y) {
@@ -83,12 +82,10 @@ bool EnMonton(int xMonton, int yMonton, int x, int y) {
 bool EnMazo(int x, int y) { return EnMonton(PosXMazo, PosYMazo, x, y); }
 bool EnDescartes(int x, int y) { return EnMonton(PosXDescartes, PosYDescartes, x, y); }
 
-// Póker and Mus mark cards for the discard only in their discard phases; Chinchón takes a
-// card only when it discards or lays off after a close.
+// Some games take the cards of the seat in turn only in some phases (a discard, a lay-off).
 bool FaseDeCartas() {
-    if (JuegoActual == kChinchon) return FaseJuego == 2 || FaseJuego == 4;
-    if (JuegoActual == kMus) return FaseJuego == 4;
-    return true;
+    const auto fase = JuegoEnCurso().SeEligenCartasAhora;
+    return !fase || fase();
 }
 
 int CursorDeJuego(int x, int y) {
@@ -96,7 +93,7 @@ int CursorDeJuego(int x, int y) {
     const int j = JugadorActual;
     DetectaJdorYCar(x, y);
     if (PosCartaBajoRaton != 0 && JugadorBajoRaton == j) {
-        if (JuegoDeBancaActual()) {
+        if (JuegoEnCurso().EsJuegoDeBanca) {
             if (!RondaApuestasEnCurso) {
                 if (Cartas[j][Serie()][PosCartaBajoRaton][AtrTapada] == 1) cursor = kCursorVoltear;
                 if (PuedeAbrirSerie) cursor = kCursorAbrirse;
@@ -145,14 +142,14 @@ void MensajeLeyApertura() {
 }
 
 void ApuestaUnaFicha() {
-    // The opening law is Póker's: the other betting games have none to break.
-    if (JuegoActual == kPoker && !PuedeAbrir()) {
+    // Only a game with an opening law has one to break.
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.CumpleLeyApertura && !juego.CumpleLeyApertura()) {
         MensajeLeyApertura();
         return;
     }
-    Llama(ganchosRaton.ApuestaFicha, static_cast<int>(JugadorActual),
-          static_cast<int>(FichaBajoRaton));
-    Llama(ganchosRaton.DibujaApostadora);
+    Llama(juego.ApuestaFicha, static_cast<int>(JugadorActual), static_cast<int>(FichaBajoRaton));
+    Llama(juego.DibujaApostadora);
 }
 
 void EligeCarta() {
@@ -160,20 +157,15 @@ void EligeCarta() {
     const int j = JugadorActual;
     if (PosCartaBajoRaton == 0 || JugadorBajoRaton != j) return;
     const int slot = PosCartaBajoRaton;
-    switch (JuegoActual) {
-        case kPoker:
-        case kMus: {
+    switch (JuegoEnCurso().AlPulsarCarta) {
+        case ClicEnCarta::MarcaDescarte: {
             int16_t& marca = Cartas[j][1][slot][AtrMarca];
             marca = marca == 1 ? 2 : 1;
             JugadaManual = true;
             MuestraBotonContinuar(false);
             break;
         }
-        case kTute:
-        case kBrisca:
-        case kCinquillo:
-        case kChinchon:
-        case kPumba:
+        case ClicEnCarta::Juega:
             if (CartaPermitida()) {
                 PosCartaElegida = static_cast<int16_t>(slot);
                 JugadaManual = true;
@@ -207,10 +199,11 @@ void VolteaCartas() {
 }
 
 void Cambia() {
-    if ((JuegoActual == kTute || JuegoActual == kBrisca) && CambioTriunfo != 0) {
-        Llama(ganchosRaton.CambiaCartaTriunfo);
-    } else if (JuegoActual == kSieteYMedia && PuedeAbrirJuego) {
-        Llama(ganchosRaton.AbreJuegoSiete);
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.CambiaCartaTriunfo && CambioTriunfo != 0) {
+        juego.CambiaCartaTriunfo();
+    } else if (PuedeAbrirJuego) {
+        Llama(juego.AbreJuego);
     }
 }
 
@@ -218,11 +211,12 @@ void Cambia() {
 void Abre() {
     const int j = JugadorActual;
     if (!PuedeAbrirSerie || NumCartas[j][Serie()] < 2) return;
-    if (JuegoActual == kSieteYMedia) {
-        Llama(ganchosRaton.AbreSerie);
-    } else if (JuegoActual == kBlackJack) {
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.AbrirseEsDecision) {
         DecisionAbrirse = true;
         EsperandoJugador = false;
+    } else {
+        Llama(juego.AbreSerie);
     }
 }
 
@@ -270,7 +264,7 @@ int CalculaCursorMesa(int x, int y) {
     if (manual && RondaApuestasEnCurso && cursor != kCursorCambiar && !OrdenacionManual &&
         !RepartoManualEnCurso && SerieActual == SerieEnJuego) {
         cursor = 0;
-        if (JuegoActual != kMus) {
+        if (!JuegoEnCurso().JuegaConPiedras) {
             if (const int k = FichaEn(x, y); k != 0) {
                 cursor = kCursorManoIndice;
                 FichaBajoRaton = static_cast<int16_t>(k);
@@ -290,7 +284,7 @@ int CalculaCursorMesa(int x, int y) {
         }
     }
     if (RepartoManualEnCurso) {
-        cursor = ganchosRaton.CursorRepartoManual ? ganchosRaton.CursorRepartoManual(x, y) : 0;
+        cursor = CursorRepartoManual(x, y);
     }
     if (EligiendoMano) {
         cursor = 0;
@@ -310,7 +304,7 @@ void Form_MouseMove(int boton, int shift, int x, int y) {
         DibujaSelOpciones();
     }
     AplicaCursorMesa(CalculaCursorMesa(x, y));
-    Llama(ganchosRaton.MueveArrastre, boton, shift, x, y);
+    MueveArrastre(boton, shift, x, y);
 }
 
 void Form_MouseDown(int boton, int shift, int x, int y) {
@@ -336,17 +330,18 @@ void Form_MouseDown(int boton, int shift, int x, int y) {
     }
     if (izquierdo && RepartoManualEnCurso &&
         (cursor == kCursorManoAbierta || cursor == kCursorManoVerde) &&
-        ganchosRaton.PulsaRepartoManual && ganchosRaton.PulsaRepartoManual(boton, shift, x, y)) {
+        PulsaRepartoManual(boton, shift, x, y)) {
         return;
     }
     if (izquierdo && OrdenacionManual && cursor == kCursorManoAbierta) {
-        Llama(ganchosRaton.EmpiezaArrastre, x, y);
+        EmpiezaArrastre(x, y);
     }
     if (izquierdo && TurnoManual && cursor == kCursorManoVerde && !RondaApuestasEnCurso &&
         !RepartoManualEnCurso) {
         EligeCarta();
     }
-    if (izquierdo && JuegoActual == kChinchon && EligiendoMonton && cursor == kCursorManoAbierta &&
+    if (izquierdo && JuegoEnCurso().RobaDeLosMontones && EligiendoMonton &&
+        cursor == kCursorManoAbierta &&
         !OrdenacionManual) {
         RobaDeMonton(x, y);
     }
@@ -365,7 +360,7 @@ void Form_MouseUp(int boton, int shift, int x, int y) {
         estadoRaton.PulsacionDescartada = false;
         return;
     }
-    Llama(ganchosRaton.SueltaArrastre, boton, shift, x, y);
+    SueltaArrastre(boton, shift, x, y);
     Form_Click();
 }
 

@@ -6,7 +6,6 @@
 // changed since the mouse last moved (a second click on the stock finds no exchange left).
 
 #include <cstdint>
-#include <functional>
 
 #include "core/reinicio.h"
 
@@ -52,32 +51,6 @@ inline auto& CursorNuevo = estadoRaton.CursorNuevo;
 inline auto& EligiendoMonton = estadoRaton.EligiendoMonton;
 inline auto& OrigenRobo = estadoRaton.OrigenRobo;
 inline auto& DecisionAbrirse = estadoRaton.DecisionAbrirse;
-
-// What a click reaches in the games, the betting panel and the card drags, which are built
-// elsewhere. Each hook is empty until its owner installs it; an empty hook does nothing.
-// Wiring, not state: ReiniciaEstado() leaves them alone.
-struct GanchosRaton {
-    // Tute and Brisca: the seat in turn gives its card of número CambioTriunfo for the
-    // face-up trump; it clears CambioTriunfo.
-    std::function<void()> CambiaCartaTriunfo;
-    // Siete y media: the single four of the seat in turn for a card of the stock.
-    std::function<void()> AbreJuegoSiete;
-    // Banking games: splits the serie on view of the seat in turn.
-    std::function<void()> AbreSerie;
-    // One chip of kind `ficha` from the seat's piles into its stake, and the betting panel
-    // redrawn.
-    std::function<void(int jugador, int ficha)> ApuestaFicha;
-    std::function<void()> DibujaApostadora;
-    // Card drags. The cursor of the manual deal's grid for a point (26 while a selection
-    // is dragged); a press on the grid or on a dealt card (true: the handler ends there);
-    // the start of a drag of a hand's card; the drag following the mouse; its end.
-    std::function<int(int x, int y)> CursorRepartoManual;
-    std::function<bool(int boton, int shift, int x, int y)> PulsaRepartoManual;
-    std::function<void(int x, int y)> EmpiezaArrastre;
-    std::function<void(int boton, int shift, int x, int y)> MueveArrastre;
-    std::function<void(int boton, int shift, int x, int y)> SueltaArrastre;
-};
-inline GanchosRaton ganchosRaton;
 
 // The seat whose fan holds (x, y) and the slot of the card on top there, into
 // JugadorBajoRaton and PosCartaBajoRaton (0 for none).

@@ -18,6 +18,7 @@
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
 #include "model/estado_mano.h"
+#include "model/registro_juegos.h"
 #include "table/ganchos.h"
 #include "table/nombres.h"
 #include "table/jugador.h"
@@ -251,7 +252,7 @@ void ReparteManualmente() {
         DibujaJugador(s);
         CartasEnMazo = static_cast<int16_t>(CartasEnMazo - NumCartas[s][1]);
     }
-    Llama(ganchosPulsadores.DibujaFichasJugador, 0);
+    Llama(JuegoEnCurso().DibujaFichasJugador, 0);
     ReconstruyeMazo();
     if (CartasSiempreOrdenadas) {
         for (int s = 1; s <= 4; ++s) OrdenaCartas(s);

@@ -6,12 +6,12 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
-#include "games/mus/valores.h"
-#include "games/trick/estado_bazas.h"
 #include "platform/ventana.h"
+#include "table/abanico.h"
 #include "model/cartas.h"
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/sprites.h"
@@ -25,41 +25,12 @@ constexpr int kSonidoCarta = 26;
 
 bool EsAsiento(int jugador) { return jugador >= 1 && jugador <= 4; }
 
-bool EnJugadasPosibles(int slot) {
-    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
-    for (int k = 1; k <= n; ++k) {
-        if (JugadasPosibles[k][2] == slot) return true;
-    }
-    return false;
-}
-
-bool EnCartasACombinar(int palo, int numero) {
-    const int n = std::clamp<int>(NumCartasACombinar, 0, kMaxCartasACombinar);
-    for (int k = 1; k <= n; ++k) {
-        DescomponeCarta(CartasACombinar[k]);
-        if (PaloCarta == palo && NumeroCarta == numero) return true;
-    }
-    return false;
-}
-
-// The codes of the cards the Chinchón evaluation leaves out of every meld.
-std::vector<int> CartasSueltas(int jugador) {
-    const int n = std::clamp<int>(NumCartas[jugador][1], 0, kMaxCartasJugada);
-    for (int p = 1; p <= n; ++p) {
-        ManoTrabajo[p][1] = Cartas[jugador][1][p][AtrPalo];
-        ManoTrabajo[p][2] = Cartas[jugador][1][p][AtrNumero];
-    }
-    Llama(ganchosSenales.EvaluaConComodin, jugador, n);
-    std::vector<int> sueltas;
-    const int desde = CartasEnEscaleras + CartasEnGrupos + 1;
-    for (int p = std::max(desde, 1); p <= n; ++p) sueltas.push_back(CartasEnJugada[p]);
-    return sueltas;
-}
-
 void DescubreAsiento(int jugador, int mano) {
-    const bool soloJugadas =
-        CartasJugador[jugador] == 1 && JuegoActual == kChinchon && FaseJuego == 4;
-    const std::vector<int> sueltas = soloJugadas ? CartasSueltas(jugador) : std::vector<int>{};
+    const RegistroJuego& juego = JuegoEnCurso();
+    const bool soloJugadas = CartasJugador[jugador] == 1 && juego.DescubreSoloLoLigado &&
+                             juego.DescubreSoloLoLigado();
+    const std::vector<int> sueltas =
+        soloJugadas && juego.CartasSueltas ? juego.CartasSueltas(jugador) : std::vector<int>{};
     const int n = std::clamp<int>(NumCartas[jugador][mano], 0, kMaxSlots);
     for (int k = 1; k <= n; ++k) {
         int16_t* carta = Cartas[jugador][mano][k];
@@ -84,7 +55,7 @@ void SenalaTurno() {
     Ventana& ventana = Mesa();
     for (int vez = 0; vez < 2; ++vez) {
         if (JuegoDeBanca && jugador != JugadorBanca) {
-            Llama(ganchosSenales.BorraZonaJugador, kElementoMarcador + jugador);
+            BorraZonaJugador(kElementoMarcador + jugador);
         }
         BorraRectangulo(ventana.Fondo(), ZonaIzquierda[jugador], ZonaArriba[jugador],
                         ZonaDerecha[jugador] - ZonaIzquierda[jugador],
@@ -123,20 +94,8 @@ bool CartaPermitida() {
     const int jugador = JugadorActual;
     const int slot = PosCartaBajoRaton;
     if (!EsAsiento(jugador) || slot < 1 || slot > kMaxSlots) return false;
-    switch (JuegoActual) {
-        case kTute:
-            if (!HayObligacion || jugador == JugadorSalida) return true;
-            return EnJugadasPosibles(slot);
-        case kCinquillo:
-        case kPumba:
-            return EnJugadasPosibles(slot);
-        case kChinchon:
-            if (FaseJuego != 4) return true;
-            return EnCartasACombinar(Cartas[jugador][1][slot][AtrPalo],
-                                     Cartas[jugador][1][slot][AtrNumero]);
-        default:
-            return true;
-    }
+    const auto permitida = JuegoEnCurso().EsCartaPermitida;
+    return !permitida || permitida(slot);
 }
 
 int16_t TotalApostado(int jugador, int mano) {

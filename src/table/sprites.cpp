@@ -4,10 +4,10 @@
 
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
-#include "games/trick/estado_bazas.h"
 #include "platform/ventana.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
 #include "table/imagenes.h"
@@ -102,7 +102,8 @@ void DibujaCarta(Superficie& destino, int x, int y, int orientacion, int palo, i
 std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
                                    const DatosMonton& datos) {
     BorraMonton(mesa, x, y);
-    if (x == datos.PosXMazo && NumMano != 0 && (JuegoActual == kTute || JuegoActual == kBrisca) &&
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (x == datos.PosXMazo && NumMano != 0 && juego.MuestraTriunfoBajoMazo &&
         datos.PintaBajoMazo && datos.PaloQuePinta != 0) {
         DibujaCarta(mesa, x - kDesplazaTriunfo, y, kOrientacionDerecha, datos.PaloQuePinta,
                     datos.NumeroQuePinta, kVistaCara, 0);
@@ -115,7 +116,7 @@ std::optional<QPoint> DibujaMonton(Superficie& mesa, int x, int y, int n,
         ultimo = QPoint(x + k, y + kAlturaMonton - k);
         DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, 0, 0, kVistaReverso, 0);
     }
-    if (n >= 1 && JuegoActual == kChinchon && x == datos.PosXDescartes && ultimo &&
+    if (n >= 1 && juego.DescarteBocaArriba && x == datos.PosXDescartes && ultimo &&
         NumDescartes >= 1 && NumDescartes < static_cast<int>(std::size(Descartes))) {
         DibujaCarta(mesa, ultimo->x(), ultimo->y(), kOrientacionDerecha, Descartes[NumDescartes][1],
                     Descartes[NumDescartes][2], kVistaCara, 0);
@@ -128,9 +129,9 @@ void DibujaMonton(int x, int y, int n) {
     DatosMonton datos;
     datos.PosXMazo = PosXMazo;
     datos.PosXDescartes = PosXDescartes;
-    datos.PintaBajoMazo = PintaBajoMazo;
-    datos.PaloQuePinta = PaloQuePinta;
-    datos.NumeroQuePinta = NumeroQuePinta;
+    if (const auto triunfo = JuegoEnCurso().MuestraTriunfoBajoMazo) {
+        datos.PintaBajoMazo = triunfo(datos.PaloQuePinta, datos.NumeroQuePinta);
+    }
     if (const auto ultimo = DibujaMonton(Mesa().Fondo(), x, y, n, datos)) {
         PosXDibujo = static_cast<int16_t>(ultimo->x());
         PosYDibujo = static_cast<int16_t>(ultimo->y());

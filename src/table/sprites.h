@@ -29,8 +29,8 @@ void DibujaCarta(Superficie& destino, int x, int y, int orientacion, int palo, i
 struct DatosMonton {
     int16_t PosXMazo = 0;
     int16_t PosXDescartes = 0;
-    // The trump card lies face up under the stock while this is set and PaloQuePinta is
-    // not 0.
+    // The trump card lies face up under the stock while this is set, PaloQuePinta is not 0
+    // and the game puts its trump there.
     bool PintaBajoMazo = false;
     int16_t PaloQuePinta = 0;
     int16_t NumeroQuePinta = 0;

@@ -10,11 +10,11 @@
 
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
-#include "games/trick/estado_bazas.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
 #include "table/imagenes.h"
 #include "model/mazo.h"
@@ -101,13 +101,6 @@ Control& Placa(int jugador) {
     return c;
 }
 
-bool TieneBazas(int jugador) {
-    const int vueltas = std::clamp<int>(NumVuelta, 0, 40);
-    for (int i = 1; i <= vueltas; ++i)
-        if (GanadorBaza[i] == jugador) return true;
-    return false;
-}
-
 }  // namespace
 
 bool DentroDeFicha(int x, int y) {
@@ -136,16 +129,17 @@ void PreparaImagenesTantos() {
 
 void DibujaTantosJugador(int jugador) {
     if (jugador < 1 || jugador > 4) return;
+    const RegistroJuego& juego = JuegoEnCurso();
     int p = 0;
     bool bazas = false;
-    if (JuegoActual == kBlackJack) {
+    if (juego.Placa == PlacaDeTantos::PuntosDeMano) {
         int serie = std::clamp<int>(NumSeries[jugador], 1, 4);
         if (jugador == JugadorActual) serie = std::clamp<int>(SerieActual, 0, 4);
         const bool bancaEsperando = jugador == JugadorBanca && jugador != JugadorActual;
         p = bancaEsperando ? 0 : static_cast<int>(std::nearbyint(PuntosMano(jugador, serie)));
-    } else if (JuegoActual == kTute || JuegoActual == kBrisca) {
+    } else if (juego.Placa == PlacaDeTantos::TantosDeBazas) {
         p = Tantos[jugador][1].Entero();
-        bazas = TieneBazas(jugador);
+        bazas = juego.HaGanadoBazas && juego.HaGanadoBazas(jugador);
     }
 
     BorraZonaJugador(jugador);
@@ -185,7 +179,7 @@ void DibujaTantosJugador(int jugador) {
     }
 
     Superficie& mesa = Mesa().Fondo();
-    if (JuegoActual == kTute || JuegoActual == kBrisca) {
+    if (juego.Placa == PlacaDeTantos::TantosDeBazas) {
         if (Pic_ReversoRedu[1].isNull()) PreparaReverso();
         const bool recto = OrientacionJugador[jugador] == kOrientacionDerecha ||
                            OrientacionJugador[jugador] == kOrientacionGiro180;
@@ -195,7 +189,7 @@ void DibujaTantosJugador(int jugador) {
     if (p <= 0) return;
 
     Superficie& lienzo = placa.Lienzo();
-    if (JuegoActual == kBlackJack) {
+    if (juego.Placa == PlacaDeTantos::PuntosDeMano) {
         placa.Mueve(tx, ty, kAnchoPlacaBanca, kAltoPlacaBanca);
         lienzo.ColorFondo = kVerdeMesa;
         lienzo.Borra();
@@ -224,7 +218,7 @@ void DibujaNumeroCristal(Superficie& destino, const std::string& valor) {
     const auto fin = valor.find_last_not_of(' ');
     const std::string t =
         inicio == std::string::npos ? std::string() : valor.substr(inicio, fin - inicio + 1);
-    if (JuegoActual == kMus && t == "999") {
+    if (JuegoEnCurso().Marca999ComoOrdago && t == "999") {
         destino.Copia(kXOrdagoEnPlaca, kYCifras, kAnchoOrdago, kAltoCifra, Pic_NumerosCristal,
                       kXOrdago, 0);
     } else {

@@ -1,11 +1,9 @@
 #include "table/tutor.h"
 
 #include "model/estado_aplicacion.h"
-#include "games/cinquillo/cinquillo.h"
-#include "games/trick/brisca.h"
-#include "games/trick/tute.h"
-#include "table/esperas.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
+#include "table/esperas.h"
 #include "table/senales.h"
 
 namespace vdr {
@@ -15,21 +13,9 @@ void MuestraTutor() {
     Pausa(60);
     // The card games blink the advised card twice; the other games' advice comes with their
     // decision routines.
-    bool carta = true;
-    switch (JuegoActual) {
-        case kTute:
-            DecideJugadaTute();
-            break;
-        case kBrisca:
-            DecideJugadaBrisca();
-            break;
-        case kCinquillo:
-            DecideJugadaCinquillo();
-            break;
-        default:
-            carta = false;
-            break;
-    }
+    const RegistroJuego& juego = JuegoEnCurso();
+    const bool carta = juego.TutorSenalaCarta && juego.DecideJugada;
+    if (carta) juego.DecideJugada();
     if (carta && PosCartaElegida > 0) ParpadeaCarta(JugadorActual, PosCartaElegida, 2);
     ModoTutor = false;
     JugadaManual = false;

@@ -1,7 +1,4 @@
 #include "ui/botones.h"
-#include "table/esperas.h"
-#include "ui/cursores.h"
-#include "ui/sonidos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +10,10 @@
 #include "platform/ficheros.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "model/estado_aplicacion.h"
+#include "ui/cursores.h"
 #include "ui/estado_controles.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -35,15 +35,6 @@ constexpr int kColumnaVerticalPulsado = 156;
 constexpr int kFilaIconosSueltos = 200;
 constexpr int kFilaIconosPulsados = 217;
 
-EnlacesControles Predeterminados() {
-    EnlacesControles e;
-    e.Sonido = [](int modo, int id) { ReproduceSonido(id, modo); };
-    e.PonCursor = [](Control& control, int codigo) { vdr::PonCursor(control, codigo); };
-    e.CursorActual = [] { return static_cast<int>(vdr::CursorActual); };
-    e.Pausa = [](int ms) { vdr::Pausa(ms); };
-    return e;
-}
-
 void EscribeEn(Superficie& s, int x, int y, std::string_view texto) {
     s.PosX = x;
     s.PosY = y;
@@ -57,15 +48,6 @@ QImage TiraVacia(int ancho, int alto) {
 }
 
 }  // namespace
-
-EnlacesControles& Enlaces() {
-    static EnlacesControles enlaces = Predeterminados();
-    return enlaces;
-}
-
-void RestauraEnlaces() {
-    Enlaces() = Predeterminados();
-}
 
 bool CargaTirasControles() {
     bool completas = true;
@@ -116,18 +98,23 @@ std::string Titulo(int indice) {
     return indice >= 0 && indice <= kUltimoTituloControl ? TituloControl[indice] : std::string();
 }
 
-void Suena(int id) {
-    if (Enlaces().Sonido) Enlaces().Sonido(0, id);
-}
+void Suena(int id) { ReproduceSonido(id, kSonidoCompleto); }
 
-void PonCursor(Control& control, int codigo) {
-    if (Enlaces().PonCursor) Enlaces().PonCursor(control, codigo);
-}
+void PonCursor(Control& control, int codigo) { vdr::PonCursor(control, codigo); }
 
-int CursorActual() { return Enlaces().CursorActual ? Enlaces().CursorActual() : 0; }
+int CursorActual() { return vdr::CursorActual; }
 
+// The factor of the game speed is the table's: 1 at the middle speed, squared above 1. A
+// control holds from the moment it asks, never from a flight's frame, so it counts from now.
 void Pausa(int ms) {
-    if (Enlaces().Pausa) Enlaces().Pausa(ms);
+    const double base = std::pow((100 - VelocidadJuego) / 50.0, 1.5);
+    Puntos factor = Puntos::De(base);
+    if (factor > Puntos(1)) factor = Puntos::De(factor.Valor() * factor.Valor());
+    Reloj& reloj = *Plataforma().reloj;
+    const int64_t diezmilesimas = static_cast<int64_t>(std::max(ms, 0)) * factor.Diezmilesimas();
+    const int64_t limite = reloj.Milisegundos() + diezmilesimas / 10000 + 1;
+    RepintaSinEventos();
+    reloj.DuermeHasta(limite);
 }
 
 DatosSpin Spin(int indice) {

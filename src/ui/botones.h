@@ -3,7 +3,6 @@
 // picture controls from the control strip, so that a button of any length is built from
 // one sprite: its near end, a one-pixel slice repeated, and its far end.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,23 +16,6 @@ namespace vdr {
 
 // Limits and display pattern of a spin: its row of the caption tables.
 using DatosSpin = TipoSelectorNumerico;
-
-// What the buttons and controls take from their neighbours: sounds, pointers and pauses. Each has a quiet default, so the painters work alone (tests,
-// gallery); the program wires the real services at start-up.
-struct EnlacesControles {
-    // Plays a wave sound: modo 1 returns at once, any other value when it ends.
-    std::function<void(int modo, int id)> Sonido;
-    // Gives a control a pointer code and remembers it as the current one.
-    std::function<void(Control& control, int codigo)> PonCursor;
-    // The pointer code set last, whatever control it was set on.
-    std::function<int()> CursorActual;
-    // Holds the program for a nominal number of milliseconds without handling input.
-    std::function<void(int ms)> Pausa;
-};
-EnlacesControles& Enlaces();
-// Puts back the quiet defaults.
-void RestauraEnlaces();
-
 
 // Sounds used here.
 constexpr int kSonidoPaso = 4;
@@ -90,11 +72,14 @@ const QImage& TiraControles();
 std::string Recorta(std::string_view texto);
 // The characters of a UTF-8 text, each as its own UTF-8 string.
 std::vector<std::string> Caracteres(std::string_view texto);
-// The links of EnlacesControles, each safe to call when the program has emptied it.
+// The caption of a control index (empty beyond the table).
 std::string Titulo(int indice);
-void Suena(int id);  // waits for the end
+// Plays a sound and returns when it has ended.
+void Suena(int id);
 void PonCursor(Control& control, int codigo);
 int CursorActual();
+// Holds the program for a nominal number of milliseconds, scaled by the game speed as the
+// table's pauses are, repainting but handling no input.
 void Pausa(int ms);
 DatosSpin Spin(int indice);
 }  // namespace detalle

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include "table/estado_disposicion.h"
 #include "platform/superficie.h"
 #include "ui/botones.h"
 #include "ui/cursores.h"
@@ -40,17 +39,36 @@ CajaMensaje*& Ultima() {
     return ultima;
 }
 
-// Stand-in for the table's screen sizes until the layout wires its own.
+// The host of a box until the application installs the table's: no window, no sizes.
+class SinAnfitrion final : public AnfitrionCaja {
+public:
+    Ventana* Mesa() override { return nullptr; }
+    int16_t& AnchoMesa() override { return anchoMesa_; }
+    int16_t& AnchoPantalla() override { return anchoPantalla_; }
+    int16_t& AltoPantalla() override { return altoPantalla_; }
+    bool RecalculaCursor() override { return false; }
 
-// The raised frame two pixels wide along a surface's edges.
-void Marco3D(Superficie& s) {
-    const int sw = s.Ancho();
-    const int sh = s.Alto();
-    s.GrosorLinea = 2;
-    s.Caja(1, 1, sw - 1, sh - 1, kBlanco);
-    s.Linea(sw - 1, sh - 1, sw - 1, 1, kGris);
-    s.Linea(sw - 1, sh - 1, 1, sh - 1, kGris);
-    s.GrosorLinea = 1;
+private:
+    int16_t anchoMesa_ = 0;
+    int16_t anchoPantalla_ = 0;
+    int16_t altoPantalla_ = 0;
+};
+
+AnfitrionCaja*& Instalado() {
+    static AnfitrionCaja* anfitrion = nullptr;
+    return anfitrion;
+}
+
+AnfitrionCaja& Anfitrion() {
+    static SinAnfitrion ninguno;
+    return Instalado() ? *Instalado() : ninguno;
+}
+
+// The table's button strip: two rows of nine 48 x 48 pictures at a pitch of 49, or null
+// when its file is missing.
+const QImage* TiraBotones() {
+    CargaTirasControles();
+    return Pic_BmpBoton.isNull() ? nullptr : &Pic_BmpBoton;
 }
 
 // A sunken one-pixel frame around a label, starting six pixels to its left.
@@ -69,21 +87,8 @@ bool EsBlanco(QChar c) { return c == QChar(' '); }
 
 }  // namespace
 
-EnlacesMensajes& EnlacesCajaMensajes() {
-    static EnlacesMensajes enlaces = [] {
-        EnlacesMensajes e;
-        e.anchoMesa = &AnchoMesa;
-        e.anchoPantalla = &AnchoPantalla;
-        e.altoPantalla = &AltoPantalla;
-        e.dibujaMarco3D = [](Superficie& s) { DibujaMarco3D(s); };
-        e.tiraBotones = []() -> const QImage* {
-            CargaTirasControles();
-            return Pic_BmpBoton.isNull() ? nullptr : &Pic_BmpBoton;
-        };
-        return e;
-    }();
-    return enlaces;
-}
+void InstalaAnfitrionCaja(AnfitrionCaja* anfitrion) { Instalado() = anfitrion; }
+AnfitrionCaja* AnfitrionInstalado() { return Instalado(); }
 
 std::vector<std::string> PartirTexto(const std::string& texto, int columnas) {
     std::vector<std::string> lineas;
@@ -123,18 +128,18 @@ CajaMensaje::~CajaMensaje() {
 CajaMensaje* CajaMensaje::Abierta() { return Ultima(); }
 
 void CajaMensaje::Coloca() {
-    EnlacesMensajes& enlaces = EnlacesCajaMensajes();
-    if (enlaces.mesa) enlaces.mesa->AplicaCursor(0);
+    AnfitrionCaja& anfitrion = Anfitrion();
+    if (Ventana* mesa = anfitrion.Mesa()) mesa->AplicaCursor(0);
 
     const int lineas = peticion_.lineas;
     const int alto = AltoCaja(lineas);
-    int referencia = MsgPantallaCompleta ? *enlaces.anchoPantalla : *enlaces.anchoMesa;
+    int referencia = MsgPantallaCompleta ? anfitrion.AnchoPantalla() : anfitrion.AnchoMesa();
     if (referencia == 0) {
         referencia = 800;
-        if (*enlaces.altoPantalla == 0) *enlaces.altoPantalla = 600;
+        if (anfitrion.AltoPantalla() == 0) anfitrion.AltoPantalla() = 600;
     }
     const int x = static_cast<int>(std::nearbyint((referencia - kAnchoCaja) / 2.0));
-    const int y = static_cast<int>(std::nearbyint((*enlaces.altoPantalla - alto) / 2.0));
+    const int y = static_cast<int>(std::nearbyint((anfitrion.AltoPantalla() - alto) / 2.0));
     ventana_.Mueve(x, y, kAnchoCaja, alto);
     ventana_.FijaTitulo(peticion_.titulo);
 
@@ -149,10 +154,7 @@ void CajaMensaje::Coloca() {
     DibujaEtiqueta(titulo, peticion_.titulo, true);
     DibujaEtiqueta(texto, peticion_.texto, false);
 
-    if (enlaces.dibujaMarco3D)
-        enlaces.dibujaMarco3D(fondo);
-    else
-        Marco3D(fondo);
+    DibujaMarco3D(fondo);
     MarcoHundido(fondo, titulo);
     MarcoHundido(fondo, texto);
 
@@ -185,7 +187,7 @@ void CajaMensaje::Coloca() {
             return;
         }
         Responde(true, false);
-        if (EnlacesCajaMensajes().mesa) EnlacesCajaMensajes().mesa->AplicaCursor(0);
+        if (Ventana* mesa = Anfitrion().Mesa()) mesa->AplicaCursor(0);
     };
     // The window system's close box leaves the answer the box started with.
     ventana_.AlPedirCierre = [this] {
@@ -218,8 +220,7 @@ void CajaMensaje::ColocaBoton(const char* nombre, int x, int origenX, const char
                               std::function<void()> accion) {
     Control& b = *ventana_.Busca(nombre);
     b.Mueve(x, FilaBotonesCaja(peticion_.lineas), kLadoBoton, kLadoBoton);
-    const QImage* tira =
-        EnlacesCajaMensajes().tiraBotones ? EnlacesCajaMensajes().tiraBotones() : nullptr;
+    const QImage* tira = TiraBotones();
     if (tira)
         b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, *tira, origenX, kFilaTira);
     else
@@ -253,15 +254,13 @@ bool CajaMensajesPrograma::Muestra(const PeticionMensaje& peticion) {
     // The buttons left 21 in CursorActual; a click on the table after the box must act on
     // the pointer that is really there, not on the box's hand.
     if (CajaMensaje::Abierta()) return respuesta;
-    EnlacesMensajes& enlaces = EnlacesCajaMensajes();
-    if (enlaces.recalculaCursor) {
-        enlaces.recalculaCursor();
-        return respuesta;
-    }
+    AnfitrionCaja& anfitrion = Anfitrion();
+    if (anfitrion.RecalculaCursor()) return respuesta;
     int x = 0;
     int y = 0;
-    if (enlaces.mesa && enlaces.mesa->PosicionRaton(x, y)) {
-        CursorActual = static_cast<int16_t>(enlaces.mesa->CursorEn(x, y));
+    Ventana* mesa = anfitrion.Mesa();
+    if (mesa && mesa->PosicionRaton(x, y)) {
+        CursorActual = static_cast<int16_t>(mesa->CursorEn(x, y));
     } else {
         CursorActual = 0;
     }

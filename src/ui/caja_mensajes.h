@@ -15,25 +15,26 @@
 
 namespace vdr {
 
-// What the box takes from its neighbours. Each has a stand-in, so the box works before
-// they are wired.
-struct EnlacesMensajes {
-    // The table window: its pointer is put back to the default one while a box opens.
-    Ventana* mesa = nullptr;
-    // The table layout's screen sizes in pixels; the box may set the height to 600 when
-    // it is shown before the sizes are known.
-    int16_t* anchoMesa = nullptr;
-    int16_t* anchoPantalla = nullptr;
-    int16_t* altoPantalla = nullptr;
-    // Draws the raised 3-D frame along the edges of a surface.
-    std::function<void(Superficie&)> dibujaMarco3D;
-    // The table's button strip: two rows of nine 48 x 48 pictures at a pitch of 49. When
-    // it gives nothing, the box draws its own four pictures.
-    std::function<const QImage*()> tiraBotones;
-    // Works out the pointer for the place the mouse rests on once a box has closed.
-    std::function<void()> recalculaCursor;
+// What a box needs of the window it opens over, the table, which belongs to a layer above
+// the controls. The application installs the table's at start-up; until then a box opens
+// over no window and centres itself on an 800 x 600 screen.
+class AnfitrionCaja {
+public:
+    virtual ~AnfitrionCaja() = default;
+    // The window whose pointer is put back to the default one while a box opens, or null.
+    virtual Ventana* Mesa() = 0;
+    // The layout's sizes in pixels; a box shown before they are known sets the screen's
+    // height to 600.
+    virtual int16_t& AnchoMesa() = 0;
+    virtual int16_t& AnchoPantalla() = 0;
+    virtual int16_t& AltoPantalla() = 0;
+    // Works out the pointer for the place the mouse rests on once the last box has closed;
+    // false leaves it to the box, which asks the window what lies under the mouse.
+    virtual bool RecalculaCursor() = 0;
 };
-EnlacesMensajes& EnlacesCajaMensajes();
+// Installs the host of every box from now on (null: none). Wiring, not state.
+void InstalaAnfitrionCaja(AnfitrionCaja* anfitrion);
+AnfitrionCaja* AnfitrionInstalado();
 
 // The geometry of a box, as its layout gives it.
 constexpr int kAnchoCaja = 430;

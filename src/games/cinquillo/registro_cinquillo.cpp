@@ -1,15 +1,43 @@
 #include "games/cinquillo/registro_cinquillo.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/codigos.h"
 #include "games/cinquillo/cinquillo.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
+
+namespace {
+
+// The decision lists every card that may be laid; none means the seat passes.
+bool EsCartaPermitidaCinquillo(int slot) {
+    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
+    for (int k = 1; k <= n; ++k) {
+        if (JugadasPosibles[k][2] == slot) return true;
+    }
+    return false;
+}
+
+std::string AccionCinquillo(int) { return "Juega"; }
+
+}  // namespace
 
 RegistroJuego RegistroCinquillo() {
     RegistroJuego r;
     r.codigo = kCinquillo;
     r.Partida = PartidaCinquillo;
     r.DecideJugada = DecideJugadaCinquillo;
+    r.EsCartaPermitida = EsCartaPermitidaCinquillo;
+    r.DecisionMarcaJugadasLegales = true;
+    r.TutorSenalaCarta = true;
+    r.AlPulsarCarta = ClicEnCarta::Juega;
+    r.AccionContinuar = AccionCinquillo;
+    r.MazoInicial = SitioDelMazo::Centro;
+    r.ManoAcabaSinCartas = true;
+    r.GanadorDeLaMano = GanadorManoCinquillo;
+    r.RepartoSinPausaEntreManos = true;
     return r;
 }
 

@@ -1,10 +1,15 @@
 #include "games/trick/registro_bazas.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "core/codigos.h"
 #include "games/trick/brisca.h"
 #include "games/trick/estado_bazas.h"
 #include "games/trick/partida_bazas.h"
 #include "games/trick/tute.h"
+#include "model/estado_mesa.h"
 
 namespace vdr {
 
@@ -19,25 +24,79 @@ void LimpiaEstadoMano() {
     HayTute = false;
 }
 
-}  // namespace
+bool EnJugadasPosibles(int slot) {
+    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
+    for (int k = 1; k <= n; ++k) {
+        if (JugadasPosibles[k][2] == slot) return true;
+    }
+    return false;
+}
 
-RegistroJuego RegistroTute() {
+// Only the seat that follows a lead is bound by the duties of play.
+bool EsCartaPermitidaTute(int slot) {
+    if (!HayObligacion || JugadorActual == JugadorSalida) return true;
+    return EnJugadasPosibles(slot);
+}
+
+// By suit, the strongest card first.
+std::string ClaveOrdenBazas(int palo, int numero) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%01d%02d", palo,
+                  10 - OrdenCarta[std::clamp(numero, 0, 13)]);
+    return texto;
+}
+
+bool MuestraTriunfoBajoMazoBazas(int16_t& palo, int16_t& numero) {
+    palo = PaloQuePinta;
+    numero = NumeroQuePinta;
+    return PintaBajoMazo;
+}
+
+bool HaGanadoBazasBazas(int jugador) {
+    const int vueltas = std::clamp<int>(NumVuelta, 0, 40);
+    for (int i = 1; i <= vueltas; ++i)
+        if (GanadorBaza[i] == jugador) return true;
+    return false;
+}
+
+std::string AccionBazas(int) { return "Juega"; }
+
+RegistroJuego RegistroBazas(int16_t codigo) {
     RegistroJuego r;
-    r.codigo = kTute;
-    r.Partida = PartidaTute;
-    r.DecideJugada = DecideJugadaTute;
+    r.codigo = codigo;
     r.CambiaCartaTriunfo = CambiaCartaTriunfo;
     r.LimpiaEstadoMano = LimpiaEstadoMano;
+    r.TutorSenalaCarta = true;
+    r.ClaveOrden = ClaveOrdenBazas;
+    r.AlPulsarCarta = ClicEnCarta::Juega;
+    r.AccionContinuar = AccionBazas;
+    r.MazoInicial = SitioDelMazo::Centro;
+    r.MuestraTriunfoBajoMazo = MuestraTriunfoBajoMazoBazas;
+    r.Placa = PlacaDeTantos::TantosDeBazas;
+    r.HaGanadoBazas = HaGanadoBazasBazas;
+    r.ManoAcabaSinCartas = true;
+    r.GanadorDeLaMano = GanadorDeLaManoJugada;
+    r.TieneEstadisticas = true;
+    return r;
+}
+
+}  // namespace
+
+int GanadorDeLaManoJugada() { return GanadorMano; }
+
+RegistroJuego RegistroTute() {
+    RegistroJuego r = RegistroBazas(kTute);
+    r.Partida = PartidaTute;
+    r.DecideJugada = DecideJugadaTute;
+    r.EsCartaPermitida = EsCartaPermitidaTute;
+    r.DecisionMarcaJugadasLegales = true;
     return r;
 }
 
 RegistroJuego RegistroBrisca() {
-    RegistroJuego r;
-    r.codigo = kBrisca;
+    RegistroJuego r = RegistroBazas(kBrisca);
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
-    r.CambiaCartaTriunfo = CambiaCartaTriunfo;
-    r.LimpiaEstadoMano = LimpiaEstadoMano;
     return r;
 }
 

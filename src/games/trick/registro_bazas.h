@@ -8,4 +8,7 @@ namespace vdr {
 RegistroJuego RegistroTute();
 RegistroJuego RegistroBrisca();
 
+// The winner of the hand just played out; the games that play their hands out share it.
+int GanadorDeLaManoJugada();
+
 }  // namespace vdr

@@ -1,0 +1,99 @@
+#include "games/chinchon/jugadas_chinchon.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/codigos.h"
+#include "games/chinchon/estado_chinchon.h"
+#include "games/mus/valores.h"
+#include "games/trick/estado_bazas.h"
+#include "model/cartas.h"
+#include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kFaseCombinar = 4;
+
+bool EnCartasACombinar(int palo, int numero) {
+    const int n = std::clamp<int>(NumCartasACombinar, 0, kMaxCartasACombinar);
+    for (int k = 1; k <= n; ++k) {
+        DescomponeCarta(CartasACombinar[k]);
+        if (PaloCarta == palo && NumeroCarta == numero) return true;
+    }
+    return false;
+}
+
+// Copies the seat's hand into the shared work hand and evaluates it. The evaluation is
+// reached through the registry: it is not built yet, and tests stand in for it there.
+int EvaluaMano(int jugador) {
+    const int n = std::clamp<int>(NumCartas[jugador][1], 0, kMaxCartasJugada);
+    for (int p = 1; p <= n; ++p) {
+        ManoTrabajo[p][1] = Cartas[jugador][1][p][AtrPalo];
+        ManoTrabajo[p][2] = Cartas[jugador][1][p][AtrNumero];
+    }
+    if (const auto evalua = Juego(kChinchon).EvaluaConComodin) evalua(jugador, n);
+    return n;
+}
+
+void Intercambia(int jugador, int a, int b) {
+    if (a == b) return;
+    std::swap(Cartas[jugador][SerieActual][a], Cartas[jugador][SerieActual][b]);
+}
+
+// Places the cards in the order of the list of posiciones, occupied posiciones first.
+void Reconstruye(int jugador, std::vector<int> posiciones) {
+    for (size_t k = 0; k < posiciones.size(); ++k) {
+        const int destino = static_cast<int>(k) + 1;
+        const int origen = posiciones[k];
+        if (origen == destino) continue;
+        Intercambia(jugador, origen, destino);
+        for (size_t j = k + 1; j < posiciones.size(); ++j) {
+            if (posiciones[j] == destino) posiciones[j] = origen;
+        }
+    }
+}
+
+}  // namespace
+
+bool EsCartaPermitidaChinchon(int slot) {
+    if (FaseJuego != kFaseCombinar) return true;
+    const int jugador = JugadorActual;
+    return EnCartasACombinar(Cartas[jugador][1][slot][AtrPalo],
+                             Cartas[jugador][1][slot][AtrNumero]);
+}
+
+void OrdenaManoChinchon(int jugador) {
+    const int n = EvaluaMano(jugador);
+    std::vector<int> posiciones;
+    for (int p = 1; p <= n; ++p) {
+        const int codigo = CartasEnJugada[p];
+        int palo = 1;
+        int numero = 1;
+        // The joker's stand-in is the As de Oros itself.
+        if (codigo != ComodinVale || ComodinVale == 0) {
+            DescomponeCarta(codigo);
+            palo = PaloCarta;
+            numero = NumeroCarta;
+        }
+        if (!BuscaCarta(jugador, palo, numero)) continue;
+        if (std::find(posiciones.begin(), posiciones.end(), PosCartaBuscada) != posiciones.end())
+            continue;
+        posiciones.push_back(PosCartaBuscada);
+    }
+    Reconstruye(jugador, std::move(posiciones));
+}
+
+std::vector<int> CartasSueltasChinchon(int jugador) {
+    const int n = EvaluaMano(jugador);
+    std::vector<int> sueltas;
+    const int desde = CartasEnEscaleras + CartasEnGrupos + 1;
+    for (int p = std::max(desde, 1); p <= n; ++p) sueltas.push_back(CartasEnJugada[p]);
+    return sueltas;
+}
+
+int GanadorManoChinchon() { return GanadorMano; }
+
+}  // namespace vdr

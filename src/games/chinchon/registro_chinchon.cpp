@@ -1,0 +1,56 @@
+#include "games/chinchon/registro_chinchon.h"
+
+#include <string>
+
+#include "core/codigos.h"
+#include "games/chinchon/jugadas_chinchon.h"
+#include "model/estado_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kFaseDescarte = 2;
+constexpr int kFaseCombinar = 4;
+// A chinchón is marked so in the hand's record, and is worth nothing in a total.
+constexpr int16_t kAnotacionChinchon = -99;
+
+bool SeEligenCartasChinchon() { return FaseJuego == kFaseDescarte || FaseJuego == kFaseCombinar; }
+
+bool DescubreSoloLoLigadoChinchon() { return FaseJuego == kFaseCombinar; }
+
+std::string AccionChinchon(int fase) {
+    if (fase == 1) return "Toma carta";
+    if (fase == 2 || fase == 4) return "Descarta";
+    if (fase == 3) return "Decide";
+    return {};
+}
+
+}  // namespace
+
+// The meld evaluation is not built yet: its routine stays empty.
+RegistroJuego RegistroChinchon() {
+    RegistroJuego r;
+    r.codigo = kChinchon;
+    r.EsCartaPermitida = EsCartaPermitidaChinchon;
+    r.OrdenaMano = OrdenaManoChinchon;
+    r.DescubreSoloLoLigado = DescubreSoloLoLigadoChinchon;
+    r.CartasSueltas = CartasSueltasChinchon;
+    r.AlPulsarCarta = ClicEnCarta::Juega;
+    r.SeEligenCartasAhora = SeEligenCartasChinchon;
+    r.RobaDeLosMontones = true;
+    r.EnPareja = PulsadoresEnPareja::Todos;
+    r.SePuedeCerrar = true;
+    r.AccionContinuar = AccionChinchon;
+    r.MazoInicial = SitioDelMazo::Lateral;
+    r.AvisoBajoLosMontones = true;
+    r.AsientoRecibeCartas = RecibeCartas::BajoElLimite;
+    r.DescarteBocaArriba = true;
+    r.NombraSoloLosQueJuegan = true;
+    r.ManoAcabaSinCartas = true;
+    r.GanadorDeLaMano = GanadorManoChinchon;
+    r.AnotacionQueNoSuma = kAnotacionChinchon;
+    return r;
+}
+
+}  // namespace vdr

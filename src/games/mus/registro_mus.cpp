@@ -1,0 +1,101 @@
+#include "games/mus/registro_mus.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "core/codigos.h"
+#include "games/mus/estado_mus.h"
+#include "games/mus/valores.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kFaseDescartes = 4;
+constexpr int kFaseRecuento = 6;
+constexpr int kFaseFinal = 9;
+
+// The highest card first, suits in order within a rank.
+std::string ClaveOrdenMus(int palo, int numero) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d%01d", 14 - ValorOrdenMus(numero), palo);
+    return texto;
+}
+
+bool SeEligenCartasMus() { return FaseJuego == kFaseDescartes; }
+
+bool TieneLanceMus(int lance, int jugador) { return Lances[lance].Tiene[jugador]; }
+
+std::string AccionMus(int fase) {
+    if (fase == 1) return "Decide";
+    if (fase == 4) return "Descarta";
+    if (fase == 5) return "Envida";
+    return {};
+}
+
+// The count at the end of the hand speaks for the whole table, not for a seat.
+bool TextoContinuarMus(std::pair<std::string, std::string>& texto) {
+    if (FaseJuego != kFaseRecuento) return false;
+    texto = LanceOrdago != 0 ? std::pair<std::string, std::string>{"Resolver", "órdago"}
+                             : std::pair<std::string, std::string>{"Mostrar", "cartas"};
+    return true;
+}
+
+// A hand left before its end gives back the stones it had moved, when it had any.
+void DevuelvePiedras() {
+    if (FaseJuego >= kFaseFinal) return;
+    int inicio = 0;
+    for (int k = 0; k <= 4; ++k) inicio += PiedrasInicioMano[k];
+    if (inicio >= 1) {
+        for (int k = 0; k <= 4; ++k) Piedras[k] = PiedrasInicioMano[k];
+    }
+}
+
+}  // namespace
+
+int ValorOrdenMus(int numero) {
+    if (TipoMus != 2) return numero;
+    switch (numero) {
+        case 1:
+            return 1;
+        case 2:
+            return 0;
+        case 3:
+            return 12;
+        case 10:
+            return 10;
+        case 11:
+            return 11;
+        case 12:
+            return 13;
+        default:
+            return numero;
+    }
+}
+
+RegistroJuego RegistroMus() {
+    RegistroJuego r;
+    r.codigo = kMus;
+    r.ClaveOrden = ClaveOrdenMus;
+    r.JuegaConPiedras = true;
+    r.AlDejarLaMano = DevuelvePiedras;
+    r.AlPulsarCarta = ClicEnCarta::MarcaDescarte;
+    r.SeEligenCartasAhora = SeEligenCartasMus;
+    r.SeparacionPulsadores = 28;
+    r.EnPareja = PulsadoresEnPareja::LosDeDeclarar;
+    r.DescartaMarcandoCartas = true;
+    r.DeclaraLances = true;
+    r.TieneLance = TieneLanceMus;
+    r.HaceSenas = true;
+    r.AccionContinuar = AccionMus;
+    r.TextoPropioContinuar = TextoContinuarMus;
+    r.MazoInicial = SitioDelMazo::Lateral;
+    r.AvisoBajoLosMontones = true;
+    r.Marca999ComoOrdago = true;
+    return r;
+}
+
+}  // namespace vdr

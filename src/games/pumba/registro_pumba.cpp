@@ -1,0 +1,49 @@
+#include "games/pumba/registro_pumba.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/codigos.h"
+#include "model/estado_mesa.h"
+
+namespace vdr {
+
+namespace {
+
+// The decision lists every card that may follow the one on the pile.
+bool EsCartaPermitidaPumba(int slot) {
+    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
+    for (int k = 1; k <= n; ++k) {
+        if (JugadasPosibles[k][2] == slot) return true;
+    }
+    return false;
+}
+
+std::string AccionPumba(int) { return "Juega"; }
+
+// The button with which the person shouts "Pumba", beside the seat for the whole hand.
+constexpr int kBotonPumba = 95;
+
+}  // namespace
+
+// The decision and the shout are not built yet: their routines stay empty.
+RegistroJuego RegistroPumba() {
+    RegistroJuego r;
+    r.codigo = kPumba;
+    r.EsCartaPermitida = EsCartaPermitidaPumba;
+    r.DecisionMarcaJugadasLegales = true;
+    r.AlPulsarCarta = ClicEnCarta::Juega;
+    r.AccionContinuar = AccionPumba;
+    r.BotonDeMano = kBotonPumba;
+    r.MazoInicial = SitioDelMazo::Centro;
+    r.AvisoBajoLosMontones = true;
+    r.AsientoRecibeCartas = RecibeCartas::BajoElLimite;
+    r.NombraSoloLosQueJuegan = true;
+    r.ManoAcabaSinCartas = true;
+    r.GanadorDeLaMano = GanadorManoPumba;
+    r.BorraMarcaTrasParpadeo = true;
+    r.RepartoSinPausaEntreManos = true;
+    return r;
+}
+
+}  // namespace vdr

@@ -1,0 +1,45 @@
+#include "games/siete/registro_siete.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/codigos.h"
+
+namespace vdr {
+
+namespace {
+
+// By número, then suit.
+std::string ClaveOrdenSiete(int palo, int numero) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d%01d", numero, palo);
+    return texto;
+}
+
+std::string AccionSiete(int fase) {
+    if (fase == 2) return "Apuesta";
+    if (fase == 4) return "Juega";
+    return {};
+}
+
+}  // namespace
+
+// The betting panel, the single four's exchange and the split are not built yet: their
+// routines stay empty.
+RegistroJuego RegistroSieteYMedia() {
+    RegistroJuego r;
+    r.codigo = kSieteYMedia;
+    r.ClaveOrden = ClaveOrdenSiete;
+    r.EsJuegoDeBanca = true;
+    r.JuegaConFichas = true;
+    r.ApostadoraSigueLaSerie = true;
+    r.SeparacionPulsadores = 38;
+    r.EnPareja = PulsadoresEnPareja::Todos;
+    r.AccionContinuar = AccionSiete;
+    r.MazoInicial = SitioDelMazo::AnteLaBanca;
+    r.ReparteTapadas = true;
+    r.AsientoRecibeCartas = RecibeCartas::ConFichas;
+    return r;
+}
+
+}  // namespace vdr
