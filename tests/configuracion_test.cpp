@@ -172,14 +172,14 @@ void PonPartidaDeTute() {
     auto& h1 = ManosJugadas[1];
     h1.Sale = "José";
     h1.Marcas[1][1] = 1;
-    h1.Anotacion = {"", "78", "42", "", "10"};
+    h1.Anotacion = {std::nullopt, Puntos(78), Puntos(42), std::nullopt, Puntos(10)};
     h1.Contador[1] = 1;
-    h1.Anotacion[1] = "78";
+    h1.Anotacion[1] = Puntos(78);
     auto& h2 = ManosJugadas[2];
     h2.Sale = "Pepe";
     h2.Resultado = -5;
     h2.Marcas[4][1] = 1;
-    h2.Anotacion = {"", "0", "0", "", "130"};
+    h2.Anotacion = {std::nullopt, Puntos(0), Puntos(0), std::nullopt, Puntos(130)};
     h2.Detalle[4] = "Tute de Reyes";
     h2.Contador[4] = 2;
 }
@@ -216,7 +216,7 @@ TEST_F(ConfiguracionJuego, SavesASavedMatchByteForByteAndReadsItBack) {
     EXPECT_EQ(Sentido, -1);
     EXPECT_EQ(ManosGanadas[4], 1);
     EXPECT_EQ(ManosJugadas[1].Sale, "José");
-    EXPECT_EQ(ManosJugadas[1].Anotacion[1], "78" + std::string(15, ' '));
+    EXPECT_EQ(ManosJugadas[1].Anotacion[1], Puntos(78));
     EXPECT_EQ(ManosJugadas[2].Resultado, -5);
     EXPECT_EQ(ManosJugadas[2].Detalle[4], "Tute de Reyes       ");
     EXPECT_EQ(ManosJugadas[2].Contador[4], 2);
@@ -422,7 +422,7 @@ TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
     for (int h = 1; h <= 7; ++h) {
         ManosJugadas[h].Sale = "Jugador" + std::to_string(h % 4 + 1);
         ManosJugadas[h].Resultado = static_cast<int16_t>(-h);
-        ManosJugadas[h].Anotacion[h % 4 + 1] = "-" + std::to_string(h);
+        ManosJugadas[h].Anotacion[h % 4 + 1] = Puntos(-h);
         ManosJugadas[h].Marcas[h % 4 + 1][1] = 1;
     }
     ASSERT_TRUE(GuardaConfiguracionJuego());

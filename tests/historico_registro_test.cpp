@@ -29,7 +29,7 @@ void Nombres(const char* a, const char* b, const char* c, const char* d) {
 }
 
 void Anota(int mano, int asiento, const char* anotacion) {
-    ManosJugadas[mano].Anotacion[asiento] = anotacion;
+    ManosJugadas[mano].Anotacion[asiento] = LeeAnotacion(anotacion);
 }
 
 struct Caso {
@@ -153,17 +153,17 @@ TEST_F(RegistroHistorico, AMatchWithoutWinnerAddsNothing) {
     EXPECT_FALSE(fs::exists(entorno.Carpeta() / "VDR5532.HIS"));
 }
 
-TEST(TotalPuntosAnotados, SumsTheLeadingNumbersOfTheHandsPlayed) {
+TEST(TotalPuntosJugador, SumsTheLeadingNumbersOfTheHandsPlayed) {
     prueba::EntornoPruebas entorno;
     JuegoActual = kPumba;
     NumMano = 3;
     Anota(1, 2, "-99"), Anota(2, 2, " 7 "), Anota(3, 2, "x"), Anota(4, 2, "100");
-    EXPECT_EQ(TotalPuntosAnotados(2), -92);  // only Chinchón forgives the −99
+    EXPECT_EQ(TotalPuntosJugador(2), -92);  // only Chinchón forgives the −99
     JuegoActual = kChinchon;
-    EXPECT_EQ(TotalPuntosAnotados(2), 7);
+    EXPECT_EQ(TotalPuntosJugador(2), 7);
     NumMano = 2;
     Anota(1, 3, "32000"), Anota(2, 3, "1000");
-    EXPECT_EQ(TotalPuntosAnotados(3), 32000);  // the hand that would overflow is passed over
+    EXPECT_EQ(TotalPuntosJugador(3), 32000);  // the hand that would overflow is passed over
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "senales_mesa.h"
 #include "model/estado_mesa.h"
 #include "table/nombres.h"
+#include "model/historico.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(Nombres, TotalPointsOverTheMatch) {
         JuegoActual = c.juego;
         NumMano = static_cast<int16_t>(c.anotaciones.size());
         for (size_t h = 0; h < c.anotaciones.size(); ++h) {
-            ManosJugadas[h + 1].Anotacion[2] = c.anotaciones[h];
+            ManosJugadas[h + 1].Anotacion[2] = LeeAnotacion(c.anotaciones[h]);
         }
         EXPECT_EQ(TotalPuntosJugador(2), c.total) << c.juego << " " << c.anotaciones.size();
     }

@@ -78,9 +78,9 @@ void CompruebaManos(int manos) {
         }
         ASSERT_NE(ganador, 0) << "mano " << h;
         for (int s = 1; s <= 4; ++s) {
-            if (s != ganador) perdidos += std::stoi(r.Anotacion[s]);
+            if (s != ganador) perdidos += r.Anotacion[s].value_or(Puntos(0)).Entero();
         }
-        EXPECT_EQ(std::stoi(r.Anotacion[ganador]), perdidos) << "mano " << h;
+        EXPECT_EQ(r.Anotacion[ganador].value_or(Puntos(0)).Entero(), perdidos) << "mano " << h;
         EXPECT_GT(perdidos, 0);
     }
 }

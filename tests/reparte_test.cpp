@@ -137,7 +137,7 @@ class Reparto : public ::testing::Test {
 
     // The points each seat has scored in the match so far, as the hand records keep them.
     static void Totales(const std::function<int(int)>& puntos) {
-        for (int s = 1; s <= 4; ++s) ManosJugadas[1].Anotacion[s] = std::to_string(puntos(s));
+        for (int s = 1; s <= 4; ++s) ManosJugadas[1].Anotacion[s] = Puntos(puntos(s));
         if (NumMano < 1) NumMano = 0;
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vdr {
 
@@ -36,6 +37,13 @@ public:
 private:
     int64_t d_ = 0;
 };
+
+// Points read from a text: blanks anywhere are skipped, then an optional sign, digits and
+// decimals are read up to the first other character (" 12 " 12, "+3" 3, "2.5", "abc" 0).
+// Values beyond a thousand million are held at that bound.
+Puntos LeePuntos(std::string_view texto);
+// The text of points: "12", "-3", "2.5", with as few decimals as the value needs.
+std::string TextoPuntos(Puntos puntos);
 
 // Rounds to a whole number with halves to the even neighbour (229.5 → 230, 304.5 → 304).
 inline int Redondea(double valor) { return static_cast<int>(std::nearbyint(valor)); }

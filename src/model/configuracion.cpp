@@ -311,7 +311,7 @@ std::vector<std::string> RegistrosJuego() {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) PonNumero(lh, b + k, 1, m.Marcas[p][k], "0");
-            lh.Pon(b + 5, 17, ALatin1(m.Anotacion[p]));
+            lh.Pon(b + 5, 17, TextoAnotacion(m.Anotacion[p]));
             lh.Pon(b + 22, 20, ALatin1(m.Detalle[p]));
             PonNumero(lh, b + 42, 1, m.Contador[p], "0");
         }
@@ -337,9 +337,7 @@ void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) lector.Entero(r, b + k, 1, m.Marcas[p][k]);
-            std::string anotacion = r.Toma(b + 5, 17);
-            anotacion.resize(17, ' ');
-            m.Anotacion[p] = DeLatin1(anotacion);
+            m.Anotacion[p] = LeeAnotacion(r.Toma(b + 5, 17));
             std::string detalle = r.Toma(b + 22, 20);
             detalle.resize(20, ' ');
             m.Detalle[p] = DeLatin1(detalle);

@@ -3,11 +3,13 @@
 // rules, and the match in progress with its hand records.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/codigos.h"
+#include "core/puntos.h"
 #include "core/reinicio.h"
 
 namespace vdr {
@@ -28,11 +30,21 @@ constexpr int kMaxManosGuardadas = 999;
 struct TipoManoJugada {
     std::string Sale;                              // first player (the bank), 9 characters
     std::array<std::array<int16_t, 5>, 5> Marcas{};  // [player 0..4][k 0..4]
-    PorAsiento<std::string> Anotacion;             // 17 characters
+    // Each seat's score of the hand; none for a seat that took no part.
+    PorAsiento<std::optional<Puntos>> Anotacion;
     PorAsiento<std::string> Detalle;               // 20 characters
     PorAsiento<int16_t> Contador{};
     int16_t Resultado = 0;
 };
+
+// A score as the hand records write it (blanks for none), and back.
+inline std::string TextoAnotacion(const std::optional<Puntos>& anotacion) {
+    return anotacion ? TextoPuntos(*anotacion) : std::string();
+}
+inline std::optional<Puntos> LeeAnotacion(std::string_view texto) {
+    if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+    return LeePuntos(texto);
+}
 
 struct EstadoAplicacion {
     // The main configuration file.

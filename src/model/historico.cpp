@@ -1,6 +1,7 @@
 #include "model/historico.h"
 
 #include <algorithm>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "model/estado_aplicacion.h"
 #include "core/puntos.h"
 #include "model/fichas.h"
+#include "model/registro_juegos.h"
 #include "platform/ficheros.h"
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
@@ -96,7 +98,7 @@ bool TieneFichas(int asiento) {
 // What the match gave a player of an individual match, by game.
 int CantidadJugador(int asiento) {
     if (JuegoDeFichas(JuegoActual)) return Ganancias(asiento);
-    if (JuegoDeTantos(JuegoActual)) return TotalPuntosAnotados(asiento);
+    if (JuegoDeTantos(JuegoActual)) return TotalPuntosJugador(asiento);
     return ManosGanadas[asiento];
 }
 
@@ -105,7 +107,7 @@ int CantidadJugador(int asiento) {
 int CantidadPareja(int pareja) {
     if (JuegoDeFichas(JuegoActual)) return Ganancias(pareja) + Ganancias(pareja + 2);
     if (JuegoDeTantos(JuegoActual)) {
-        return TotalPuntosAnotados(pareja) + TotalPuntosAnotados(pareja + 2);
+        return TotalPuntosJugador(pareja) + TotalPuntosJugador(pareja + 2);
     }
     return ManosGanadas[pareja];
 }
@@ -128,17 +130,23 @@ void PonLado(Registro& r, int colNombres, int colCantidades, const Lado& lado) {
 
 }  // namespace
 
-int TotalPuntosAnotados(int asiento) {
+int16_t TotalPuntosJugador(int jugador) {
+    if (jugador < 0 || jugador > 4) return 0;
+    const int manos = std::min<int>(NumMano, kMaxManosJugadas);
+    const Puntos sinValor(JuegoEnCurso().AnotacionQueNoSuma);
     int total = 0;
-    const int ultima = std::min<int>(NumMano, kMaxManosJugadas);
-    for (int mano = 1; mano <= ultima; ++mano) {
-        const double valor = ValorInicial(ManosJugadas[mano].Anotacion[asiento]);
-        if (JuegoActual == kChinchon && valor == -99) continue;
-        const int suma = Redondea(total + valor);
-        if (suma < -32768 || suma > 32767) continue;
+    for (int mano = 1; mano <= manos; ++mano) {
+        Puntos valor = ManosJugadas[mano].Anotacion[jugador].value_or(Puntos(0));
+        // A hand marked so in its record (a chinchón) is worth nothing in the sum.
+        if (sinValor != Puntos(0) && valor == sinValor) valor = Puntos(0);
+        // Rounded after each hand; a hand that would carry the total out of its 16 bits is
+        // left out of it.
+        const int suma = (Puntos(total) + valor).Entero();
+        if (suma < std::numeric_limits<int16_t>::min() || suma > std::numeric_limits<int16_t>::max())
+            continue;
         total = suma;
     }
-    return total;
+    return static_cast<int16_t>(total);
 }
 
 bool EnParejas() { return ModoJuego != 1 && JuegoActual != kBlackJack; }

@@ -27,10 +27,10 @@ constexpr int kLargoCantidadHistorico = 5;
 constexpr int kCantidadMaximaHistorico = 99999;
 constexpr int kCantidadMinimaHistorico = -9999;
 
-// A player's points over the match: the leading number of the seat's Anotacion over the hands
-// 1..NumMano, a chinchón's −99 counting 0 in Chinchón, a hand that would overflow the 16-bit
-// sum passed over.
-int TotalPuntosAnotados(int asiento);
+// A player's points over the match: the scores of the hands 1..NumMano, rounded after each
+// hand, halves to even; a hand the game marks as worth nothing (a chinchón's −99) counts 0,
+// and a hand that would carry the sum out of its 16 bits is passed over.
+int16_t TotalPuntosJugador(int jugador);
 
 // The winning seat 1..4 of an individual match, or the winning pair 1 or 2 of a pairs match,
 // as GanadorPartida and ModoJuego give them; 0 when the match has no winner.

@@ -29,7 +29,7 @@ void Vacia(T (&lista)[N]) {
     for (auto& elemento : lista) Vacia(elemento);
 }
 
-int TotalPuntos(int asiento) { return TotalPuntosAnotados(asiento); }
+int TotalPuntos(int asiento) { return TotalPuntosJugador(asiento); }
 
 void VaciaEstadoMano() {
     Vacia(GanadorBaza);

@@ -19,7 +19,7 @@
 #include "table/estado_senales.h"
 #include "table/ganchos.h"
 #include "table/senales.h"
-#include "table/nombres.h"
+#include "model/historico.h"
 #include "table/jugador.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"

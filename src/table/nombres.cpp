@@ -113,34 +113,6 @@ void CopiaDeTira(Superficie& mesa, int x, int y, int ox) {
 
 }  // namespace
 
-double ValorNumerico(const std::string& texto) {
-    std::string limpio;
-    for (char c : texto) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') limpio += c;
-    }
-    size_t i = 0;
-    double signo = 1;
-    if (i < limpio.size() && (limpio[i] == '-' || limpio[i] == '+')) {
-        if (limpio[i] == '-') signo = -1;
-        ++i;
-    }
-    double valor = 0;
-    while (i < limpio.size() && std::isdigit(static_cast<unsigned char>(limpio[i]))) {
-        valor = valor * 10 + (limpio[i] - '0');
-        ++i;
-    }
-    if (i < limpio.size() && limpio[i] == '.') {
-        ++i;
-        double escala = 0.1;
-        while (i < limpio.size() && std::isdigit(static_cast<unsigned char>(limpio[i]))) {
-            valor += (limpio[i] - '0') * escala;
-            escala /= 10;
-            ++i;
-        }
-    }
-    return signo * valor;
-}
-
 bool CargaBmpVario() {
     if (!Pic_BmpVario.isNull()) return true;
     const auto fichero = BuscaFichero(CarpetaPrograma(), kFicheroBmpVario);
@@ -191,7 +163,7 @@ void EscribeCifraJugador(int asiento, std::string& texto) {
     }
     Superficie& mesa = Mesa().Fondo();
     BorraRectangulo(mesa, x, y, ancho + 1, alto + 1);
-    if (ValorNumerico(texto) == 0) return;
+    if (LeePuntos(texto) == Puntos(0)) return;
     Marco(mesa, x, y, ancho, alto);
 
     // A figure longer than its box is cut at the erased area, never left beyond it.
@@ -223,7 +195,7 @@ void EscribeValorZona(int asiento, std::string& texto) {
     const int y = lateral ? my + 43 : my + 10;
     Superficie& mesa = Mesa().Fondo();
     BorraRectangulo(mesa, x, y - 3, 32, 17);
-    if (ValorNumerico(texto) == 0) return;
+    if (LeePuntos(texto) == Puntos(0)) return;
     Marco(mesa, x, y - 3, 31, 16);
     EscrituraRecortada e(mesa, x, y - 3, 32, 17, FuenteMesa(9, false));
     const int xt = x + static_cast<int>(std::floor((33 - e.AnchoTexto(texto)) / 2.0));
@@ -310,31 +282,6 @@ void ParpadeaMarcaJugador(int asiento) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
     }
-}
-
-int16_t TotalPuntosJugador(int jugador) {
-    if (jugador < 0 || jugador > 4) return 0;
-    const int manos = std::min<int>(NumMano, static_cast<int>(ManosJugadas.size()) - 1);
-    const int sinValor = JuegoEnCurso().AnotacionQueNoSuma;
-    int total = 0;
-    for (int mano = 1; mano <= manos; ++mano) {
-        double valor = ValorNumerico(ManosJugadas[mano].Anotacion[jugador]);
-        // A hand marked so in its record (a chinchón) is worth nothing in the sum.
-        if (sinValor != 0 && valor == sinValor) valor = 0;
-        const double suma = total + valor;
-        // A hand that would carry the total out of its 16 bits is left out of it.
-        if (!(suma >= std::numeric_limits<int16_t>::min() - 0.5 &&
-              suma <= std::numeric_limits<int16_t>::max() + 0.5)) {
-            continue;
-        }
-        const int redondeada = Redondea(suma);
-        if (redondeada < std::numeric_limits<int16_t>::min() ||
-            redondeada > std::numeric_limits<int16_t>::max()) {
-            continue;
-        }
-        total = redondeada;
-    }
-    return static_cast<int16_t>(total);
 }
 
 }  // namespace vdr

@@ -11,9 +11,6 @@ namespace vdr {
 // How many characters of a name the strips hold.
 constexpr int kLetrasNombre = 9;
 
-// The numeric value at the start of a text, as the figures and the hand records hold it:
-// leading blanks, a sign, digits and a decimal point; 0 when there is no number.
-double ValorNumerico(const std::string& texto);
 
 // Loads the strip of icons and markers from the program folder unless it is loaded.
 // Returns false when it is missing; the strip is then plain table green.
@@ -34,7 +31,5 @@ void HallaPosicionIcono(int asiento);
 void ParpadeaIconoJugador(int jugador);
 // Blinks the sad-face marker at the seat's bet marker; it stays shown except in Pumba.
 void ParpadeaMarcaJugador(int asiento);
-// The player's points over the hands of the match, always within the 16-bit range.
-int16_t TotalPuntosJugador(int jugador);
 
 }  // namespace vdr

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         manos += NumMano;
         ++victorias[GanadorPartida];
         for (int s = 1; s <= 4; ++s) {
-            for (int h = 1; h <= NumMano; ++h) tantos[s] += std::atoi(ManosJugadas[h].Anotacion[s].c_str());
+            for (int h = 1; h <= NumMano; ++h) tantos[s] += ManosJugadas[h].Anotacion[s].value_or(Puntos(0)).Entero();
         }
     }
     const double segundos =

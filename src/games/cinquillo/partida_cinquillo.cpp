@@ -97,7 +97,7 @@ bool FinDeMano() {
         TipoManoJugada& r = ManosJugadas[NumMano];
         r.Marcas[GanadorMano][1] = 1;
         for (int s = 1; s <= 4; ++s) {
-            r.Anotacion[s] = std::to_string(puntos[s]);
+            r.Anotacion[s] = Puntos(puntos[s]);
             r.Detalle[s] = std::string(static_cast<size_t>(NumCartas[s][1]), ' ');
         }
     }

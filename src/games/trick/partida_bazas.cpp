@@ -358,7 +358,7 @@ bool FinDeManoBazas() {
         r.Marcas[GanadorMano][1] = 1;
         for (int s = 1; s <= 4; ++s) {
             if (EstadoJugador[s] != 1) continue;
-            r.Anotacion[s] = std::to_string(puntos(s));
+            r.Anotacion[s] = Puntos(puntos(s));
             int cantes = 0;
             for (int p = 1; p <= 4; ++p) cantes += CantadoPor[p] == s;
             r.Contador[s] = static_cast<int16_t>(cantes);
