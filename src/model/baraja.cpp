@@ -3,21 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "games/mus/tabla.h"
-#include "games/mus/valores.h"
-#include "games/poker/tablas_poker.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "model/vista.h"
 
 namespace vdr {
-
-namespace {
-
-constexpr int kBarajaEspanola = 1;
-constexpr int kBarajaFrancesa = 2;
-// The Póker rule "Apertura" value that means no opening law.
-constexpr int16_t kSinLeyApertura = 14;
 
 void Quita(std::initializer_list<int> numeros) {
     for (int n : numeros) NumeroEnJuego[n] = false;
@@ -38,115 +29,7 @@ void BarajaDeCuarenta() {
     Quita({8, 9, 13});
 }
 
-void PreparaPoker() {
-    ClaseBaraja = kBarajaFrancesa;
-    NumerosPorPalo = static_cast<int16_t>(14 - CartasEnBaraja);
-    for (int n = 2; n <= CartasEnBaraja; ++n) NumeroEnJuego[n] = false;
-    CartasPorJugador = 5;
-    CartasPorVez = 1;
-    MaxCartasMano = 5;
-    NumComodines = static_cast<int16_t>(ComodinesEnJuego - 1);
-    NumCodigosCarta = static_cast<int16_t>(52 + NumComodines);
-    // In a run each número is followed by the next, and the king by the ace.
-    for (int n = 1; n <= 12; ++n) OrdenCarta[n] = static_cast<int16_t>(n + 1);
-    OrdenCarta[13] = 1;
-}
-
-void PreparaBlackJack() {
-    ClaseBaraja = kBarajaFrancesa;
-    NumerosPorPalo = 13;
-    CartasPorJugador = 2;
-    CartasPorVez = 1;
-    MaxCartasMano = 11;
-    NumBarajas = 6;
-    NumCodigosCarta = 52;
-    JuegoDeBanca = true;
-    ValoresNaturales(1, 9);
-    Valores({{10, 10}, {11, 10}, {12, 10}, {13, 10}});
-    CartasEnBaraja = 1;
-    LeyApertura = kSinLeyApertura;
-    CambioTriunfo = 0;
-    PuedeAbrirJuego = false;
-}
-
-void PreparaTuteOBrisca(bool tute) {
-    BarajaDeCuarenta();
-    const bool tres = NumJugadores == 3;
-    if (tres) {
-        NumerosPorPalo = 9;
-        Quita({2});
-    }
-    if (tute) {
-        CartasPorJugador = NumJugadores == 2 ? 6 : tres ? 12 : 10;
-        CartasPorVez = NumJugadores == 4 ? 5 : 3;
-        MaxCartasMano = CartasPorJugador;
-    } else {
-        CartasPorJugador = 3;
-        CartasPorVez = 1;
-        MaxCartasMano = 3;
-    }
-    Valores({{1, 11}, {2, 0}, {3, 10}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {10, 2}, {11, 3}, {12, 4}});
-    const int orden[][2] = {{1, 10}, {3, 9}, {12, 8}, {11, 7}, {10, 6},
-                            {7, 5},  {6, 4}, {5, 3},  {4, 2},  {2, 1}};
-    for (const auto& [numero, fuerza] : orden) OrdenCarta[numero] = static_cast<int16_t>(fuerza);
-}
-
-void PreparaSieteYMedia() {
-    BarajaDeCuarenta();
-    CartasPorJugador = 1;
-    CartasPorVez = 1;
-    MaxCartasMano = 14;
-    JuegoDeBanca = true;
-    ValoresNaturales(1, 7);
-    const Puntos media = Puntos::DeDiezmilesimas(5000);
-    Valores({{10, media}, {11, media}, {12, media}});
-    CartasEnBaraja = 1;
-    LeyApertura = kSinLeyApertura;
-    CambioTriunfo = 0;
-}
-
-void PreparaCinquillo() {
-    BarajaDeCuarenta();
-    CartasPorJugador = 10;
-    CartasPorVez = 5;
-    MaxCartasMano = 10;
-}
-
-void PreparaMus() {
-    BarajaDeCuarenta();
-    CartasPorJugador = 4;
-    CartasPorVez = 1;
-    MaxCartasMano = 4;
-    PreparaValoresMus();
-    static const char* const kLances[] = {"Grandes", "Chicas", "Pares", "Juego", "Punto"};
-    for (int l = 1; l <= 5; ++l) NombreLance[l] = kLances[l - 1];
-}
-
-void PreparaChinchon() {
-    ClaseBaraja = kBarajaEspanola;
-    Quita({13});
-    if (TipoBaraja == 2) {
-        NumerosPorPalo = 10;
-        Quita({8, 9});
-        MaxCartasMano = 21;
-    } else {
-        NumerosPorPalo = 12;
-        MaxCartasMano = 25;
-    }
-    CartasPorJugador = 7;
-    CartasPorVez = 1;
-    ValoresNaturales(1, 9);
-    Valores({{10, 10}, {11, 10}, {12, 10}});
-}
-
-void PreparaPumba() {
-    BarajaDeCuarenta();
-    CartasPorJugador = 5;
-    CartasPorVez = 1;
-    MaxCartasMano = 31;
-    ValoresNaturales(1, 7);
-    Valores({{2, 10}, {10, 10}, {11, 9}, {12, 10}});
-}
+namespace {
 
 void NombraNumeros() {
     static const char* const kComunes[][2] = {
@@ -189,39 +72,9 @@ void PreparaBaraja() {
     JuegoDeBanca = false;
     for (int n = 1; n <= 13; ++n) NumeroEnJuego[n] = true;
 
-    switch (JuegoActual) {
-        case kPoker:
-            PreparaPoker();
-            break;
-        case kBlackJack:
-            PreparaBlackJack();
-            break;
-        case kTute:
-            PreparaTuteOBrisca(true);
-            break;
-        case kBrisca:
-            PreparaTuteOBrisca(false);
-            break;
-        case kSieteYMedia:
-            PreparaSieteYMedia();
-            break;
-        case kCinquillo:
-            PreparaCinquillo();
-            break;
-        case kMus:
-            PreparaMus();
-            break;
-        case kChinchon:
-            PreparaChinchon();
-            break;
-        case kPumba:
-            PreparaPumba();
-            break;
-        default:
-            break;
-    }
-    const bool juegoConocido = JuegoActual >= kPoker && JuegoActual <= kPumba;
-    if (juegoConocido) {
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.PreparaBaraja) juego.PreparaBaraja();
+    if (juego.codigo != 0) {
         CartasNormales = static_cast<int16_t>(4 * NumerosPorPalo * NumBarajas);
         TotalCartas = static_cast<int16_t>(CartasNormales + NumComodines);
     }
@@ -229,13 +82,7 @@ void PreparaBaraja() {
     // they see the card codes of this deck rather than those of the game before.
     PreparaClaseBaraja();
 
-    if (JuegoActual == kPoker) {
-        PreparaTablasPoker();
-        CambioTriunfo = 0;
-    } else if (JuegoActual == kMus) {
-        GeneraTablaMus();
-        ModoJuego = 2;
-    }
+    if (juego.PreparaTablas) juego.PreparaTablas();
     Vista().BarajaPreparada();
 }
 

@@ -72,6 +72,10 @@ struct RegistroJuego {
     void (*DecideJugada)() = nullptr;
     // A click on the stock while the seat in turn may give a low trump for the face-up card.
     void (*CambiaCartaTriunfo)() = nullptr;
+    // The game's deck: which deck, números, values, strength order and how the cards are
+    // dealt; then, once the kind of deck is settled, the tables the game builds from it.
+    void (*PreparaBaraja)() = nullptr;
+    void (*PreparaTablas)() = nullptr;
     // Clears the game's own state of a hand before the deal.
     void (*LimpiaEstadoMano)() = nullptr;
     // The action button the table shows beside the person's seat for the whole hand; 0 none.

@@ -4,10 +4,30 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_mesa.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 
 namespace vdr {
 
 namespace {
+
+void PreparaBlackJack() {
+    ClaseBaraja = kBarajaFrancesa;
+    NumerosPorPalo = 13;
+    CartasPorJugador = 2;
+    CartasPorVez = 1;
+    MaxCartasMano = 11;
+    NumBarajas = 6;
+    NumCodigosCarta = 52;
+    JuegoDeBanca = true;
+    ValoresNaturales(1, 9);
+    Valores({{10, 10}, {11, 10}, {12, 10}, {13, 10}});
+    CartasEnBaraja = 1;
+    LeyApertura = kSinLeyApertura;
+    CambioTriunfo = 0;
+    PuedeAbrirJuego = false;
+}
 
 // By número, then suit: the points of a hand read from left to right.
 std::string ClaveOrdenBlackJack(int palo, int numero) {
@@ -40,6 +60,7 @@ RegistroJuego RegistroBlackJack() {
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.BancaConCartasNoRecibe = true;
     r.Placa = PlacaDeTantos::PuntosDeMano;
+    r.PreparaBaraja = PreparaBlackJack;
     return r;
 }
 

@@ -3,12 +3,31 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 #include "games/chinchon/jugadas_chinchon.h"
 #include "model/estado_mesa.h"
 
 namespace vdr {
 
 namespace {
+
+void PreparaChinchon() {
+    ClaseBaraja = kBarajaEspanola;
+    Quita({13});
+    if (TipoBaraja == 2) {
+        NumerosPorPalo = 10;
+        Quita({8, 9});
+        MaxCartasMano = 21;
+    } else {
+        NumerosPorPalo = 12;
+        MaxCartasMano = 25;
+    }
+    CartasPorJugador = 7;
+    CartasPorVez = 1;
+    ValoresNaturales(1, 9);
+    Valores({{10, 10}, {11, 10}, {12, 10}});
+}
 
 constexpr int kFaseDescarte = 2;
 constexpr int kFaseCombinar = 4;
@@ -50,6 +69,7 @@ RegistroJuego RegistroChinchon() {
     r.ManoAcabaSinCartas = true;
     r.GanadorDeLaMano = GanadorManoChinchon;
     r.AnotacionQueNoSuma = kAnotacionChinchon;
+    r.PreparaBaraja = PreparaChinchon;
     return r;
 }
 

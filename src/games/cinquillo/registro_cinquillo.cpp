@@ -4,12 +4,21 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 #include "games/cinquillo/cinquillo.h"
 #include "model/estado_mesa.h"
 
 namespace vdr {
 
 namespace {
+
+void PreparaCinquillo() {
+    BarajaDeCuarenta();
+    CartasPorJugador = 10;
+    CartasPorVez = 5;
+    MaxCartasMano = 10;
+}
 
 // The decision lists every card that may be laid; none means the seat passes.
 bool EsCartaPermitidaCinquillo(int slot) {
@@ -38,6 +47,7 @@ RegistroJuego RegistroCinquillo() {
     r.ManoAcabaSinCartas = true;
     r.GanadorDeLaMano = GanadorManoCinquillo;
     r.RepartoSinPausaEntreManos = true;
+    r.PreparaBaraja = PreparaCinquillo;
     return r;
 }
 

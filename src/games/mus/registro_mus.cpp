@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/codigos.h"
+#include "games/mus/tabla.h"
+#include "model/baraja.h"
 #include "games/mus/estado_mus.h"
 #include "games/mus/valores.h"
 #include "model/estado_aplicacion.h"
@@ -13,6 +15,22 @@
 namespace vdr {
 
 namespace {
+
+void PreparaMus() {
+    BarajaDeCuarenta();
+    CartasPorJugador = 4;
+    CartasPorVez = 1;
+    MaxCartasMano = 4;
+    PreparaValoresMus();
+    static const char* const kLances[] = {"Grandes", "Chicas", "Pares", "Juego", "Punto"};
+    for (int l = 1; l <= 5; ++l) NombreLance[l] = kLances[l - 1];
+}
+
+// The table of every hand follows the deck just set up; Mus is always played in pairs.
+void PreparaTablasMus() {
+    GeneraTablaMus();
+    ModoJuego = 2;
+}
 
 constexpr int kFaseDescartes = 4;
 constexpr int kFaseRecuento = 6;
@@ -95,6 +113,8 @@ RegistroJuego RegistroMus() {
     r.MazoInicial = SitioDelMazo::Lateral;
     r.AvisoBajoLosMontones = true;
     r.Marca999ComoOrdago = true;
+    r.PreparaBaraja = PreparaMus;
+    r.PreparaTablas = PreparaTablasMus;
     return r;
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 #include "games/poker/clasificacion.h"
 #include "games/poker/estado_poker.h"
 #include "games/poker/jugadas.h"
@@ -15,6 +17,26 @@
 namespace vdr {
 
 namespace {
+
+void PreparaPoker() {
+    ClaseBaraja = kBarajaFrancesa;
+    NumerosPorPalo = static_cast<int16_t>(14 - CartasEnBaraja);
+    for (int n = 2; n <= CartasEnBaraja; ++n) NumeroEnJuego[n] = false;
+    CartasPorJugador = 5;
+    CartasPorVez = 1;
+    MaxCartasMano = 5;
+    NumComodines = static_cast<int16_t>(ComodinesEnJuego - 1);
+    NumCodigosCarta = static_cast<int16_t>(52 + NumComodines);
+    // In a run each número is followed by the next, and the king by the ace.
+    for (int n = 1; n <= 12; ++n) OrdenCarta[n] = static_cast<int16_t>(n + 1);
+    OrdenCarta[13] = 1;
+}
+
+// The hand counts follow the deck just set up; Póker has no trump to exchange.
+void PreparaTablasPokerDeLaBaraja() {
+    PreparaTablasPoker();
+    CambioTriunfo = 0;
+}
 
 using Carta = int16_t[6];
 
@@ -75,6 +97,8 @@ RegistroJuego RegistroPoker() {
     r.AccionContinuar = AccionPoker;
     r.MazoInicial = SitioDelMazo::Lateral;
     r.AsientoRecibeCartas = RecibeCartas::ConFichasOApuesta;
+    r.PreparaBaraja = PreparaPoker;
+    r.PreparaTablas = PreparaTablasPokerDeLaBaraja;
     return r;
 }
 

@@ -4,11 +4,22 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 #include "model/estado_mesa.h"
 
 namespace vdr {
 
 namespace {
+
+void PreparaPumba() {
+    BarajaDeCuarenta();
+    CartasPorJugador = 5;
+    CartasPorVez = 1;
+    MaxCartasMano = 31;
+    ValoresNaturales(1, 7);
+    Valores({{2, 10}, {10, 10}, {11, 9}, {12, 10}});
+}
 
 // The decision lists every card that may follow the one on the pile.
 bool EsCartaPermitidaPumba(int slot) {
@@ -43,6 +54,7 @@ RegistroJuego RegistroPumba() {
     r.GanadorDeLaMano = GanadorManoPumba;
     r.BorraMarcaTrasParpadeo = true;
     r.RepartoSinPausaEntreManos = true;
+    r.PreparaBaraja = PreparaPumba;
     return r;
 }
 

@@ -4,10 +4,27 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_mesa.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 
 namespace vdr {
 
 namespace {
+
+void PreparaSieteYMedia() {
+    BarajaDeCuarenta();
+    CartasPorJugador = 1;
+    CartasPorVez = 1;
+    MaxCartasMano = 14;
+    JuegoDeBanca = true;
+    ValoresNaturales(1, 7);
+    const Puntos media = Puntos::DeDiezmilesimas(5000);
+    Valores({{10, media}, {11, media}, {12, media}});
+    CartasEnBaraja = 1;
+    LeyApertura = kSinLeyApertura;
+    CambioTriunfo = 0;
+}
 
 // By número, then suit.
 std::string ClaveOrdenSiete(int palo, int numero) {
@@ -39,6 +56,7 @@ RegistroJuego RegistroSieteYMedia() {
     r.MazoInicial = SitioDelMazo::AnteLaBanca;
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
+    r.PreparaBaraja = PreparaSieteYMedia;
     return r;
 }
 

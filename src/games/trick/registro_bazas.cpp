@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
+#include "model/baraja.h"
 #include "games/trick/brisca.h"
 #include "games/trick/estado_bazas.h"
 #include "games/trick/partida_bazas.h"
@@ -14,6 +16,31 @@
 namespace vdr {
 
 namespace {
+
+void PreparaTuteOBrisca(bool tute) {
+    BarajaDeCuarenta();
+    const bool tres = NumJugadores == 3;
+    if (tres) {
+        NumerosPorPalo = 9;
+        Quita({2});
+    }
+    if (tute) {
+        CartasPorJugador = NumJugadores == 2 ? 6 : tres ? 12 : 10;
+        CartasPorVez = NumJugadores == 4 ? 5 : 3;
+        MaxCartasMano = CartasPorJugador;
+    } else {
+        CartasPorJugador = 3;
+        CartasPorVez = 1;
+        MaxCartasMano = 3;
+    }
+    Valores({{1, 11}, {2, 0}, {3, 10}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {10, 2}, {11, 3}, {12, 4}});
+    const int orden[][2] = {{1, 10}, {3, 9}, {12, 8}, {11, 7}, {10, 6},
+                            {7, 5},  {6, 4}, {5, 3},  {4, 2},  {2, 1}};
+    for (const auto& [numero, fuerza] : orden) OrdenCarta[numero] = static_cast<int16_t>(fuerza);
+}
+
+void PreparaBarajaTute() { PreparaTuteOBrisca(true); }
+void PreparaBarajaBrisca() { PreparaTuteOBrisca(false); }
 
 // What a hand of Brisca or Tute must not inherit from the one before.
 void LimpiaEstadoMano() {
@@ -90,6 +117,7 @@ RegistroJuego RegistroTute() {
     r.DecideJugada = DecideJugadaTute;
     r.EsCartaPermitida = EsCartaPermitidaTute;
     r.DecisionMarcaJugadasLegales = true;
+    r.PreparaBaraja = PreparaBarajaTute;
     return r;
 }
 
@@ -97,6 +125,7 @@ RegistroJuego RegistroBrisca() {
     RegistroJuego r = RegistroBazas(kBrisca);
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
+    r.PreparaBaraja = PreparaBarajaBrisca;
     return r;
 }
 
