@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers run one way: the rules (core, model, games) never include the drawn program,
-# a game never includes the table, the table never includes a game, and the controls never
-# include the table. Prints every include that breaks a rule and fails when there is one.
+# the model never includes a game, a game never includes the table, the table never includes
+# a game, and the controls never include the table; the table and the controls never test a
+# game code. Prints every line that breaks a rule and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -16,9 +17,16 @@ prohibe() {  # prohibe CARPETA PATRÓN MOTIVO
 }
 
 prohibe core 'model|games|table|ui|app' "core depends on nothing above the platform:"
-prohibe model 'table|ui|app' "the model never reaches the drawn program:"
+prohibe model 'games|table|ui|app' "the model never reaches a game nor the drawn program:"
 prohibe games 'table|ui|app' "a game never includes the drawn program:"
 prohibe table 'games|app' "the table never includes a game nor the start-up:"
 prohibe ui 'table|games|app' "the controls never include the table, a game nor the start-up:"
+
+# The table and the controls ask the registry of games: they never test a game code.
+codigos=$(grep -rEn 'JuegoActual *[!=]=|k(Poker|BlackJack|Tute|Brisca|SieteYMedia|Cinquillo|Mus|Chinchon|Pumba)\b' table ui)
+if [ -n "$codigos" ]; then
+    printf 'the table and the controls ask the registry instead of testing a game:\n%s\n\n' "$codigos"
+    fallos=1
+fi
 
 exit $fallos

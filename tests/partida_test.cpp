@@ -15,7 +15,7 @@
 #include "model/partida.h"
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
-#include "games/mus/estado_mus.h"
+#include "model/estado_piedras.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/eventos.h"

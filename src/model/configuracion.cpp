@@ -7,7 +7,7 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
-#include "games/mus/estado_mus.h"
+#include "model/estado_piedras.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
 #include "model/turno.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "games/mus/estado_mus.h"
+#include "model/estado_piedras.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -165,7 +165,7 @@ void IniciaMano() {
         SerieEnJuego = 1;
         for (int s = 1; s <= 4; ++s) {
             NumSeries[s] = 1;
-            if (JuegoActual != kMus) Vista().TantosCambiados(s);
+            if (!JuegoEnCurso().JuegaConPiedras) Vista().TantosCambiados(s);
         }
 
         CuentaJugadores();
@@ -185,7 +185,7 @@ void IniciaMano() {
         RepartoManualEnCurso = false;
     }
 
-    if (JuegoActual == kMus) Vista().MazoCambiado();
+    if (JuegoEnCurso().JuegaConPiedras) Vista().MazoCambiado();
     CartaDeApertura(repartoManual);
     Vista().ManoPreparada();
     if (TurnoSalida == 2) EligeJugadorMano();

@@ -7,7 +7,7 @@
 #include "core/puntos.h"
 #include "core/reinicio.h"
 #include "core/textos.h"
-#include "games/mus/estado_mus.h"
+#include "model/estado_piedras.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -115,21 +115,15 @@ void ComienzaPartida() {
     if (JuegoActual != kBlackJack && TurnoSalida == 1 && !SorteaJugadorInicial()) return;
 
     ManosGanadas.fill(0);
-    switch (JuegoActual) {
-        case kPoker:
-        case kBlackJack:
-        case kSieteYMedia:
-            for (int p = 0; p <= 4; ++p) {
-                const bool sinFichas = p == 0 || EstadoJugador[p] == 2;
-                RehaceFichas(p, sinFichas ? 0 : RestoInicial);
-            }
-            break;
-        case kMus:
-            Piedras[0] = kPiedrasIniciales;
-            Vista().PiedrasCambiadas();
-            break;
-        default:
-            break;
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.JuegaConFichas) {
+        for (int p = 0; p <= 4; ++p) {
+            const bool sinFichas = p == 0 || EstadoJugador[p] == 2;
+            RehaceFichas(p, sinFichas ? 0 : RestoInicial);
+        }
+    } else if (juego.JuegaConPiedras) {
+        Piedras[0] = kPiedrasIniciales;
+        Vista().PiedrasCambiadas();
     }
     LlamaDriver();
 }

@@ -7,7 +7,7 @@
 #include "core/codigos.h"
 #include "games/mus/tabla.h"
 #include "model/baraja.h"
-#include "games/mus/estado_mus.h"
+#include "model/estado_piedras.h"
 #include "games/mus/valores.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"

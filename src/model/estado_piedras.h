@@ -1,5 +1,6 @@
 #pragma once
-// Shared state of Mus that outlives a hand: the stones and which team is "inside".
+// The stones of a match played for stones (Mus), which outlive a hand and are kept in the
+// game's file: the stones and which team is "inside".
 
 #include <cstdint>
 
