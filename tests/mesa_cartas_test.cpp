@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/manos.h"
+
 #include "games/mus/tabla.h"
 #include "games/poker/tablas_poker.h"
 
@@ -22,32 +24,9 @@ namespace {
 
 using namespace vdr;
 
-// Puts "1O 3C RE" style cards (número letter, suit letter O C E B) in slots 1.. of a hand.
-void PonMano(int jugador, const std::string& cartas, int serie = 1) {
-    std::istringstream in(cartas);
-    std::string c;
-    int slot = 0;
-    while (in >> c) {
-        ++slot;
-        const std::string palos = "OCEB";
-        const std::string numeros = "A23456789JQK";
-        Cartas[jugador][serie][slot][AtrPalo] = static_cast<int16_t>(palos.find(c[1]) + 1);
-        Cartas[jugador][serie][slot][AtrNumero] = static_cast<int16_t>(numeros.find(c[0]) + 1);
-        Cartas[jugador][serie][slot][AtrMarca] = 2;
-    }
-    NumCartas[jugador][serie] = static_cast<int16_t>(slot);
-}
+using prueba::PonMano;
 
-std::string Mano(int jugador, int hasta) {
-    std::string s;
-    for (int slot = 1; slot <= hasta; ++slot) {
-        const auto& c = Cartas[jugador][1][slot];
-        s += c[AtrPalo] == 0 ? std::string("--")
-                             : LetraNumero(c[AtrNumero]) + "OCEB"[c[AtrPalo] - 1];
-        if (slot < hasta) s += ' ';
-    }
-    return s;
-}
+std::string Mano(int jugador, int hasta) { return prueba::TextoMano(jugador, hasta); }
 
 TEST(Cartas, CodesAndTheirDecomposition) {
     prueba::EntornoPruebas entorno;
@@ -101,7 +80,7 @@ TEST(Cartas, SearchFindsTheFirstMatchInHandOrPile) {
     EXPECT_FALSE(BuscaCarta(9, 1, 1));
     EXPECT_EQ(PosCartaBuscada, 0);
 
-    PonMano(2, "7O AE 7O KB");
+    PonMano(2, "7O 1E 7O RB");
     EXPECT_TRUE(BuscaCarta(2, 1, 7));
     EXPECT_EQ(PosCartaBuscada, 1);
     EXPECT_TRUE(BuscaCarta(2, 4, 12));
@@ -130,7 +109,7 @@ TEST(Cartas, CompactingClosesGapsInOrderAndRedraws) {
     std::vector<int> redibujados;
     ganchosMesa.DibujaJugador = [&](int j) { redibujados.push_back(j); };
     MaxCartasMano = 5;
-    PonMano(4, "AO 2O 3O 4O 5O");
+    PonMano(4, "1O 2O 3O 4O 5O");
     Cartas[4][1][2][AtrTapada] = 1;
     for (int a = AtrPalo; a <= AtrTapada; ++a) Cartas[4][1][1][a] = Cartas[4][1][3][a] = 0;
     CompactaMano(4);
@@ -143,10 +122,10 @@ TEST(Cartas, CompactingClosesGapsInOrderAndRedraws) {
 
     // While a card is dragged the hand has one slot more, and the seat is not redrawn.
     ArrastrandoCarta = true;
-    PonMano(1, "AO -- -- -- -- 6B");
+    PonMano(1, "1O -- -- -- -- 6B");
     for (int slot = 2; slot <= 5; ++slot) Cartas[1][1][slot][AtrPalo] = 0;
     CompactaMano(1);
-    EXPECT_EQ(Mano(1, 6), "AO 6B -- -- -- --");
+    EXPECT_EQ(Mano(1, 6), "1O 6B -- -- -- --");
     EXPECT_EQ(redibujados.size(), 2u);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cartas_texto.h"
+
 #include "model/estado_aplicacion.h"
 #include "harness/cuenta_cartas.h"
 #include "harness/falsos.h"
@@ -30,9 +32,7 @@ using prueba::EnLaMesa;
 // Every card of the deck in force, with how many times it must appear.
 std::pair<int, int> Par(int palo, int numero) { return {palo, numero}; }
 
-std::string Naipe(int palo, int numero) {
-    return LetraNumero(numero) + std::string(1, "OCEB"[palo - 1]);
-}
+std::string Naipe(int palo, int numero) { return TextoCarta(palo, numero); }
 
 std::string Primeras(int cuantas) {
     std::string s;
@@ -81,7 +81,7 @@ TEST(Barajar, TheSameSeedDealsTheSameDeck) {
     ElAzar().FijaSemilla(12345);
     BarajaCartas();
     const std::string primera = Primeras(40);
-    EXPECT_EQ(Primeras(12), "JO 6O AB KE 2C KC 5E 2B 5O 6E AC JB");
+    EXPECT_EQ(Primeras(12), "SO 6O 1B RE 2C RC 5E 2B 5O 6E 1C SB");
     ElAzar().FijaSemilla(12345);
     BarajaCartas();
     EXPECT_EQ(Primeras(40), primera);

@@ -1,11 +1,12 @@
 #pragma once
-// Mus hands written as short strings for the tests: "RO CC SE 7B" is Rey de Oros, Caballo
-// de Copas, Sota de Espadas and 7 de Bastos (1..7 by their number; O, C, E, B the suits).
+// Mus hands written in the tests' short form (core/cartas_texto.h): "RO CC SE 7B" is Rey de
+// Oros, Caballo de Copas, Sota de Espadas and 7 de Bastos.
 
 #include <ostream>
 #include <sstream>
 #include <string>
 
+#include "core/cartas_texto.h"
 #include "games/mus/valores.h"
 #include "model/estado_mesa.h"
 
@@ -29,12 +30,9 @@ struct CartaMus {
 };
 
 inline CartaMus LeeCarta(const std::string& texto) {
-    const std::string numeros = "1234567SCR";
-    const std::string palos = "OCEB";
-    const auto n = numeros.find(texto.at(0));
-    const auto p = palos.find(texto.at(1));
-    const int16_t numero = static_cast<int16_t>(n < 7 ? n + 1 : n + 3);
-    return {static_cast<int16_t>(p + 1), numero};
+    const auto cartas = vdr::CartasDeTexto(texto);
+    if (cartas.empty()) return {};
+    return {static_cast<int16_t>(cartas[0].palo), static_cast<int16_t>(cartas[0].numero)};
 }
 
 // Puts the four cards in slots 1..4 of the work hand.
