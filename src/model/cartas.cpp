@@ -96,4 +96,12 @@ int64_t Combinaciones(int n, int k) {
     return r;
 }
 
+bool EstaEntreJugadasPosibles(int slot) {
+    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
+    for (int k = 1; k <= n; ++k) {
+        if (JugadasPosibles[k][2] == slot) return true;
+    }
+    return false;
+}
+
 }  // namespace vdr

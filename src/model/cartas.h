@@ -42,6 +42,10 @@ std::string LetraNumero(int numero);
 // (0 when not found).
 bool BuscaCarta(int jugador, int palo, int numero);
 
+// Whether the decision of the seat in turn listed the card in `slot` among its plays
+// (JugadasPosibles): the legal cards of the games whose decision lists them all.
+bool EstaEntreJugadasPosibles(int slot);
+
 // Closes the gaps of jugador's hand (serie SerieActual), keeping the order, and redraws the
 // seat unless a card is being dragged. NumCartas is the caller's to keep right.
 void CompactaMano(int jugador);

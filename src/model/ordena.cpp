@@ -32,18 +32,6 @@ std::string Digitos(int valor, int ancho) {
     return texto;
 }
 
-// Places the cards in the order of the list of posiciones, occupied posiciones first.
-void Reconstruye(int jugador, std::vector<int> posiciones) {
-    for (size_t k = 0; k < posiciones.size(); ++k) {
-        const int destino = static_cast<int>(k) + 1;
-        const int origen = posiciones[k];
-        if (origen == destino) continue;
-        Intercambia(jugador, origen, destino);
-        for (size_t j = k + 1; j < posiciones.size(); ++j) {
-            if (posiciones[j] == destino) posiciones[j] = origen;
-        }
-    }
-}
 
 std::vector<int> OrdenPorClave(int jugador) {
     std::vector<std::pair<std::string, int>> claves;
@@ -59,6 +47,18 @@ std::vector<int> OrdenPorClave(int jugador) {
 }
 
 }  // namespace
+
+void Reconstruye(int jugador, std::vector<int> posiciones) {
+    for (size_t k = 0; k < posiciones.size(); ++k) {
+        const int destino = static_cast<int>(k) + 1;
+        const int origen = posiciones[k];
+        if (origen == destino) continue;
+        Intercambia(jugador, origen, destino);
+        for (size_t j = k + 1; j < posiciones.size(); ++j) {
+            if (posiciones[j] == destino) posiciones[j] = origen;
+        }
+    }
+}
 
 std::string ClaveOrden(int jugador, int slot) {
     const int palo = Slot(jugador, slot)[AtrPalo];

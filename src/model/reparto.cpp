@@ -1,3 +1,4 @@
+#include "core/bandera.h"
 #include "model/reparto.h"
 
 #include <algorithm>
@@ -19,19 +20,6 @@ namespace vdr {
 namespace {
 
 constexpr int kPausaCartaRepartida = 40;
-
-// Clears a flag of the table whatever way the routine that set it is left: an abandoned
-// match unwinds through it.
-class Bandera {
-  public:
-    explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
-    ~Bandera() { bandera_ = false; }
-    Bandera(const Bandera&) = delete;
-    Bandera& operator=(const Bandera&) = delete;
-
-  private:
-    bool& bandera_;
-};
 
 int Apostado(int asiento, int serie) {
     int total = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/puntos.h"
+#include "core/bandera.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_jugadas.h"
@@ -131,18 +132,14 @@ void RecogeBaza(int ganador) {
     vdr::Pausa(500);
 }
 
-// Clears a flag of the table whatever way the routine that set it is left: an abandoned
-// match unwinds through it.
-class Bandera {
-public:
-    explicit Bandera(bool& bandera) : bandera_(bandera) { bandera_ = true; }
-    ~Bandera() { bandera_ = false; }
-    Bandera(const Bandera&) = delete;
-    Bandera& operator=(const Bandera&) = delete;
-
-private:
-    bool& bandera_;
-};
+// The stock moves from the centre to its resting place and sounds as the opening card lands.
+void MazoASuHueco() {
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    PosXMazo = PosXHuecoMazo;
+    PosYMazo = PosYHuecoMazo;
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+}
 
 }  // namespace
 
@@ -239,11 +236,7 @@ void VistaDibujada::TriunfoBajoMazo() {
     MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
                PosXHuecoMazo - kDesplazaTriunfo, PosYHuecoMazo, kOrientacionDerecha, kVistaCara, 0);
     vdr::Pausa(kPausaCartaAbierta);
-    BorraMontonMesa(PosXMazo, PosYMazo);
-    PosXMazo = PosXHuecoMazo;
-    PosYMazo = PosYHuecoMazo;
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    MazoASuHueco();
 }
 
 void VistaDibujada::PrimerDescarte(int palo, int numero) {
@@ -257,11 +250,7 @@ void VistaDibujada::PrimerDescarte(int palo, int numero) {
 
 void VistaDibujada::PrimeraCartaCentro() {
     vdr::Pausa(kPausaCartaAbierta);
-    BorraMontonMesa(PosXMazo, PosYMazo);
-    PosXMazo = PosXHuecoMazo;
-    PosYMazo = PosYHuecoMazo;
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    MazoASuHueco();
     MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
                PosXMazoInicial - kDesplazaTriunfo, PosYMazoInicial, kOrientacionDerecha,
                kVistaCara, 0);

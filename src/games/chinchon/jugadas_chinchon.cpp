@@ -9,6 +9,7 @@
 #include "games/trick/estado_bazas.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
+#include "model/ordena.h"
 #include "model/registro_juegos.h"
 
 namespace vdr {
@@ -36,24 +37,6 @@ int EvaluaMano(int jugador) {
     }
     if (const auto evalua = Juego(kChinchon).EvaluaConComodin) evalua(jugador, n);
     return n;
-}
-
-void Intercambia(int jugador, int a, int b) {
-    if (a == b) return;
-    std::swap(Cartas[jugador][SerieActual][a], Cartas[jugador][SerieActual][b]);
-}
-
-// Places the cards in the order of the list of posiciones, occupied posiciones first.
-void Reconstruye(int jugador, std::vector<int> posiciones) {
-    for (size_t k = 0; k < posiciones.size(); ++k) {
-        const int destino = static_cast<int>(k) + 1;
-        const int origen = posiciones[k];
-        if (origen == destino) continue;
-        Intercambia(jugador, origen, destino);
-        for (size_t j = k + 1; j < posiciones.size(); ++j) {
-            if (posiciones[j] == destino) posiciones[j] = origen;
-        }
-    }
 }
 
 }  // namespace

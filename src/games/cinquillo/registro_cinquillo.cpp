@@ -6,6 +6,7 @@
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "model/cartas.h"
 #include "games/cinquillo/cinquillo.h"
 #include "model/estado_mesa.h"
 
@@ -22,11 +23,7 @@ void PreparaCinquillo() {
 
 // The decision lists every card that may be laid; none means the seat passes.
 bool EsCartaPermitidaCinquillo(int slot) {
-    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
-    for (int k = 1; k <= n; ++k) {
-        if (JugadasPosibles[k][2] == slot) return true;
-    }
-    return false;
+    return EstaEntreJugadasPosibles(slot);
 }
 
 std::string AccionCinquillo(int) { return "Juega"; }

@@ -6,6 +6,7 @@
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "model/cartas.h"
 #include "model/estado_mesa.h"
 
 namespace vdr {
@@ -23,11 +24,7 @@ void PreparaPumba() {
 
 // The decision lists every card that may follow the one on the pile.
 bool EsCartaPermitidaPumba(int slot) {
-    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
-    for (int k = 1; k <= n; ++k) {
-        if (JugadasPosibles[k][2] == slot) return true;
-    }
-    return false;
+    return EstaEntreJugadasPosibles(slot);
 }
 
 std::string AccionPumba(int) { return "Juega"; }

@@ -7,6 +7,7 @@
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "model/cartas.h"
 #include "games/trick/brisca.h"
 #include "games/trick/estado_bazas.h"
 #include "games/trick/partida_bazas.h"
@@ -51,18 +52,10 @@ void LimpiaEstadoMano() {
     HayTute = false;
 }
 
-bool EnJugadasPosibles(int slot) {
-    const int n = std::clamp<int>(NumJugadasPosibles, 0, 55);
-    for (int k = 1; k <= n; ++k) {
-        if (JugadasPosibles[k][2] == slot) return true;
-    }
-    return false;
-}
-
 // Only the seat that follows a lead is bound by the duties of play.
 bool EsCartaPermitidaTute(int slot) {
     if (!HayObligacion || JugadorActual == JugadorSalida) return true;
-    return EnJugadasPosibles(slot);
+    return EstaEntreJugadasPosibles(slot);
 }
 
 // By suit, the strongest card first.
