@@ -31,7 +31,7 @@
 #include "table/raton.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/vista.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "table/vista_dibujada.h"
 
 #include "model/estado_aplicacion.h"

@@ -16,7 +16,7 @@
 #include "platform/ventana.h"
 #include "ui/caja_mensajes.h"
 #include "ui/cursores.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace {
 

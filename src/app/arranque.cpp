@@ -32,7 +32,7 @@
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "ui/sonidos.h"
 #include "ui/voz.h"
 

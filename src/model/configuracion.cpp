@@ -11,7 +11,7 @@
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
 #include "model/turno.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

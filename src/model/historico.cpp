@@ -15,7 +15,7 @@
 #include "platform/ficheros.h"
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 

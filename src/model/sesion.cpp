@@ -11,7 +11,7 @@
 #include "model/vista.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

@@ -25,7 +25,7 @@
 #include "table/reparto_manual.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

@@ -20,7 +20,7 @@
 #include "table/tutor.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

@@ -8,7 +8,7 @@
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
 #include "model/estado_mesa.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

@@ -27,7 +27,7 @@
 #include "table/senales.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 namespace vdr {
 

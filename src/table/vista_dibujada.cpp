@@ -15,7 +15,7 @@
 #include "model/registro_juegos.h"
 #include "model/turno.h"
 #include "platform/eventos.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/bocadillos.h"

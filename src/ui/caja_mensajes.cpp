@@ -8,7 +8,7 @@
 #include "ui/botones.h"
 #include "ui/cursores.h"
 #include "ui/estado_controles.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "ui/sonidos.h"
 
 namespace vdr {

@@ -4,7 +4,7 @@
 #include "model/cartas.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mesa.h"
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 #include "table/esperas.h"
 #include "table/ganchos.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mensajes.h"
+#include "model/mensajes.h"
 
 #include "platform/servicios.h"
 
