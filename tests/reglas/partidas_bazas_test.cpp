@@ -8,21 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "reglas/partida_silenciosa.h"
+
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
 #include "games/trick/estado_bazas.h"
-#include "harness/falsos.h"
-#include "harness/mesa_automatica.h"
-#include "harness/piloto.h"
 #include "platform/azar.h"
 #include "model/estado_marcador.h"
 #include "model/baraja.h"
-#include "table/conexiones.h"
 #include "model/estado_mesa.h"
-#include "table/imagenes.h"
-#include "platform/ventana.h"
-#include "table/ventana_mesa.h"
 
 namespace {
 
@@ -36,14 +30,12 @@ struct Mesa4 {
     bool contrafallar = true;
 };
 
-class PartidasBazas : public prueba::MesaAutomatica {
+class PartidasBazas : public prueba::PartidaSilenciosa {
   protected:
-    PartidasBazas() : MesaAutomatica("bazas-atasco.png") {}
     void SetUp() override {
-        MesaAutomatica::SetUp();
-        piloto.decide = [this] {
+        PartidaSilenciosa::SetUp();
+        decide = [this] {
             Comprueba();
-            return false;
         };
     }
 

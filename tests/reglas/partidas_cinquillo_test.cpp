@@ -5,35 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "reglas/partida_silenciosa.h"
+
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
 #include "games/cinquillo/cinquillo.h"
 #include "games/trick/estado_bazas.h"
-#include "harness/falsos.h"
-#include "harness/mesa_automatica.h"
-#include "harness/piloto.h"
 #include "platform/azar.h"
-#include "platform/ventana.h"
 #include "model/estado_marcador.h"
 #include "model/baraja.h"
-#include "table/conexiones.h"
 #include "model/estado_mesa.h"
-#include "table/imagenes.h"
-#include "table/ventana_mesa.h"
 
 namespace {
 
 using namespace vdr;
 
-class PartidasCinquillo : public prueba::MesaAutomatica {
+class PartidasCinquillo : public prueba::PartidaSilenciosa {
   protected:
-    PartidasCinquillo() : MesaAutomatica("cinquillo-atasco.png") {}
     void SetUp() override {
-        MesaAutomatica::SetUp();
-        piloto.decide = [this] {
+        PartidaSilenciosa::SetUp();
+        decide = [this] {
             Comprueba();
-            return false;
         };
     }
     // An independent reading of the rule: a five always; else the next card towards the
@@ -105,13 +97,12 @@ TEST_F(PartidasCinquillo, MatchesEndWithLegalPlaysAndScoredHands) {
         PreparaJuego();
         for (auto& fila : snapshot) std::fill(std::begin(fila), std::end(fila), 0);
         int manoVista = 0;
-        piloto.decide = [&] {
+        decide = [&] {
             if (NumMano != manoVista) {
                 manoVista = NumMano;
                 for (auto& fila : snapshot) std::fill(std::begin(fila), std::end(fila), 0);
             }
             Comprueba();
-            return false;
         };
         ComienzaPartida();
         EXPECT_FALSE(PartidaEnCurso);

@@ -1,0 +1,8 @@
+// Test runner of the rules alone: no application object, no window, no pictures.
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The records of fifty seeded matches of each built game, kept as fixtures.
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/codigos.h"
+
+namespace prueba {
+
+struct JuegoFijado {
+    const char* nombre;
+    int16_t codigo;
+};
+inline constexpr JuegoFijado kJuegosFijados[] = {
+    {"brisca", vdr::kBrisca}, {"tute", vdr::kTute}, {"cinquillo", vdr::kCinquillo}};
+
+// The records of the first `n` matches (all fifty by default) of a game.
+inline std::string PartidasFijadas(const std::string& juego, int n = 50) {
+    std::ifstream f(std::string(VENDRILA_FIXTURES) + "/partidas/" + juego + "-50.txt");
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string texto = s.str();
+    size_t fin = 0;
+    for (int i = 0; i <= n; ++i) {
+        fin = texto.find("partida ", fin + (i > 0 ? 1 : 0));
+        if (fin == std::string::npos) return texto;
+    }
+    return texto.substr(0, fin);
+}
+
+}  // namespace prueba
