@@ -97,7 +97,7 @@ class PersonaReparto final : public Jugadores {
 public:
     std::function<void(const std::string& texto)> aviso;
     int borrados = 0;
-    void EsperaJugada() override { mesa_.EsperaJugada(); }
+    void EligeJugada(void (*decide)()) override { mesa_.EligeJugada(decide); }
     bool EsperaFinDeMano() override { return mesa_.EsperaFinDeMano(); }
     int EligeJugadorMano() override {
         if (aviso) aviso(kAvisoEligeMano);

@@ -14,11 +14,12 @@ Jugadores* gJugadores = &gAutomaticos;
 
 }  // namespace
 
-void JugadoresAutomaticos::EsperaJugada() {
+void JugadoresAutomaticos::EligeJugada(void (*decide)()) {
     OrdenacionManual = false;
     JugadaManual = false;
     DecisionPorPareja = false;
     TurnoManual = false;
+    decide();
 }
 
 bool JugadoresAutomaticos::EsperaFinDeMano() { return PartidaEnCurso; }

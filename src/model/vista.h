@@ -90,10 +90,11 @@ public:
 class Jugadores {
 public:
     virtual ~Jugadores() = default;
-    // The seat in turn is to play: the person may choose the card himself (JugadaManual,
-    // with the slot in PosCartaElegida) or leave it to the computer. Returns at once for an
-    // automatic seat unless "Pausa entre jugadas" is on.
-    virtual void EsperaJugada() = 0;
+    // The seat in turn chooses its play into PosCartaElegida: the person at the table by a
+    // click on a card (JugadaManual), or the computer's decision routine `decide` for an
+    // automatic seat and for a person who leaves the play to it. A seat at the table waits
+    // for Continue when "Pausa entre jugadas" is on; the match may stop during the wait.
+    virtual void EligeJugada(void (*decide)()) = 0;
     // The end of a hand waits for Continue; false when the match stopped meanwhile.
     virtual bool EsperaFinDeMano() = 0;
     // The person chooses the first player of the hand: a seat 1..4, or 0 when the match
@@ -109,7 +110,7 @@ public:
 // Nobody waits: a computer at every seat, every question answered No.
 class JugadoresAutomaticos : public Jugadores {
 public:
-    void EsperaJugada() override;
+    void EligeJugada(void (*decide)()) override;
     bool EsperaFinDeMano() override;
     int EligeJugadorMano() override { return 0; }
     bool ReparteManualmente() override { return false; }

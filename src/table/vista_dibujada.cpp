@@ -368,7 +368,10 @@ void VistaDibujada::ManoTerminada() {
     OcultaBotonContinuar();
 }
 
-void JugadoresMesa::EsperaJugada() { EsperaContinuar(); }
+void JugadoresMesa::EligeJugada(void (*decide)()) {
+    EsperaContinuar();
+    if (PartidaEnCurso && !JugadaManual) decide();
+}
 
 bool JugadoresMesa::EsperaFinDeMano() {
     MuestraBotonContinuar(false);

@@ -60,7 +60,7 @@ public:
 // deal and the program's message boxes.
 class JugadoresMesa final : public Jugadores {
 public:
-    void EsperaJugada() override;
+    void EligeJugada(void (*decide)()) override;
     bool EsperaFinDeMano() override;
     int EligeJugadorMano() override;
     bool ReparteManualmente() override;

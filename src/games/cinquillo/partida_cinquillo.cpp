@@ -41,9 +41,8 @@ bool Turno(bool& termina) {
     TurnoManual = ControlJuego[yo] == 2;
     if (TurnoManual && AzarTurno < 0.4) Vista().AyudaFase(kTemaTutor);
     DecideJugadaCinquillo();
-    LosJugadores().EsperaJugada();
+    LosJugadores().EligeJugada(DecideJugadaCinquillo);
     if (!PartidaEnCurso) return false;
-    if (!JugadaManual) DecideJugadaCinquillo();
 
     const int slot = PosCartaElegida;
     if (slot < 1 || slot > NumCartas[yo][1]) return true;

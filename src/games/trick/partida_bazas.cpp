@@ -134,9 +134,8 @@ bool Turno() {
     }
     if (EsTute()) DecideJugada();
 
-    LosJugadores().EsperaJugada();
+    LosJugadores().EligeJugada(DecideJugada);
     if (!PartidaEnCurso) return false;
-    if (!JugadaManual) DecideJugada();
 
     const int yo = JugadorActual;
     const int slot = PosCartaElegida;
