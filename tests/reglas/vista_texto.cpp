@@ -1,0 +1,86 @@
+#include "reglas/vista_texto.h"
+
+#include "core/cartas_texto.h"
+#include "model/cartas.h"
+#include "model/estado_jugadas.h"
+#include "model/estado_mesa.h"
+
+namespace prueba {
+
+namespace {
+
+std::string N(int n) { return std::to_string(n); }
+
+std::string Carta(int palo, int numero) { return vdr::TextoCarta(palo, numero); }
+
+std::string CartaDe(int jugador, int serie, int slot) {
+    const auto& c = vdr::Cartas[jugador][serie][slot];
+    return Carta(c[vdr::AtrPalo], c[vdr::AtrNumero]);
+}
+
+}  // namespace
+
+std::vector<std::string> VistaTexto::Eventos(const std::string& nombre) const {
+    std::vector<std::string> r;
+    for (const auto& e : eventos) {
+        if (e.rfind(nombre, 0) == 0) r.push_back(e);
+    }
+    return r;
+}
+
+std::string VistaTexto::Texto() const {
+    std::string texto;
+    for (const auto& e : eventos) texto += e + "\n";
+    return texto;
+}
+
+void VistaTexto::Sonido(int id, bool) { Anota("sonido " + N(id)); }
+void VistaTexto::AyudaFase(int tema) { Anota("ayuda " + N(tema)); }
+void VistaTexto::Mensaje(const std::string& titulo, const std::string&, int, int) {
+    Anota("mensaje " + titulo);
+}
+void VistaTexto::PartidaComenzada() { Anota("partida"); }
+void VistaTexto::MesaLimpia() { Anota("mesa limpia"); }
+void VistaTexto::ManoPreparada() { Anota("mano preparada"); }
+void VistaTexto::PartidaTerminada() { Anota("partida terminada"); }
+void VistaTexto::SorteoComenzado() { Anota("sorteo"); }
+void VistaTexto::CartaSorteada(int jugador, int palo, int numero, int quedan) {
+    Anota("sorteada " + N(jugador) + " " + Carta(palo, numero) + " quedan " + N(quedan));
+}
+void VistaTexto::CartaRepartida(int jugador, int slot, int enAbanico) {
+    Anota("repartida " + N(jugador) + " " + N(slot) + "/" + N(enAbanico) + " " +
+          CartaDe(jugador, 1, slot) + " vista " + N(vdr::Cartas[jugador][1][slot][vdr::AtrVista]));
+}
+void VistaTexto::CartaRobada(int jugador, int serie, int slot) {
+    Anota("robada " + N(jugador) + " " + CartaDe(jugador, serie, slot));
+}
+void VistaTexto::TriunfoBajoMazo() {
+    Anota("triunfo " + Carta(vdr::PaloQuePinta, vdr::NumeroQuePinta));
+}
+void VistaTexto::PrimerDescarte(int palo, int numero) { Anota("descarte " + Carta(palo, numero)); }
+void VistaTexto::PrimeraCartaCentro() {
+    Anota("centro " + Carta(vdr::PaloQuePinta, vdr::NumeroQuePinta));
+}
+void VistaTexto::TriunfoDelRepartidor(int jugador, int slot) {
+    Anota("triunfo del repartidor " + N(jugador) + " " + CartaDe(jugador, 1, slot));
+}
+void VistaTexto::TriunfoCambiado(int jugador, int, int palo, int numero) {
+    Anota("cambio " + N(jugador) + " " + Carta(palo, numero) + " por " +
+          Carta(vdr::PaloQuePinta, vdr::NumeroQuePinta));
+}
+void VistaTexto::JugadorCambiado(int jugador) { Anota("jugador " + N(jugador)); }
+void VistaTexto::TurnoDe(int jugador) { Anota("turno " + N(jugador)); }
+void VistaTexto::CartaJugada(int jugador, int, int palo, int numero, vdr::DestinoCarta) {
+    Anota("juega " + N(jugador) + " " + Carta(palo, numero));
+}
+void VistaTexto::BazaRecogida(int ganador) { Anota("baza " + N(ganador)); }
+void VistaTexto::CartasMostradas(int jugador, const std::vector<int>& posiciones, bool) {
+    std::string cartas;
+    for (int slot : posiciones) cartas += " " + CartaDe(jugador, 1, slot);
+    Anota("muestra " + N(jugador) + cartas);
+}
+void VistaTexto::TantosCambiados(int jugador) { Anota("tantos " + N(jugador)); }
+void VistaTexto::FinDeMano(int ganador) { Anota("fin de mano " + N(ganador)); }
+void VistaTexto::ManoTerminada() { Anota("mano terminada"); }
+
+}  // namespace prueba

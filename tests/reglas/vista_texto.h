@@ -1,0 +1,52 @@
+#pragma once
+// A view that keeps a short text log of what a match told the table, one line per event,
+// with cards in their short form ("1O", "RE"). The golden text of a seeded hand.
+
+#include <string>
+#include <vector>
+
+#include "model/vista.h"
+
+namespace prueba {
+
+class VistaTexto : public vdr::VistaMesa {
+public:
+    std::vector<std::string> eventos;
+    // The log lines that begin with `nombre`.
+    std::vector<std::string> Eventos(const std::string& nombre) const;
+    // The whole log, a line each.
+    std::string Texto() const;
+
+    void Sonido(int id, bool hastaElFinal) override;
+    void AyudaFase(int tema) override;
+    void Mensaje(const std::string& titulo, const std::string& texto, int lineas,
+                 int tema) override;
+    void PartidaComenzada() override;
+    void MesaLimpia() override;
+    void ManoPreparada() override;
+    void PartidaTerminada() override;
+    void SorteoComenzado() override;
+    void CartaSorteada(int jugador, int palo, int numero, int quedan) override;
+    void CartaRepartida(int jugador, int slot, int enAbanico) override;
+    void CartaRobada(int jugador, int serie, int slot) override;
+    void TriunfoBajoMazo() override;
+    void PrimerDescarte(int palo, int numero) override;
+    void PrimeraCartaCentro() override;
+    void TriunfoDelRepartidor(int jugador, int slot) override;
+    void TriunfoCambiado(int jugador, int slot, int palo, int numero) override;
+    void JugadorCambiado(int jugador) override;
+    void TurnoDe(int jugador) override;
+    void CartaJugada(int jugador, int slot, int palo, int numero,
+                     vdr::DestinoCarta destino) override;
+    void BazaRecogida(int ganador) override;
+    void CartasMostradas(int jugador, const std::vector<int>& posiciones,
+                         bool devuelveVista) override;
+    void TantosCambiados(int jugador) override;
+    void FinDeMano(int ganador) override;
+    void ManoTerminada() override;
+
+protected:
+    virtual void Anota(const std::string& linea) { eventos.push_back(linea); }
+};
+
+}  // namespace prueba
