@@ -33,48 +33,6 @@
 
 namespace vdr {
 
-namespace {
-
-std::string Recortado(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-}  // namespace
-
-void PintaBotonContinuar(const std::string& linea1, const std::string& linea2, bool pulsado) {
-    Control* boton = Mesa().Busca("Pic_BotContinuar");
-    if (!boton) return;
-    CargaBmpVario();
-    Superficie& s = boton->Lienzo();
-    s.Copia(0, 0, kAnchoCaraContinuar, kAltoCaraContinuar, Pic_BmpVario,
-            pulsado ? kXCaraContinuarPulsada : 0, kYCaraContinuar);
-    PonCursor(*boton, kCursorManoIndice);
-    s.FijaFuente(FuenteSans(8, true));
-    s.ColorTinta = Rgb(255, 255, 0);
-    s.TextoTransparente = true;
-    const std::string l1 = Recortado(linea1);
-    const std::string l2 = Recortado(linea2);
-    s.PosX = (kAnchoCaraContinuar - s.AnchoTexto(l1)) / 2;
-    s.PosY = l2.empty() ? 10 : 3;
-    s.Escribe(l1);
-    if (!l2.empty()) {
-        s.PosX = (kAnchoCaraContinuar - s.AnchoTexto(l2)) / 2;
-        s.PosY = 18;
-        s.Escribe(l2);
-    }
-    boton->FijaVisible(true);
-    boton->Refresca();
-}
-
-void QuitaBotonContinuar() {
-    if (Control* boton = Mesa().Busca("Pic_BotContinuar")) {
-        boton->FijaVisible(false);
-        boton->Refresca();
-    }
-}
-
 void ConectaMesaCompleta() {
     static VistaDibujada vista;
     static JugadoresMesa jugadores;
@@ -83,12 +41,6 @@ void ConectaMesaCompleta() {
     ganchosMesa.ReproduceSonido = [](int id, bool espera) {
         ReproduceSonido(id, espera ? kSonidoCompleto : kSonidoAsincrono);
     };
-    ganchosMesa.PintaBotonContinuar = PintaBotonContinuar;
-    ganchosMesa.QuitaBotonContinuar = QuitaBotonContinuar;
-    ganchosMesa.OcultaOpciones = OcultaSelOpciones;
-    // A key with no match in progress is a press on "Comenzar una partida", refusal and all.
-    ganchosMesa.PulsaComenzarPartida = [] { Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0); };
-
 }
 
 void DesconectaMesa() {

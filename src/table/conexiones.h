@@ -13,8 +13,4 @@ void ConectaMesaCompleta();
 // Puts every hook back as a part's own tests expect it.
 void DesconectaMesa();
 
-// The Continue button of the table window: its face, caption and pointer, or hidden.
-void PintaBotonContinuar(const std::string& linea1, const std::string& linea2, bool pulsado);
-void QuitaBotonContinuar();
-
 }  // namespace vdr

@@ -23,16 +23,6 @@ struct GanchosMesa {
     std::function<void(int jugador)> DibujaJugador = [](int jugador) {
         vdr::DibujaJugador(jugador);
     };
-
-    // The table window's Continue button: draws the face (pressed or not) with its two
-    // caption lines and the pointing-hand pointer over it, and shows it; or hides it.
-    std::function<void(const std::string& linea1, const std::string& linea2, bool pulsado)>
-        PintaBotonContinuar;
-    std::function<void()> QuitaBotonContinuar;
-    // Hides the option list of the table window.
-    std::function<void()> OcultaOpciones;
-    // The toolbar's "Comenzar una partida" (button 1), as a click on it.
-    std::function<void()> PulsaComenzarPartida;
 };
 
 inline GanchosMesa ganchosMesa;

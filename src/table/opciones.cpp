@@ -83,8 +83,6 @@ void SituaLista(Control& lista, int ancho, int alto) {
 
 void DibujaSelOpciones() {
     Control& lista = Lista();
-    // The Continue button hides the list through the table's hook once the list exists.
-    if (!ganchosMesa.OcultaOpciones) ganchosMesa.OcultaOpciones = OcultaSelOpciones;
 
     const int ancho = EligiendoPalo ? kAnchoListaPalos : kAnchoListaOpciones;
     NumOpciones = static_cast<int16_t>(CuentaVisibles());
