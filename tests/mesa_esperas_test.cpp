@@ -161,8 +161,9 @@ TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
     EXPECT_FALSE(mesa.Boton().Visible());
     EXPECT_EQ(piloto.llamadas, 1);
     EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoContinuar});
-    // The pressed face shows for 420 ms at the nominal speed.
-    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, 421);
+    // The click's sound plays to its end, then the pressed face shows for 420 ms at the
+    // nominal speed.
+    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, prueba::MsDeSonido(kSonidoContinuar) + 421);
     const std::vector<std::pair<std::string, bool>> esperadas = {{"Ana/automático", false},
                                                                  {"Ana/automático", true}};
     EXPECT_EQ(caras, esperadas);

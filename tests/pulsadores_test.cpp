@@ -207,8 +207,10 @@ TEST_F(Pulsadores, APressRecordsItsDecisionAndReleasesTheWait) {
         if (c.decision) {
             EXPECT_TRUE(*c.decision);
         }
-        // Shown pressed with its sound and hold, then released with its own sound.
-        EXPECT_EQ(registro, (std::vector<std::string>{"sonido 6", "pausa 210", "sonido 7"}));
+        // Shown pressed with its sound and hold, then released with its own sound; the
+        // click on Continue that ends the wait has its own.
+        EXPECT_EQ(registro, (std::vector<std::string>{"sonido 6", "pausa 210", "sonido 7",
+                                                      "sonido 9"}));
     }
 }
 
@@ -418,8 +420,8 @@ TEST_F(Pulsadores, AShownPressPlaysItsCyclesAtTheSeatInTurn) {
     const int64_t antes = entorno.reloj.Milisegundos();
     AnimaPulsador(99, 2);
     // Each cycle: released 360, pressed (the painter's own 210) with sound 6 then 420.
-    EXPECT_EQ(piloto.sonidos, (std::vector<int>{kSonidoPulsa, kSonidoPulsa}));
-    EXPECT_EQ(registro, (std::vector<std::string>{"pausa 210", "pausa 210"}));
+    EXPECT_EQ(registro, (std::vector<std::string>{"pausa 210", "sonido 6", "pausa 210",
+                                                  "sonido 6"}));
     EXPECT_GE(entorno.reloj.Milisegundos() - antes, 2 * (360 + 210 + 420));
     EXPECT_LE(entorno.reloj.Milisegundos() - antes, 2 * (360 + 210 + 420) + 10);
     Control& b = Boton(99);

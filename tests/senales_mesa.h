@@ -13,6 +13,7 @@
 #include "table/disposicion.h"
 #include "table/estado_disposicion.h"
 #include "harness/falsos.h"
+#include "model/estado_aplicacion.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
@@ -37,9 +38,11 @@ class MesaSenales : public ::testing::Test {
         vdr::Mesa().Mueve(0, 0, vdr::AnchoPantalla, vdr::AltoPantalla);
         vdr::Mesa().Fondo().ColorFondo = vdr::kVerdeMesa;
         vdr::Mesa().Fondo().Borra();
-        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
+        vdr::Sonido = true;
+        entorno.sonido.alReproducir = [this](const SonidoGrabado::Reproduccion& r) {
+            if (r.id == 0) return;
             RevisaMarcadores();
-            sonidos.push_back({id, espera});
+            sonidos.push_back({r.id, r.espera});
         };
         vdr::ganchosMesa.DibujaJugador = [this](int jugador) {
             RevisaMarcadores();

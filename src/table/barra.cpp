@@ -21,6 +21,7 @@
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "platform/mensajes.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -207,7 +208,7 @@ void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
 
     Ventana& mesa = Mesa();
     mesa.AplicaCursor(kCursorReloj);
-    if (indice != kBotonTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoBotonBarra, true);
+    if (indice != kBotonTutor) ReproduceSonido(kSonidoBotonBarra, kSonidoCompleto);
     switch (indice) {
         case kBotonComenzar:
             NuevaPartida();

@@ -38,9 +38,6 @@ void ConectaMesaCompleta() {
     static JugadoresMesa jugadores;
     InstalaVista(&vista);
     InstalaJugadores(&jugadores);
-    ganchosMesa.ReproduceSonido = [](int id, bool espera) {
-        ReproduceSonido(id, espera ? kSonidoCompleto : kSonidoAsincrono);
-    };
 }
 
 void DesconectaMesa() {

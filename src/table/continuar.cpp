@@ -13,6 +13,7 @@
 #include "table/opciones.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -110,7 +111,7 @@ void OcultaBotonContinuar() {
 void Pic_BotContinuar_MouseDown(int, int, int, int) {
     if (!EligiendoPalo) OcultaSelOpciones();
     if (!EsperandoJugador) return;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoContinuar, true);
+    ReproduceSonido(kSonidoContinuar, kSonidoCompleto);
     MuestraBotonContinuar(true);
     Pausa(kPausaBotonPulsado);
     EsperandoJugador = false;

@@ -15,9 +15,6 @@
 namespace vdr {
 
 struct GanchosMesa {
-    // Plays wave `id`; `espera`: returns when it has ended.
-    std::function<void(int id, bool espera)> ReproduceSonido;
-
 
     // Redraws a seat with its hand.
     std::function<void(int jugador)> DibujaJugador = [](int jugador) {

@@ -22,6 +22,7 @@
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -300,7 +301,7 @@ void ParpadeaMarcaJugador(int asiento) {
     for (int vez = 0; vez < 2; ++vez) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
-        Llama(ganchosMesa.ReproduceSonido, kSonidoMarca, true);
+        ReproduceSonido(kSonidoMarca, kSonidoCompleto);
         Pausa(420);
         BorraZonaJugador(zona);
         ventana.Refresca();

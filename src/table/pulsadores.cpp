@@ -23,6 +23,7 @@
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/estado_controles.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -306,7 +307,7 @@ void AnimaPulsador(int boton, int veces) {
         Mesa().Refresca();
         Pausa(kPausaAnimaSuelto);
         SituaPulsador(JugadorActual, true, boton);
-        Llama(ganchosMesa.ReproduceSonido, kSonidoPulsa, true);
+        ReproduceSonido(kSonidoPulsa, kSonidoCompleto);
         Mesa().Refresca();
         Pausa(kPausaAnimaPulsado);
         SituaPulsador(JugadorActual, false, boton);

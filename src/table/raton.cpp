@@ -28,6 +28,7 @@
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "platform/mensajes.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -176,7 +177,7 @@ void EligeCarta() {
             break;
     }
     Llama(ganchosMesa.DibujaJugador, j);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, false);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
 }
 
 void RobaDeMonton(int x, int y) {
@@ -184,13 +185,13 @@ void RobaDeMonton(int x, int y) {
     if (OrigenRobo == 0) return;
     JugadaManual = true;
     EsperandoJugador = false;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, true);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoCompleto);
 }
 
 void VolteaCartas() {
     const int j = JugadorActual;
     const int serie = Serie();
-    Llama(ganchosMesa.ReproduceSonido, kSonidoVoltear, true);
+    ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
     for (int k = 1; k <= std::min<int>(NumCartas[j][serie], 54); ++k) {
         if (Cartas[j][serie][k][AtrTapada] == 1) Cartas[j][serie][k][AtrTapada] = 0;
     }

@@ -16,6 +16,7 @@
 #include "table/ganchos.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -72,7 +73,7 @@ void ParpadeaCarta(int jugador, int posicion, int veces) {
     if (SerieActual < 0 || SerieActual > 4) return;
     for (int vez = 0; vez < veces; ++vez) {
         Pausa(180);
-        Llama(ganchosMesa.ReproduceSonido, kSonidoCarta, false);
+        ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
         Cartas[jugador][SerieActual][posicion][AtrMarca] = 1;
         Llama(ganchosMesa.DibujaJugador, jugador);
         Pausa(420);

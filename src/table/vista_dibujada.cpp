@@ -148,7 +148,9 @@ private:
 
 void VistaDibujada::Pausa(int ms) { vdr::Pausa(ms); }
 
-void VistaDibujada::Sonido(int id, bool hastaElFinal) { Llama(ganchosMesa.ReproduceSonido, id, hastaElFinal); }
+void VistaDibujada::Sonido(int id, bool hastaElFinal) {
+    ReproduceSonido(id, hastaElFinal ? kSonidoCompleto : kSonidoAsincrono);
+}
 
 void VistaDibujada::AyudaFase(int tema) { MuestraAyudaFase(tema); }
 
@@ -243,13 +245,13 @@ void VistaDibujada::TriunfoBajoMazo() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
 }
 
 void VistaDibujada::PrimerDescarte(int palo, int numero) {
     vdr::Pausa(kPausaCartaAbierta);
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
     MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXDescartes,
                PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
@@ -261,7 +263,7 @@ void VistaDibujada::PrimeraCartaCentro() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
     MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
                PosXMazoInicial - kDesplazaTriunfo, PosYMazoInicial, kOrientacionDerecha,
                kVistaCara, 0);
@@ -419,7 +421,7 @@ bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto
 
 bool SeleccionaJugadorMano(int asiento) {
     if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
+    ReproduceSonido(kSonidoEligeMano, kSonidoCompleto);
     JugadorElegido = static_cast<int16_t>(asiento);
     EligiendoMano = false;
     return true;

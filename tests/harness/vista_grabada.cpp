@@ -7,6 +7,7 @@
 #include "platform/mensajes.h"
 #include "table/esperas.h"
 #include "table/ganchos.h"
+#include "ui/sonidos.h"
 
 namespace prueba {
 
@@ -36,7 +37,7 @@ void VistaGrabada::Pausa(int ms) { vdr::Pausa(ms); }
 
 void VistaGrabada::Sonido(int id, bool hastaElFinal) {
     Anota("sonido " + N(id));
-    vdr::Llama(vdr::ganchosMesa.ReproduceSonido, id, hastaElFinal);
+    vdr::ReproduceSonido(id, hastaElFinal ? vdr::kSonidoCompleto : vdr::kSonidoAsincrono);
 }
 void VistaGrabada::AyudaFase(int tema) { Anota("ayuda " + N(tema)); }
 void VistaGrabada::Mensaje(const std::string& titulo, const std::string& texto, int lineas,
