@@ -5,8 +5,8 @@
 namespace vdr {
 
 // Sets up the deck of JuegoActual. For Póker it then builds the hand tables and for Mus the
-// table of all hands and the scattered stones, through their hooks (table/ganchos.h); the
-// deck picture is loaded through its hook too. Touches neither the stock nor the hands.
+// table of all hands; then it tells the view, which scatters the Mus stones and loads the
+// deck picture. Touches neither the stock nor the hands.
 void PreparaBaraja();
 
 }  // namespace vdr

@@ -17,7 +17,6 @@
 #include "model/estado_mano.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/senales.h"
 #include "table/nombres.h"
 #include "table/jugador.h"

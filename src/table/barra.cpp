@@ -14,7 +14,6 @@
 #include "model/registro_juegos.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
 #include "table/tutor.h"

@@ -8,7 +8,6 @@
 #include "table/barra.h"
 #include "table/esperas.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/nombres.h"
 #include "table/opciones.h"
 #include "table/ventana_mesa.h"

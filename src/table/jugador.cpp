@@ -15,7 +15,6 @@
 #include "table/estado_dibujo.h"
 #include "table/bocadillos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/nombres.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"

@@ -18,7 +18,6 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"

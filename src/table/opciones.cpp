@@ -10,7 +10,6 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
-#include "table/ganchos.h"
 #include "model/ordena.h"
 #include "table/raton.h"
 #include "table/ventana_mesa.h"
@@ -183,8 +182,8 @@ void Pic_SelOpciones_MouseUp(int, int, int, int) {
             OrdenaCartas(zona);
             // The legal slots follow the cards to their new places.
             const RegistroJuego& juego = JuegoEnCurso();
-            if (zona == JugadorActual && juego.DecisionMarcaJugadasLegales)
-                Llama(juego.DecideJugada);
+            if (zona == JugadorActual && juego.DecisionMarcaJugadasLegales && juego.DecideJugada)
+                juego.DecideJugada();
             break;
         }
         default:

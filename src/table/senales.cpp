@@ -13,7 +13,7 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
+#include "table/jugador.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/sonidos.h"
@@ -43,7 +43,7 @@ void DescubreAsiento(int jugador, int mano) {
         carta[AtrTapada] = 0;
     }
     SerieActual = static_cast<int16_t>(mano);
-    Llama(ganchosMesa.DibujaJugador, jugador);
+    DibujaJugador(jugador);
     Pausa(220);
 }
 
@@ -63,7 +63,7 @@ void SenalaTurno() {
                         ZonaAbajo[jugador] - ZonaArriba[jugador]);
         ventana.Refresca();
         Pausa(210);
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
         Pausa(120);
     }
 }
@@ -75,10 +75,10 @@ void ParpadeaCarta(int jugador, int posicion, int veces) {
         Pausa(180);
         ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
         Cartas[jugador][SerieActual][posicion][AtrMarca] = 1;
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
         Pausa(420);
         Cartas[jugador][SerieActual][posicion][AtrMarca] = 0;
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "table/esperas.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/estado_disposicion.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"

@@ -14,7 +14,6 @@
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
-#include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"

@@ -6,7 +6,8 @@
 #include "model/estado_mesa.h"
 #include "platform/mensajes.h"
 #include "table/esperas.h"
-#include "table/ganchos.h"
+#include "table/jugador.h"
+#include "table/ventana_mesa.h"
 #include "ui/sonidos.h"
 
 namespace prueba {
@@ -81,7 +82,8 @@ void VistaGrabada::TriunfoCambiado(int jugador, int, int palo, int numero) {
 }
 void VistaGrabada::JugadorCambiado(int jugador) {
     Anota("jugador " + N(jugador));
-    vdr::Llama(vdr::ganchosMesa.DibujaJugador, jugador);
+    // Redrawn as the drawn table does, where there is a table window to draw on.
+    if (vdr::MesaCargada()) vdr::DibujaJugador(jugador);
 }
 void VistaGrabada::TurnoDe(int jugador) { Anota("turno " + N(jugador)); }
 void VistaGrabada::CartaJugada(int jugador, int, int palo, int numero, vdr::DestinoCarta) {
