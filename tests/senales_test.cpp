@@ -103,9 +103,29 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     JugadorActual = 3;
     TextoBocadillo[3][1] = "Paso";
     TextoBocadillo[3][2] = "Otra";
-    Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], Rgb(9, 9, 9));
-    // At each redraw the table is all green: the zone was wiped and the seat, without cards
-    // or bubble now, adds nothing.
+    // The zone is painted dark at the start and again at every pause: what is left of the
+    // dark at each pause tells whether the wipe before each redraw, and each redraw, cleared
+    // the zone.
+    constexpr QRgb kOscuro = Rgb(9, 9, 9);
+    const auto oscurece = [] {
+        Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], kOscuro);
+    };
+    const auto oscuros = [] {
+        int n = 0;
+        for (int y = ZonaArriba[3]; y <= ZonaAbajo[3]; ++y)
+            for (int x = ZonaIzquierda[3]; x <= ZonaDerecha[3]; ++x)
+                n += Mesa().LeePixel(x, y) == kOscuro;
+        return n;
+    };
+    std::vector<int> oscurosEnPausa;
+    InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, [&] {
+        RevisaMarcadores();
+        oscurosEnPausa.push_back(oscuros());
+        oscurece();
+    });
+    oscurece();
+    // At each redraw the table is all green: the seat, without cards or bubble now, adds
+    // nothing.
     std::vector<int> verdesAlRedibujar;
     const int64_t inicio = Ahora();
     {
@@ -117,6 +137,9 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
         SenalaTurno();
         EXPECT_EQ(redibujos.redibujados, (std::vector<int>{3, 3}));
     }
+    InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, [this] { RevisaMarcadores(); });
+    Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], kVerdeMesa);
+    EXPECT_EQ(oscurosEnPausa, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(TextoBocadillo[3][1], "");
     EXPECT_EQ(TextoBocadillo[3][2], "Otra");
     EXPECT_EQ(verdesAlRedibujar, (std::vector<int>{0, 0}));
