@@ -23,11 +23,9 @@
 #include "platform/eventos.h"
 #include "platform/ventana.h"
 #include "table/barra.h"
-#include "table/conexiones.h"
 #include "model/estado_mesa.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/raton.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
@@ -290,13 +288,10 @@ TEST_F(Barra, ADoubleClickIsOnePress) {
 }
 
 TEST_F(Barra, AKeyWithNoMatchStartsOne) {
-    ConectaMesaCompleta();
-    ganchosMesa.ReproduceSonido = [](int, bool) {};
     Mesa().Tecla('q');
     EXPECT_TRUE(partidas.empty());
     Mesa().Tecla(' ');
     EXPECT_EQ(partidas, std::vector<int>{kBrisca});
-    DesconectaMesa();
 }
 
 TEST_F(Barra, ExitWithNoMatchSavesBothFilesWithoutAQuestion) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the seat drawing, flight and plate tests share: a laid-out 800 x 600 table window
-// with the deck of the game loaded, and recorders for the table's sounds.
+// with the deck of the game loaded, and a record of the sounds the table plays.
 
 #include <utility>
 #include <vector>
@@ -15,7 +15,6 @@
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/ventana_mesa.h"
@@ -29,8 +28,9 @@ class ConMesa : public ::testing::Test {
         vdr::DirDatos = std::string(VENDRILA_CARPETA_PROGRAMA) + "/";
         vdr::CalculaDisposicion(800, 600);
         vdr::ColocaBotonera();
-        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
-            sonidos.emplace_back(id, espera);
+        vdr::Sonido = true;
+        entorno.sonido.alReproducir = [this](const SonidoGrabado::Reproduccion& r) {
+            if (r.id != 0) sonidos.emplace_back(r.id, r.espera);
         };
         Juego(vdr::kBrisca);
     }
@@ -58,6 +58,7 @@ class ConMesa : public ::testing::Test {
     }
 
     EntornoPruebas entorno;
+    // The program's sounds played, with whether each was played to its end.
     std::vector<std::pair<int, bool>> sonidos;
 };
 

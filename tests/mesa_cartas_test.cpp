@@ -18,7 +18,6 @@
 #include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
 
 namespace {
 
@@ -106,8 +105,8 @@ TEST(Cartas, SearchFindsTheFirstMatchInHandOrPile) {
 
 TEST(Cartas, CompactingClosesGapsInOrderAndRedraws) {
     prueba::EntornoPruebas entorno;
-    std::vector<int> redibujados;
-    ganchosMesa.DibujaJugador = [&](int j) { redibujados.push_back(j); };
+    // A redraw is the view told that the seat changed.
+    const auto redibujados = [&] { return entorno.vista.Eventos("jugador"); };
     MaxCartasMano = 5;
     PonMano(4, "1O 2O 3O 4O 5O");
     Cartas[4][1][2][AtrTapada] = 1;
@@ -118,7 +117,7 @@ TEST(Cartas, CompactingClosesGapsInOrderAndRedraws) {
     EXPECT_EQ(Cartas[4][1][4][AtrMarca], 0);
     CompactaMano(4);
     EXPECT_EQ(Mano(4, 5), "2O 4O 5O -- --");
-    EXPECT_EQ(redibujados, (std::vector<int>{4, 4}));
+    EXPECT_EQ(redibujados(), (std::vector<std::string>{"jugador 4", "jugador 4"}));
 
     // While a card is dragged the hand has one slot more, and the seat is not redrawn.
     ArrastrandoCarta = true;
@@ -126,7 +125,7 @@ TEST(Cartas, CompactingClosesGapsInOrderAndRedraws) {
     for (int slot = 2; slot <= 5; ++slot) Cartas[1][1][slot][AtrPalo] = 0;
     CompactaMano(1);
     EXPECT_EQ(Mano(1, 6), "1O 6B -- -- -- --");
-    EXPECT_EQ(redibujados.size(), 2u);
+    EXPECT_EQ(redibujados().size(), 2u);
 }
 
 TEST(Cartas, CombinationsAreExactBeyondSixteenBits) {

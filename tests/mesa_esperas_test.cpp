@@ -14,10 +14,15 @@
 #include "harness/piloto.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
+#include "platform/ventana.h"
 #include "table/continuar.h"
+#include "table/disposicion.h"
 #include "table/esperas.h"
+#include "table/estado_senales.h"
+#include "table/nombres.h"
+#include "table/ventana_mesa.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
+#include "model/partida.h"
 
 namespace {
 
@@ -69,6 +74,37 @@ TEST(Pausa, LastsItsScaledTimeAndLetsNoInputThrough) {
     EXPECT_EQ(piloto.repintados, 7);
 }
 
+// The table window laid out with its toolbar and its Continue button, for the life of the
+// object.
+class MesaConBoton {
+  public:
+    MesaConBoton() {
+        CalculaDisposicion(1024, 768);
+        ColocaBotonera();
+    }
+    ~MesaConBoton() { DescargaMesa(); }
+    MesaConBoton(const MesaConBoton&) = delete;
+    MesaConBoton& operator=(const MesaConBoton&) = delete;
+
+    static Control& Boton() { return *Mesa().Busca("Pic_BotContinuar"); }
+    // Whether the button shows its pressed face: the face of the strip that more of its
+    // pixels match, as the caption covers a part of either.
+    static bool CaraPulsada() {
+        CargaBmpVario();
+        const Superficie& s = Boton().Lienzo();
+        int pulsada = 0;
+        int suelta = 0;
+        for (int y = 0; y < kAltoCaraContinuar; ++y)
+            for (int x = 0; x < kAnchoCaraContinuar; ++x) {
+                const QRgb p = s.LeePixel(x, y) & 0xFFFFFF;
+                const int yCara = kYCaraContinuar + y;
+                pulsada += p == (Pic_BmpVario.pixel(kXCaraContinuarPulsada + x, yCara) & 0xFFFFFF);
+                suelta += p == (Pic_BmpVario.pixel(x, yCara) & 0xFFFFFF);
+            }
+        return pulsada > suelta;
+    }
+};
+
 // A match in progress with seat `j` in turn under the given control.
 void Turno(int j, int control) {
     PartidaEnCurso = true;
@@ -84,15 +120,15 @@ void Turno(int j, int control) {
 TEST(EsperaContinuar, AnAutomaticSeatDoesNotWait) {
     prueba::EntornoPruebas entorno;
     prueba::Piloto piloto(entorno);
-    int quitados = 0;
-    ganchosMesa.QuitaBotonContinuar = [&] { ++quitados; };
+    MesaConBoton mesa;
+    mesa.Boton().FijaVisible(true);
     JuegoActual = kBrisca;
     PausaEntreJugadas = false;
     Turno(2, 1);
     EsperaContinuar();
     EXPECT_EQ(piloto.llamadas, 0);
     EXPECT_FALSE(BotonContinuarVisible);
-    EXPECT_EQ(quitados, 1);
+    EXPECT_FALSE(mesa.Boton().Visible());
     EXPECT_FALSE(JugadaManual);
     EXPECT_FALSE(OrdenacionManual);
     EXPECT_FALSE(DecisionPorPareja);
@@ -102,10 +138,17 @@ TEST(EsperaContinuar, AnAutomaticSeatDoesNotWait) {
 TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
     prueba::EntornoPruebas entorno;
     prueba::Piloto piloto(entorno);
+    MesaConBoton mesa;
+    // The face the button shows with the caption it was drawn with: as the click arrives,
+    // and once the wait has hidden it (a hidden button keeps its last face).
     std::vector<std::pair<std::string, bool>> caras;
-    ganchosMesa.PintaBotonContinuar = [&](const std::string& l1, const std::string& l2,
-                                          bool pulsado) {
-        caras.push_back({l1 + "/" + l2, pulsado});
+    const auto cara = [&] {
+        caras.push_back({LineaContinuar[1] + "/" + LineaContinuar[2], mesa.CaraPulsada()});
+    };
+    piloto.destinos.continuar = [&](int boton, int shift, int x, int y) {
+        EXPECT_TRUE(mesa.Boton().Visible());
+        cara();
+        Pic_BotContinuar_MouseDown(boton, shift, x, y);
     };
     JuegoActual = kTute;
     PausaEntreJugadas = false;
@@ -114,10 +157,13 @@ TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
     piloto.PulsaContinuar();
     const int64_t antes = entorno.reloj.Milisegundos();
     EsperaContinuar();
+    cara();
+    EXPECT_FALSE(mesa.Boton().Visible());
     EXPECT_EQ(piloto.llamadas, 1);
     EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoContinuar});
-    // The pressed face shows for 420 ms at the nominal speed.
-    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, 421);
+    // The click's sound plays to its end, then the pressed face shows for 420 ms at the
+    // nominal speed.
+    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, prueba::MsDeSonido(kSonidoContinuar) + 421);
     const std::vector<std::pair<std::string, bool>> esperadas = {{"Ana/automático", false},
                                                                  {"Ana/automático", true}};
     EXPECT_EQ(caras, esperadas);
@@ -130,8 +176,10 @@ TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
 TEST(EsperaContinuar, AnyKeyButQuitKeysActsAsContinue) {
     prueba::EntornoPruebas entorno;
     prueba::Piloto piloto(entorno);
+    MesaConBoton mesa;
+    // The toolbar's "Comenzar una partida" starts a match of the game in force.
     int comenzadas = 0;
-    ganchosMesa.PulsaComenzarPartida = [&] { ++comenzadas; };
+    RegistraDriver(kBrisca, [&] { ++comenzadas; });
     JuegoActual = kBrisca;
     Turno(4, 2);
     for (int tecla : {int{'q'}, int{'Q'}, 27, 3, int{' '}}) piloto.PulsaTecla(tecla);
@@ -223,14 +271,16 @@ TEST(BotonContinuar, CaptionsNameWhatAClickDoes) {
 TEST(BotonContinuar, AClickWithNoWaitOnlyHidesTheOptionList) {
     prueba::EntornoPruebas entorno;
     prueba::Piloto piloto(entorno);
-    int ocultas = 0;
-    ganchosMesa.OcultaOpciones = [&] { ++ocultas; };
+    MesaConBoton mesa;
+    Control& lista = Mesa().Agrega("Pic_SelOpciones");
     Pic_BotContinuar_MouseDown(1, 0, 5, 5);
-    EXPECT_EQ(ocultas, 1);
+    EXPECT_FALSE(lista.Visible());
     EXPECT_TRUE(piloto.sonidos.empty());
+    // Pumba's list of suits stays up: the driver waits for a suit.
+    lista.FijaVisible(true);
     EligiendoPalo = true;
     Pic_BotContinuar_MouseDown(1, 0, 5, 5);
-    EXPECT_EQ(ocultas, 1);
+    EXPECT_TRUE(lista.Visible());
 
     // With "Pausa entre jugadas" the pressed button stays until the wait hides it.
     EsperandoJugador = true;
@@ -241,6 +291,8 @@ TEST(BotonContinuar, AClickWithNoWaitOnlyHidesTheOptionList) {
     EXPECT_FALSE(JugadaManual);
     EXPECT_TRUE(BotonContinuarVisible);
     EXPECT_TRUE(BotonContinuarPulsado);
+    EXPECT_TRUE(mesa.Boton().Visible());
+    EXPECT_TRUE(mesa.CaraPulsada());
 }
 
 // A new match asked for while a driver waits unwinds that driver first: however often the

@@ -63,7 +63,8 @@ TEST(Barajar, EveryDeckIsAPermutationOfItsCards) {
         const int64_t antes = entorno.reloj.Milisegundos();
         BarajaCartas();
         EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoBarajar});
-        EXPECT_EQ(entorno.reloj.Milisegundos() - antes, 401);
+        // The shuffle is heard to its end, then the pause.
+        EXPECT_EQ(entorno.reloj.Milisegundos() - antes, prueba::MsDeSonido(kSonidoBarajar) + 401);
         EXPECT_EQ(CartasEnMazo, TotalCartas);
         EXPECT_EQ(SiguienteCarta, 1);
         EXPECT_EQ(NumDescartes, 0);

@@ -17,7 +17,6 @@
 #include "table/continuar.h"
 #include "model/estado_mesa.h"
 #include "table/estado_entrada.h"
-#include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
@@ -176,11 +175,8 @@ TEST_F(Opciones, TheLineUnderThePointerIsHighlighted) {
 }
 
 TEST_F(Opciones, ReleasingOnALineChoosesIt) {
-    std::vector<int> ordenadas;
     static int decisiones;
     decisiones = 0;
-    // A sorted seat is redrawn once.
-    ganchosMesa.DibujaJugador = [&](int j) { ordenadas.push_back(j); };
     RegistroJuego pumba = prueba::CopiaDe(kPumba);
     pumba.DecideJugada = [] { ++decisiones; };
     prueba::JuegosSustituidos sustituto{pumba};
@@ -203,7 +199,8 @@ TEST_F(Opciones, ReleasingOnALineChoosesIt) {
         mesa.Suelta(kBotonIzquierdo, 0, 350, 200 + 25);
         EXPECT_EQ(OpcionElegida, kOpcionOrdenAutomatico);
     }
-    EXPECT_EQ(ordenadas, (std::vector<int>{2, 4}));
+    // A sorted seat is redrawn once: the view is told that it changed.
+    EXPECT_EQ(entorno.vista.Eventos("jugador"), (std::vector<std::string>{"jugador 2", "jugador 4"}));
     EXPECT_EQ(decisiones, 1);
 
     // A release on no line does nothing; below the last line it closes choosing nothing.

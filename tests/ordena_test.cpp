@@ -88,7 +88,7 @@ TEST_F(Ordena, EachGameSortsByItsKey) {
         OrdenaCartas(4);
         EXPECT_EQ(Lee(4, static_cast<int>(c.mano.size())), c.ordenada) << "juego " << c.juego;
     }
-    EXPECT_EQ(redibujados.size(), casos.size());
+    EXPECT_EQ(entorno.vista.Eventos("jugador").size(), casos.size());
 }
 
 TEST_F(Ordena, KeysAreFixedWidthDigits) {
@@ -115,13 +115,13 @@ TEST_F(Ordena, GapsCloseAndAttributesTravelWithTheCard) {
     EXPECT_EQ(Cartas[1][2][1][AtrVista], 3);
     EXPECT_EQ(Cartas[1][2][1][AtrMarca], 12);
     EXPECT_EQ(Cartas[1][2][1][AtrTapada], 22);
-    EXPECT_EQ(redibujados, (std::vector<int>{1}));
+    EXPECT_EQ(entorno.vista.Eventos("jugador"), std::vector<std::string>{"jugador 1"});
 
     // One card: unchanged, still redrawn.
     Pon(3, {{4, 4}});
     OrdenaCartas(3);
     EXPECT_EQ(Lee(3, 1), (Naipes{{4, 4}}));
-    EXPECT_EQ(redibujados.size(), 2u);
+    EXPECT_EQ(entorno.vista.Eventos("jugador").size(), 2u);
 }
 
 TEST_F(Ordena, PokerGathersItsBestCombinationFirst) {

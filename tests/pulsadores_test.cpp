@@ -20,7 +20,7 @@
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
 #include "table/estado_entrada.h"
-#include "table/ganchos.h"
+#include "redibujos.h"
 #include "table/opciones.h"
 #include "table/pulsadores.h"
 #include "platform/eventos.h"
@@ -207,8 +207,10 @@ TEST_F(Pulsadores, APressRecordsItsDecisionAndReleasesTheWait) {
         if (c.decision) {
             EXPECT_TRUE(*c.decision);
         }
-        // Shown pressed with its sound and hold, then released with its own sound.
-        EXPECT_EQ(registro, (std::vector<std::string>{"sonido 6", "pausa 210", "sonido 7"}));
+        // Shown pressed with its sound and hold, then released with its own sound; the
+        // click on Continue that ends the wait has its own.
+        EXPECT_EQ(registro, (std::vector<std::string>{"sonido 6", "pausa 210", "sonido 7",
+                                                      "sonido 9"}));
     }
 }
 
@@ -270,19 +272,20 @@ TEST_F(Pulsadores, TheMusOrderIsKeptForTheSeatInTurnByPhase) {
 TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
     std::vector<std::string> hechos;
     // Before the seat is redrawn the press has drawn its plate again (with no points it is
-    // hidden) and named the serie in its bubble: both are read back here, and undone.
+    // hidden) and named the serie in its bubble: both are read back as the redraw shows,
+    // and the plate is shown again for the next press.
     Mesa().Agrega("Pic_Tantos", 3).FijaVisible(true);
-    ganchosMesa.DibujaJugador = [&](int j) {
+    prueba::RedibujosMesa redibujos({3});
+    redibujos.alRedibujar = [&](int j) {
         if (Control* placa = Mesa().Busca("Pic_Tantos", j); placa && !placa->Visible()) {
             hechos.push_back("tantos " + std::to_string(j));
             placa->FijaVisible(true);
         }
         const int serie = SerieActual;
-        if (std::string& texto = TextoBocadillo[j][serie]; !texto.empty()) {
+        if (const std::string& texto = TextoBocadillo[j][serie]; !texto.empty()) {
             hechos.push_back("bocadillo " + std::to_string(j) + "/" + std::to_string(serie) + " " +
                              texto + " " + std::to_string(ColorBocadillo[j][serie]) + " " +
                              std::to_string(EstiloBocadillo[j][serie]));
-            texto.clear();
         }
         hechos.push_back("jugador " + std::to_string(j));
     };
@@ -418,8 +421,8 @@ TEST_F(Pulsadores, AShownPressPlaysItsCyclesAtTheSeatInTurn) {
     const int64_t antes = entorno.reloj.Milisegundos();
     AnimaPulsador(99, 2);
     // Each cycle: released 360, pressed (the painter's own 210) with sound 6 then 420.
-    EXPECT_EQ(piloto.sonidos, (std::vector<int>{kSonidoPulsa, kSonidoPulsa}));
-    EXPECT_EQ(registro, (std::vector<std::string>{"pausa 210", "pausa 210"}));
+    EXPECT_EQ(registro, (std::vector<std::string>{"pausa 210", "sonido 6", "pausa 210",
+                                                  "sonido 6"}));
     EXPECT_GE(entorno.reloj.Milisegundos() - antes, 2 * (360 + 210 + 420));
     EXPECT_LE(entorno.reloj.Milisegundos() - antes, 2 * (360 + 210 + 420) + 10);
     Control& b = Boton(99);

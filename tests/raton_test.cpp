@@ -29,7 +29,7 @@
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
 #include "juegos_prueba.h"
-#include "table/ganchos.h"
+#include "redibujos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
 #include "model/reparto.h"
@@ -55,7 +55,6 @@ class Raton : public ::testing::Test {
             Mesa().MueveRaton(b, s, x, y);
         };
         piloto.destinos.ratonSuelta = [](int b, int s, int x, int y) { Mesa().Suelta(b, s, x, y); };
-        ganchosMesa.DibujaJugador = [this](int j) { redibujados.push_back(j); };
         // The person's turn in a Tute hand: seat 4 holds five cards, slots 2 and 4 are the
         // plays the obligation allows.
         JuegoActual = kTute;
@@ -121,7 +120,6 @@ class Raton : public ::testing::Test {
 
     prueba::EntornoPruebas entorno;
     prueba::Piloto piloto{entorno};
-    std::vector<int> redibujados;
 };
 
 TEST_F(Raton, HitTestNamesTheCardOnTopAndTheFanEnds) {
@@ -315,6 +313,7 @@ TEST_F(Raton, TheCursorTellsWhatAClickWillDo) {
 }
 
 TEST_F(Raton, OnlyALegalCardEndsTheWait) {
+    prueba::RedibujosMesa redibujos;
     PausaEntreJugadas = false;
     ControlJuego[4] = 2;
     const Punto ilegal = SobreCarta(4, 1);
@@ -328,7 +327,7 @@ TEST_F(Raton, OnlyALegalCardEndsTheWait) {
     EXPECT_TRUE(JugadaManual);
     EXPECT_FALSE(TurnoManual);
     EXPECT_EQ(std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoCartaElegida), 1);
-    EXPECT_EQ(redibujados, std::vector<int>{4});
+    EXPECT_EQ(redibujos.redibujados, std::vector<int>{4});
 }
 
 TEST_F(Raton, TheRightButtonPlaysNothing) {

@@ -21,7 +21,6 @@
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
 #include "model/estado_mano.h"
-#include "table/ganchos.h"
 #include "table/vista_dibujada.h"
 #include "model/registro_juegos.h"
 #include "model/inicio_mano.h"
@@ -59,12 +58,17 @@ struct Entrega {
 };
 
 // The drawn table with the deal's cards, the opening card and the trump's blink recorded
-// instead of shown.
+// instead of shown, and told of each sound it plays.
 class VistaReparto final : public VistaDibujada {
 public:
     std::function<void(int jugador, int slot, int n)> entrega;
     std::function<void(int palo, int numero, int v0, int v1)> vuelo;
     std::function<void(int jugador, int slot, int veces)> parpadeo;
+    std::function<void(int id)> sonido;
+    void Sonido(int id, bool hastaElFinal) override {
+        if (sonido) sonido(id);
+        VistaDibujada::Sonido(id, hastaElFinal);
+    }
     void CartaRepartida(int jugador, int slot, int n) override {
         const auto& c = Cartas[jugador][1][slot];
         entrega(jugador, slot, n);
@@ -355,7 +359,7 @@ TEST_F(Reparto, BlackJackDealsFiftyHandsAcrossNewShoes) {
     Cuenta usadas;
     int barajadas = 0;
     int nuevasEnMitad = 0;
-    ganchosMesa.ReproduceSonido = [&](int id, bool) {
+    vista.sonido = [&](int id) {
         if (id != kSonidoBarajar) return;
         // The shoe that ends held every card six times.
         if (barajadas > 0) {

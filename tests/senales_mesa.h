@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the seat texts, bubbles, sorting and turn signals share: a laid-out
-// 1024 x 768 table, a clock that moves while a wait lets events through, recorders of the
-// sounds and seat redraws the routines ask for, and a watch on the seats' marker boxes
-// that notes each time one is erased.
+// 1024 x 768 table, a clock that moves while a wait lets events through, a record of the
+// sounds the table plays, and a watch on the seats' marker boxes that notes each time one
+// is erased.
 
 #include <algorithm>
 #include <string>
@@ -13,11 +13,11 @@
 #include "table/disposicion.h"
 #include "table/estado_disposicion.h"
 #include "harness/falsos.h"
+#include "model/estado_aplicacion.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 
@@ -37,13 +37,11 @@ class MesaSenales : public ::testing::Test {
         vdr::Mesa().Mueve(0, 0, vdr::AnchoPantalla, vdr::AltoPantalla);
         vdr::Mesa().Fondo().ColorFondo = vdr::kVerdeMesa;
         vdr::Mesa().Fondo().Borra();
-        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool espera) {
+        vdr::Sonido = true;
+        entorno.sonido.alReproducir = [this](const SonidoGrabado::Reproduccion& r) {
+            if (r.id == 0) return;
             RevisaMarcadores();
-            sonidos.push_back({id, espera});
-        };
-        vdr::ganchosMesa.DibujaJugador = [this](int jugador) {
-            RevisaMarcadores();
-            redibujados.push_back(jugador);
+            sonidos.push_back({r.id, r.espera});
         };
     }
     ~MesaSenales() override { vdr::InstalaBuclesEventos(nullptr, nullptr); }
@@ -64,7 +62,7 @@ class MesaSenales : public ::testing::Test {
         return {zona, vx, vy, vx + 32, vy + 17};
     }
     // Paints the watched part of the seat's marker red; from now on each erasure seen at a
-    // repaint, a sound or a seat redraw is noted in `borradas` and painted over again.
+    // repaint or a sound is noted in `borradas` and painted over again.
     void VigilaMarcador(int asiento) {
         vigilados.push_back(ZonaVigilada(asiento));
         const Vigilado& v = vigilados.back();
@@ -117,7 +115,6 @@ class MesaSenales : public ::testing::Test {
 
     EntornoPruebas entorno;
     std::vector<SonidoPedido> sonidos;
-    std::vector<int> redibujados;
     std::vector<int> borradas;
     std::vector<Vigilado> vigilados;
 };

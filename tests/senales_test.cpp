@@ -10,6 +10,7 @@
 #include "games/trick/estado_bazas.h"
 #include "games/chinchon/estado_chinchon.h"
 #include "juegos_prueba.h"
+#include "redibujos.h"
 #include "senales_mesa.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
@@ -102,28 +103,56 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
     JugadorActual = 3;
     TextoBocadillo[3][1] = "Paso";
     TextoBocadillo[3][2] = "Otra";
-    Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], Rgb(9, 9, 9));
-    std::vector<int> verdesAlRedibujar;
-    ganchosMesa.DibujaJugador = [&](int j) {
-        RevisaMarcadores();
-        redibujados.push_back(j);
-        verdesAlRedibujar.push_back(NoVerdesEnMesa());
+    // The zone is painted dark at the start and again at every pause: what is left of the
+    // dark at each pause tells whether the wipe before each redraw, and each redraw, cleared
+    // the zone.
+    constexpr QRgb kOscuro = Rgb(9, 9, 9);
+    const auto oscurece = [] {
+        Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], kOscuro);
     };
+    const auto oscuros = [] {
+        int n = 0;
+        for (int y = ZonaArriba[3]; y <= ZonaAbajo[3]; ++y)
+            for (int x = ZonaIzquierda[3]; x <= ZonaDerecha[3]; ++x)
+                n += Mesa().LeePixel(x, y) == kOscuro;
+        return n;
+    };
+    std::vector<int> oscurosEnPausa;
+    InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, [&] {
+        RevisaMarcadores();
+        oscurosEnPausa.push_back(oscuros());
+        oscurece();
+    });
+    oscurece();
+    // At each redraw the table is all green: the seat, without cards or bubble now, adds
+    // nothing.
+    std::vector<int> verdesAlRedibujar;
     const int64_t inicio = Ahora();
-    SenalaTurno();
+    {
+        prueba::RedibujosMesa redibujos({3});
+        redibujos.alRedibujar = [&](int) {
+            RevisaMarcadores();
+            verdesAlRedibujar.push_back(NoVerdesEnMesa());
+        };
+        SenalaTurno();
+        EXPECT_EQ(redibujos.redibujados, (std::vector<int>{3, 3}));
+    }
+    InstalaBuclesEventos([this] { entorno.reloj.Avanza(10); }, [this] { RevisaMarcadores(); });
+    Mesa().CajaLlena(ZonaIzquierda[3], ZonaArriba[3], ZonaDerecha[3], ZonaAbajo[3], kVerdeMesa);
+    EXPECT_EQ(oscurosEnPausa, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(TextoBocadillo[3][1], "");
     EXPECT_EQ(TextoBocadillo[3][2], "Otra");
-    EXPECT_EQ(redibujados, (std::vector<int>{3, 3}));
     EXPECT_EQ(verdesAlRedibujar, (std::vector<int>{0, 0}));
     EXPECT_EQ(Ahora() - inicio, 2 * (211 + 121));
     EXPECT_TRUE(borradas.empty());
 
-    // A banking seat that is not the bank loses its bet spot before each wipe.
+    // A banking seat that is not the bank loses its bet spot before each wipe, and again
+    // as the redraw lays its stake afresh.
     JuegoDeBanca = true;
     JugadorBanca = 2;
     VigilaMarcador(3);
     SenalaTurno();
-    EXPECT_EQ(borradas, (std::vector<int>{13, 13}));
+    EXPECT_EQ(borradas, (std::vector<int>{13, 13, 13, 13}));
     borradas.clear();
     JugadorActual = 2;
     SenalaTurno();
@@ -133,8 +162,10 @@ TEST_F(Senales, TurnSignalWipesTheZoneTwiceAndDropsTheBubble) {
 TEST_F(Senales, CardBlinkRaisesAndEndsInLine) {
     Mano(4, {{1, 1}, {2, 2}, {3, 3}});
     Cartas[4][1][2][AtrMarca] = 1;
+    // The card's mark as the seat is redrawn: raised, then back in line.
     std::vector<int> marcas;
-    ganchosMesa.DibujaJugador = [&](int) { marcas.push_back(Cartas[4][1][2][AtrMarca]); };
+    prueba::RedibujosMesa redibujos({4});
+    redibujos.alRedibujar = [&](int) { marcas.push_back(Cartas[4][1][2][AtrMarca]); };
     const int64_t inicio = Ahora();
     ParpadeaCarta(4, 2, 0);
     ParpadeaCarta(4, 2, -3);
@@ -145,7 +176,8 @@ TEST_F(Senales, CardBlinkRaisesAndEndsInLine) {
     ParpadeaCarta(4, 2, 3);
     EXPECT_EQ(marcas, (std::vector<int>{1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(Cartas[4][1][2][AtrMarca], 0);
-    ASSERT_EQ(sonidos.size(), 3u);
+    // Each blink is heard, and so is the raised card as the seat shows it.
+    ASSERT_EQ(sonidos.size(), 6u);
     for (const auto& s : sonidos) {
         EXPECT_EQ(s.id, 26);
         EXPECT_FALSE(s.espera);
@@ -159,8 +191,9 @@ TEST_F(Senales, RevealTurnsUpEverySeatAndPausesForEach) {
     Mano(2, {{4, 4}}, 2);
     SerieActual = 2;
     const int64_t inicio = Ahora();
+    prueba::RedibujosMesa redibujos;
     DescubreCartas(0, 1);
-    EXPECT_EQ(redibujados, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(redibujos.redibujados, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Ahora() - inicio, 4 * 221);
     EXPECT_EQ(SerieActual, 1);
     for (int k = 1; k <= 2; ++k) {

@@ -59,9 +59,10 @@ TEST_F(Vuelo, FramesStepTowardsTheTargetAndLandExactlyOnIt) {
     // Frames at 374, 348, 322, then the 22 pixels left are less than a step; the landing.
     EXPECT_EQ(xs, (std::vector<int>{374, 348, 322, 300, 300}));
     EXPECT_EQ(sonidos, (std::vector<std::pair<int, bool>>{{24, false}, {25, true}}));
-    // Four frames of 12 ms at the middle speed.
-    EXPECT_GE(entorno.reloj.Milisegundos() - antes, 4 * 12);
-    EXPECT_LE(entorno.reloj.Milisegundos() - antes, 4 * 13);
+    // Four frames of 12 ms at the middle speed, then the landing heard to its end.
+    const int64_t aterrizaje = prueba::MsDeSonido(kSonidoAterrizaje);
+    EXPECT_GE(entorno.reloj.Milisegundos() - antes, 4 * 12 + aterrizaje);
+    EXPECT_LE(entorno.reloj.Milisegundos() - antes, 4 * 13 + aterrizaje);
     EXPECT_EQ(AnchoAux, kAnchoCarta);
     EXPECT_EQ(AltoAux, kAltoCarta);
 }
@@ -108,7 +109,8 @@ TEST_F(Vuelo, StartOnTheTargetOnlyLaysTheCard) {
     MueveCarta(1, 12, 200, 200, kOrientacionDerecha, kVistaReverso, 200, 200, kOrientacionGiro180,
                kVistaCara, kMediaTapada);
     EXPECT_EQ(refrescos, 1);
-    EXPECT_EQ(entorno.reloj.Milisegundos(), antes);
+    // No frame: only the landing, heard to its end.
+    EXPECT_EQ(entorno.reloj.Milisegundos(), antes + prueba::MsDeSonido(kSonidoAterrizaje));
     EXPECT_EQ(sonidos, (std::vector<std::pair<int, bool>>{{25, true}}));
     EXPECT_NE(Color(250, 270), kVerdeMesa);
 }

@@ -10,7 +10,6 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
-#include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/nombres.h"

@@ -17,7 +17,6 @@
 #include "model/estado_mano.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/senales.h"
 #include "model/historico.h"
 #include "table/jugador.h"
@@ -26,6 +25,7 @@
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "model/mensajes.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -33,8 +33,6 @@ namespace {
 
 // The seat whose hand card is being dragged.
 int jugadorArrastre = 0;
-
-void SuenaMesa(int id, bool espera) { Llama(ganchosMesa.ReproduceSonido, id, espera); }
 
 void LimpiaSeleccion() {
     for (auto& e : CartaElegida) e = false;
@@ -73,10 +71,10 @@ void DevuelveCarta(int jugador, int slot) {
     for (int a = 1; a <= 4; ++a) carta[a] = 0;
     NumCartas[jugador][1] = static_cast<int16_t>(std::max(0, NumCartas[jugador][1] - 1));
     CompactaMano(jugador);
-    SuenaMesa(kSonidoCartaElegida, true);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoCompleto);
     DibujaRepartoManual();
     Mesa().Refresca();
-    SuenaMesa(kSonidoVoltear, false);
+    ReproduceSonido(kSonidoVoltear, kSonidoAsincrono);
 }
 
 void PulsaConControl(int codigo) {
@@ -90,7 +88,7 @@ void PulsaConControl(int codigo) {
     CartaElegida[codigo] = !CartaElegida[codigo];
     DibujaRepartoManual();
     Mesa().Refresca();
-    SuenaMesa(kSonidoSeleccion, false);
+    ReproduceSonido(kSonidoSeleccion, kSonidoAsincrono);
 }
 
 // Clamps the dragged hand card within the zone of the seat it belongs to.
@@ -171,7 +169,7 @@ void SueltaCartaMano() {
     if (s == j && s == JugadorActual && juego.DecisionMarcaJugadasLegales && juego.DecideJugada) {
         juego.DecideJugada();
     }
-    SuenaMesa(kSonidoVoltear, true);
+    ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
 }
 
 }  // namespace
@@ -207,7 +205,7 @@ int CursorRepartoManual(int x, int y) {
 }
 
 void PulsaGrilla(int codigo, int x, int y) {
-    SuenaMesa(kSonidoCartaElegida, false);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
     if (!CartaElegida[codigo]) {
         LimpiaSeleccion();
         CartaElegida[codigo] = true;
@@ -279,7 +277,7 @@ void DaSeleccion(int z) {
     DibujaJugador(z);
     ZonaAnterior = static_cast<int16_t>(z);
     PicMover().FijaVisible(false);
-    SuenaMesa(kSonidoVoltear, RepartiendoAlAzar);
+    ReproduceSonido(kSonidoVoltear, RepartiendoAlAzar ? kSonidoCompleto : kSonidoAsincrono);
     LimpiaSeleccion();
     ArrastrandoSeleccion = false;
     PonCursor(Mesa(), kCursorPorDefecto);
@@ -304,7 +302,7 @@ void EmpiezaArrastre(int x, int y) {
     DibujaCartaArrastrada(CodigoCarta(carta[AtrPalo], numero));
     mover.Lienzo().Caja(0, 0, 26, AltoFilaRejilla - 1, Rgb(192, 192, 192));
     DibujaJugador(s);
-    SuenaMesa(kSonidoCartaElegida, false);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
     Form_MouseMove(kBotonIzquierdo, 0, x, y);
 }
 
@@ -323,7 +321,7 @@ void SueltaArrastre(int, int, int, int) {
         LimpiaSeleccion();
         DibujaRepartoManual();
         Mesa().Refresca();
-        SuenaMesa(kSonidoVoltear, true);
+        ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
     } else if (ArrastrandoCarta) {
         SueltaCartaMano();
     }

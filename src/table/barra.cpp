@@ -14,13 +14,13 @@
 #include "model/registro_juegos.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/opciones.h"
 #include "table/raton.h"
 #include "table/tutor.h"
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "model/mensajes.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -207,7 +207,7 @@ void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
 
     Ventana& mesa = Mesa();
     mesa.AplicaCursor(kCursorReloj);
-    if (indice != kBotonTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoBotonBarra, true);
+    if (indice != kBotonTutor) ReproduceSonido(kSonidoBotonBarra, kSonidoCompleto);
     switch (indice) {
         case kBotonComenzar:
             NuevaPartida();

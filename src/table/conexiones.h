@@ -1,20 +1,13 @@
 #pragma once
-// The table's parts were built to run on their own, each reaching the others through
-// hooks that do nothing until installed. The program installs every hook with the real
-// routine at start-up; tests of one part leave them empty, tests of whole hands and
-// matches install them like the program.
-
-#include <string>
+// What the match drivers talk to: the drawn table as their view and the people at it as
+// their players. The program installs both at start-up; tests of whole hands and matches
+// on the drawn table install them like the program, and tests of one part install their own.
 
 namespace vdr {
 
-// Installs every table hook with the routine it stands for.
+// Installs the drawn table's view and players.
 void ConectaMesaCompleta();
-// Puts every hook back as a part's own tests expect it.
+// Leaves the drivers with neither.
 void DesconectaMesa();
-
-// The Continue button of the table window: its face, caption and pointer, or hidden.
-void PintaBotonContinuar(const std::string& linea1, const std::string& linea2, bool pulsado);
-void QuitaBotonContinuar();
 
 }  // namespace vdr

@@ -1,10 +1,18 @@
 #include "table/continuar.h"
 
 #include "model/estado_aplicacion.h"
-#include "table/esperas.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
-#include "table/ganchos.h"
+#include "platform/superficie.h"
+#include "platform/ventana.h"
+#include "table/barra.h"
+#include "table/esperas.h"
+#include "table/estado_senales.h"
+#include "table/nombres.h"
+#include "table/opciones.h"
+#include "table/ventana_mesa.h"
+#include "ui/cursores.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -24,6 +32,42 @@ std::string Accion() {
 
 // The chip games leave the button without a caption in the phases that have no action.
 bool SinTextoEnEstaFase() { return JuegoEnCurso().JuegaConFichas && Accion().empty(); }
+
+// The button of the table window: its face (pressed or not) with the two caption lines and
+// the pointing hand over it, shown. Before the table window exists there is no button.
+void PintaBotonContinuar(const std::string& linea1, const std::string& linea2, bool pulsado) {
+    if (!MesaCargada()) return;
+    Control* boton = Mesa().Busca("Pic_BotContinuar");
+    if (!boton) return;
+    CargaBmpVario();
+    Superficie& s = boton->Lienzo();
+    s.Copia(0, 0, kAnchoCaraContinuar, kAltoCaraContinuar, Pic_BmpVario,
+            pulsado ? kXCaraContinuarPulsada : 0, kYCaraContinuar);
+    PonCursor(*boton, kCursorManoIndice);
+    s.FijaFuente(FuenteSans(8, true));
+    s.ColorTinta = Rgb(255, 255, 0);
+    s.TextoTransparente = true;
+    const std::string l1 = Recorta(linea1);
+    const std::string l2 = Recorta(linea2);
+    s.PosX = (kAnchoCaraContinuar - s.AnchoTexto(l1)) / 2;
+    s.PosY = l2.empty() ? 10 : 3;
+    s.Escribe(l1);
+    if (!l2.empty()) {
+        s.PosX = (kAnchoCaraContinuar - s.AnchoTexto(l2)) / 2;
+        s.PosY = 18;
+        s.Escribe(l2);
+    }
+    boton->FijaVisible(true);
+    boton->Refresca();
+}
+
+void QuitaBotonContinuar() {
+    if (!MesaCargada()) return;
+    if (Control* boton = Mesa().Busca("Pic_BotContinuar")) {
+        boton->FijaVisible(false);
+        boton->Refresca();
+    }
+}
 
 }  // namespace
 
@@ -52,21 +96,21 @@ void MuestraBotonContinuar(bool pulsado) {
     LineaContinuar[2] = linea2;
     BotonContinuarPulsado = pulsado;
     BotonContinuarVisible = true;
-    Llama(ganchosMesa.PintaBotonContinuar, LineaContinuar[1], LineaContinuar[2], pulsado);
+    PintaBotonContinuar(LineaContinuar[1], LineaContinuar[2], pulsado);
     EsperandoJugador = true;
 }
 
 void OcultaBotonContinuar() {
     BotonContinuarVisible = false;
     BotonContinuarPulsado = false;
-    Llama(ganchosMesa.QuitaBotonContinuar);
+    QuitaBotonContinuar();
     EsperandoJugador = false;
 }
 
 void Pic_BotContinuar_MouseDown(int, int, int, int) {
-    if (!EligiendoPalo) Llama(ganchosMesa.OcultaOpciones);
+    if (!EligiendoPalo) OcultaSelOpciones();
     if (!EsperandoJugador) return;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoContinuar, true);
+    ReproduceSonido(kSonidoContinuar, kSonidoCompleto);
     MuestraBotonContinuar(true);
     Pausa(kPausaBotonPulsado);
     EsperandoJugador = false;
@@ -81,7 +125,9 @@ void Form_KeyPress(int keyAscii) {
         return;
     }
     Pic_BotContinuar_MouseDown(0, 0, 0, 0);
-    if (!PartidaEnCurso) Llama(ganchosMesa.PulsaComenzarPartida);
+    // With no match in progress the key is also a press on "Comenzar una partida", refusal
+    // and all.
+    if (!PartidaEnCurso) Pic_Boton_MouseDown(kBotonComenzar, 0, 0, 0, 0);
 }
 
 }  // namespace vdr

@@ -1,7 +1,7 @@
 #pragma once
 // The Continue button of the table window: its caption, its faces and its click. The state
-// (BotonContinuarVisible, BotonContinuarPulsado, LineaContinuar) lives in table/estado.h;
-// the window draws it through the hooks PintaBotonContinuar and QuitaBotonContinuar.
+// (BotonContinuarVisible, BotonContinuarPulsado, LineaContinuar) lives in model/estado_mesa.h;
+// the button itself is the table window's control Pic_BotContinuar.
 
 #include <string>
 #include <utility>

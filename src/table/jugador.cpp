@@ -15,13 +15,13 @@
 #include "table/estado_dibujo.h"
 #include "table/bocadillos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/nombres.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
 #include "table/sprites.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -117,7 +117,7 @@ void DibujaMano(Superficie& mesa, int jugador, int serie) {
                     mano[k][AtrNumero], mano[k][AtrVista], mano[k][AtrTapada]);
         if (mano[k][AtrMarca] == 1) alzada = true;
     }
-    if (alzada) Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAlzada, false);
+    if (alzada) ReproduceSonido(kSonidoCartaAlzada, kSonidoAsincrono);
 }
 
 void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::string* texto) {
@@ -135,7 +135,7 @@ void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::s
         Pausa(kPausaBocadilloApagado);
         MuestraBocadillo(jugador, 2);
         mesa.Refresca();
-        if (ModoTutor) Llama(ganchosMesa.ReproduceSonido, kSonidoParpadeo, false);
+        if (ModoTutor) ReproduceSonido(kSonidoParpadeo, kSonidoAsincrono);
         Pausa(kPausaBocadilloEncendido);
         texto->clear();
         MuestraBocadillo(jugador, 2);

@@ -18,10 +18,10 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -272,7 +272,7 @@ void ParpadeaMarcaJugador(int asiento) {
     for (int vez = 0; vez < 2; ++vez) {
         CopiaDeTira(mesa, x, y, kXMarcaTriste);
         ventana.Refresca();
-        Llama(ganchosMesa.ReproduceSonido, kSonidoMarca, true);
+        ReproduceSonido(kSonidoMarca, kSonidoCompleto);
         Pausa(420);
         BorraZonaJugador(zona);
         ventana.Refresca();

@@ -10,7 +10,6 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
-#include "table/ganchos.h"
 #include "model/ordena.h"
 #include "table/raton.h"
 #include "table/ventana_mesa.h"
@@ -83,8 +82,6 @@ void SituaLista(Control& lista, int ancho, int alto) {
 
 void DibujaSelOpciones() {
     Control& lista = Lista();
-    // The Continue button hides the list through the table's hook once the list exists.
-    if (!ganchosMesa.OcultaOpciones) ganchosMesa.OcultaOpciones = OcultaSelOpciones;
 
     const int ancho = EligiendoPalo ? kAnchoListaPalos : kAnchoListaOpciones;
     NumOpciones = static_cast<int16_t>(CuentaVisibles());
@@ -185,8 +182,8 @@ void Pic_SelOpciones_MouseUp(int, int, int, int) {
             OrdenaCartas(zona);
             // The legal slots follow the cards to their new places.
             const RegistroJuego& juego = JuegoEnCurso();
-            if (zona == JugadorActual && juego.DecisionMarcaJugadasLegales)
-                Llama(juego.DecideJugada);
+            if (zona == JugadorActual && juego.DecisionMarcaJugadasLegales && juego.DecideJugada)
+                juego.DecideJugada();
             break;
         }
         default:

@@ -14,15 +14,16 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
-#include "table/ganchos.h"
 #include "table/bocadillos.h"
 #include "table/estado_senales.h"
+#include "table/jugador.h"
 #include "table/opciones.h"
 #include "table/reparto_manual.h"
 #include "table/tantos.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
 #include "ui/estado_controles.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -179,14 +180,14 @@ void CambiaSerie(int boton) {
     ColorBocadillo[j][n] = kCian;
     EstiloBocadillo[j][n] = 1;
     MuestraBocadillo(j, 0);
-    Llama(ganchosMesa.DibujaJugador, j);
+    DibujaJugador(j);
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.ApostadoraSigueLaSerie && RondaApuestasEnCurso) {
         if (n != SerieEnJuego) {
-            Llama(juego.OcultaApostadora);
+            if (juego.OcultaApostadora) juego.OcultaApostadora();
         } else {
-            Llama(juego.DibujaFichasJugador, j);
-            Llama(juego.DibujaApostadora);
+            if (juego.DibujaFichasJugador) juego.DibujaFichasJugador(j);
+            if (juego.DibujaApostadora) juego.DibujaApostadora();
         }
     }
 }
@@ -306,7 +307,7 @@ void AnimaPulsador(int boton, int veces) {
         Mesa().Refresca();
         Pausa(kPausaAnimaSuelto);
         SituaPulsador(JugadorActual, true, boton);
-        Llama(ganchosMesa.ReproduceSonido, kSonidoPulsa, true);
+        ReproduceSonido(kSonidoPulsa, kSonidoCompleto);
         Mesa().Refresca();
         Pausa(kPausaAnimaPulsado);
         SituaPulsador(JugadorActual, false, boton);
@@ -373,8 +374,9 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
         case kPulsadorPumba: {
             const bool manual =
                 JugadorActual >= 1 && JugadorActual <= 4 && ControlJuego[JugadorActual] == 2;
-            if ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado))
-                Llama(JuegoEnCurso().CompruebaPumba);
+            const auto& comprueba = JuegoEnCurso().CompruebaPumba;
+            if (comprueba && ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado)))
+                comprueba();
             break;
         }
         default:

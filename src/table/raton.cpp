@@ -19,7 +19,7 @@
 #include "table/estado_entrada.h"
 #include "model/estado_mano.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
+#include "table/jugador.h"
 #include "table/opciones.h"
 #include "model/reparto.h"
 #include "table/vista_dibujada.h"
@@ -28,6 +28,7 @@
 #include "table/ventana_mesa.h"
 #include "ui/cursores.h"
 #include "model/mensajes.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -148,8 +149,8 @@ void ApuestaUnaFicha() {
         MensajeLeyApertura();
         return;
     }
-    Llama(juego.ApuestaFicha, static_cast<int>(JugadorActual), static_cast<int>(FichaBajoRaton));
-    Llama(juego.DibujaApostadora);
+    if (juego.ApuestaFicha) juego.ApuestaFicha(JugadorActual, FichaBajoRaton);
+    if (juego.DibujaApostadora) juego.DibujaApostadora();
 }
 
 void EligeCarta() {
@@ -175,8 +176,8 @@ void EligeCarta() {
         default:
             break;
     }
-    Llama(ganchosMesa.DibujaJugador, j);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, false);
+    DibujaJugador(j);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
 }
 
 void RobaDeMonton(int x, int y) {
@@ -184,17 +185,17 @@ void RobaDeMonton(int x, int y) {
     if (OrigenRobo == 0) return;
     JugadaManual = true;
     EsperandoJugador = false;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaElegida, true);
+    ReproduceSonido(kSonidoCartaElegida, kSonidoCompleto);
 }
 
 void VolteaCartas() {
     const int j = JugadorActual;
     const int serie = Serie();
-    Llama(ganchosMesa.ReproduceSonido, kSonidoVoltear, true);
+    ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
     for (int k = 1; k <= std::min<int>(NumCartas[j][serie], 54); ++k) {
         if (Cartas[j][serie][k][AtrTapada] == 1) Cartas[j][serie][k][AtrTapada] = 0;
     }
-    Llama(ganchosMesa.DibujaJugador, j);
+    DibujaJugador(j);
     if (PuntosMano(j, serie) == 7.5f) EsperandoJugador = false;
 }
 
@@ -202,8 +203,8 @@ void Cambia() {
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.CambiaCartaTriunfo && CambioTriunfo != 0) {
         juego.CambiaCartaTriunfo();
-    } else if (PuedeAbrirJuego) {
-        Llama(juego.AbreJuego);
+    } else if (PuedeAbrirJuego && juego.AbreJuego) {
+        juego.AbreJuego();
     }
 }
 
@@ -215,8 +216,8 @@ void Abre() {
     if (juego.AbrirseEsDecision) {
         DecisionAbrirse = true;
         EsperandoJugador = false;
-    } else {
-        Llama(juego.AbreSerie);
+    } else if (juego.AbreSerie) {
+        juego.AbreSerie();
     }
 }
 

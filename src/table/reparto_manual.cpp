@@ -19,7 +19,6 @@
 #include "table/estado_imagenes.h"
 #include "model/estado_mano.h"
 #include "model/registro_juegos.h"
-#include "table/ganchos.h"
 #include "table/nombres.h"
 #include "table/jugador.h"
 #include "model/ordena.h"
@@ -252,7 +251,7 @@ void ReparteManualmente() {
         DibujaJugador(s);
         CartasEnMazo = static_cast<int16_t>(CartasEnMazo - NumCartas[s][1]);
     }
-    Llama(JuegoEnCurso().DibujaFichasJugador, 0);
+    if (const auto& fichas = JuegoEnCurso().DibujaFichasJugador) fichas(0);
     ReconstruyeMazo();
     if (CartasSiempreOrdenadas) {
         for (int s = 1; s <= 4; ++s) OrdenaCartas(s);

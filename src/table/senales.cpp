@@ -13,9 +13,10 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
+#include "table/jugador.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -42,7 +43,7 @@ void DescubreAsiento(int jugador, int mano) {
         carta[AtrTapada] = 0;
     }
     SerieActual = static_cast<int16_t>(mano);
-    Llama(ganchosMesa.DibujaJugador, jugador);
+    DibujaJugador(jugador);
     Pausa(220);
 }
 
@@ -62,7 +63,7 @@ void SenalaTurno() {
                         ZonaAbajo[jugador] - ZonaArriba[jugador]);
         ventana.Refresca();
         Pausa(210);
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
         Pausa(120);
     }
 }
@@ -72,12 +73,12 @@ void ParpadeaCarta(int jugador, int posicion, int veces) {
     if (SerieActual < 0 || SerieActual > 4) return;
     for (int vez = 0; vez < veces; ++vez) {
         Pausa(180);
-        Llama(ganchosMesa.ReproduceSonido, kSonidoCarta, false);
+        ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
         Cartas[jugador][SerieActual][posicion][AtrMarca] = 1;
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
         Pausa(420);
         Cartas[jugador][SerieActual][posicion][AtrMarca] = 0;
-        Llama(ganchosMesa.DibujaJugador, jugador);
+        DibujaJugador(jugador);
     }
 }
 

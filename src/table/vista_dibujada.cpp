@@ -24,7 +24,6 @@
 #include "table/esperas.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
-#include "table/ganchos.h"
 #include "table/estado_disposicion.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
@@ -138,14 +137,16 @@ void MazoASuHueco() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
 }
 
 }  // namespace
 
 void VistaDibujada::Pausa(int ms) { vdr::Pausa(ms); }
 
-void VistaDibujada::Sonido(int id, bool hastaElFinal) { Llama(ganchosMesa.ReproduceSonido, id, hastaElFinal); }
+void VistaDibujada::Sonido(int id, bool hastaElFinal) {
+    ReproduceSonido(id, hastaElFinal ? kSonidoCompleto : kSonidoAsincrono);
+}
 
 void VistaDibujada::AyudaFase(int tema) { MuestraAyudaFase(tema); }
 
@@ -242,7 +243,7 @@ void VistaDibujada::TriunfoBajoMazo() {
 void VistaDibujada::PrimerDescarte(int palo, int numero) {
     vdr::Pausa(kPausaCartaAbierta);
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    Llama(ganchosMesa.ReproduceSonido, kSonidoCartaAbierta, true);
+    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
     MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXDescartes,
                PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
@@ -411,7 +412,7 @@ bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto
 
 bool SeleccionaJugadorMano(int asiento) {
     if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    Llama(ganchosMesa.ReproduceSonido, kSonidoEligeMano, true);
+    ReproduceSonido(kSonidoEligeMano, kSonidoCompleto);
     JugadorElegido = static_cast<int16_t>(asiento);
     EligiendoMano = false;
     return true;

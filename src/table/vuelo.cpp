@@ -14,10 +14,10 @@
 #include "table/esperas.h"
 #include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
-#include "table/ganchos.h"
 #include "table/imagenes.h"
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
+#include "ui/sonidos.h"
 
 namespace vdr {
 
@@ -109,7 +109,7 @@ void MueveCarta(int palo, int numero, float xInicio, float yInicio, int orientac
     if (x != static_cast<float>(xDestino) || y != static_cast<float>(yDestino)) {
         CalculaPasoMovimiento(Pixel(x), Pixel(y), xDestino, yDestino, kPasoVuelo);
         espejo.Copia(0, 0, mesa.Ancho(), mesa.Alto(), mesa, 0, 0);
-        Llama(ganchosMesa.ReproduceSonido, kSonidoDespegue, false);
+        ReproduceSonido(kSonidoDespegue, kSonidoAsincrono);
         Reloj& reloj = *Plataforma().reloj;
         while (x != static_cast<float>(xDestino) || y != static_cast<float>(yDestino)) {
             InicioPausa = reloj.Milisegundos();
@@ -124,7 +124,7 @@ void MueveCarta(int palo, int numero, float xInicio, float yInicio, int orientac
     }
     DibujaCarta(mesa, xDestino, yDestino, orientacionFinal, palo, numero, vistaFinal, tapada);
     mesa.Refresca();
-    Llama(ganchosMesa.ReproduceSonido, kSonidoAterrizaje, true);
+    ReproduceSonido(kSonidoAterrizaje, kSonidoCompleto);
 }
 
 void VuelaCartaDelMazo(int jugador, int serie, int slot) {

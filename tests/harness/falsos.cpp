@@ -40,7 +40,7 @@ bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
     return r;
 }
 
-EntornoPruebas::EntornoPruebas() : ganchos_(vdr::ganchosMesa) {
+EntornoPruebas::EntornoPruebas() {
     vdr::ReiniciaEstado();
     auto& p = vdr::Plataforma();
     p.reloj = &reloj;
@@ -70,7 +70,6 @@ EntornoPruebas::~EntornoPruebas() {
     vdr::InstalaBuclesEventos(nullptr, nullptr);
     vdr::ElAzar().LiberaSemilla();
     vdr::OlvidaAbandono();
-    vdr::ganchosMesa = ganchos_;
     vdr::InstalaVista(nullptr);
     vdr::InstalaJugadores(nullptr);
     vdr::ReiniciaEstado();

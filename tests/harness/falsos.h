@@ -12,7 +12,6 @@
 #include "platform/voz.h"
 #include "harness/falsos_multimedia.h"
 #include "harness/vista_grabada.h"
-#include "table/ganchos.h"
 
 namespace prueba {
 
@@ -52,8 +51,7 @@ public:
 };
 
 // Installs the fakes, a virtual clock, a fixed random seed and a clean shared state for
-// the life of the object, and a scratch folder for files. The table's hooks are put back as
-// they were when it ends, so a test may install its own.
+// the life of the object, and a scratch folder for files.
 class EntornoPruebas {
 public:
     EntornoPruebas();
@@ -75,7 +73,6 @@ public:
 
 private:
     std::filesystem::path carpeta_;
-    vdr::GanchosMesa ganchos_;
 };
 
 }  // namespace prueba

@@ -2,6 +2,7 @@
 // Recording fakes of the sound output and the speech engines, timed by a virtual clock.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace prueba {
 
 // Plays nothing, but remembers every request and "sounds" for the WAV's length on the
-// clock given, so waits can be checked without real time passing.
+// virtual clock given, so waits can be checked without real time passing: a sound played
+// to its end moves that clock past its end at once.
 class SonidoGrabado final : public vdr::SalidaSonido {
   public:
     explicit SonidoGrabado(vdr::RelojVirtual& reloj) : reloj_(reloj) {}
@@ -21,12 +23,17 @@ class SonidoGrabado final : public vdr::SalidaSonido {
         double segundos;
         bool espera;
         int64_t instante;
+        // The number of the program's sound whose file this is, or 0 for any other WAV
+        // (a voice, a test's own).
+        int id;
     };
     void ReproduceWav(const std::vector<uint8_t>& wav, bool espera) override;
     void Para() override;
     bool Sonando() override;
 
     std::vector<Reproduccion> reproducidas;
+    // Told of every request as it is recorded, before a sound played to its end ends.
+    std::function<void(const Reproduccion&)> alReproducir;
     int paradas = 0;
     // A device that never reports the end of a sound.
     bool nuncaTermina = false;
@@ -35,6 +42,9 @@ class SonidoGrabado final : public vdr::SalidaSonido {
     vdr::RelojVirtual& reloj_;
     int64_t fin_ = 0;
 };
+
+// How long the program's sound `id` lasts on the fake's clock, in whole milliseconds.
+int64_t MsDeSonido(int id);
 
 // Engines with the genders and ranges a test gives; each utterance lasts `segundos`.
 class VozGrabada final : public vdr::SintetizadorVoz {

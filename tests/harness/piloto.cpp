@@ -7,8 +7,8 @@
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "table/continuar.h"
+#include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
-#include "table/ganchos.h"
 
 namespace prueba {
 
@@ -31,16 +31,17 @@ Piloto::Piloto(EntornoPruebas& entorno) : entorno_(entorno) {
     destinos.continuar = vdr::Pic_BotContinuar_MouseDown;
     destinos.tecla = vdr::Form_KeyPress;
     inicio_ = ultimaLectura_ = entorno_.reloj.Milisegundos();
-    if (!vdr::ganchosMesa.ReproduceSonido) {
-        vdr::ganchosMesa.ReproduceSonido = [this](int id, bool) { sonidos.push_back(id); };
-        graboSonidos_ = true;
-    }
+    // Sound on, so that what the program plays reaches the recording output.
+    vdr::Sonido = true;
+    entorno_.sonido.alReproducir = [this](const SonidoGrabado::Reproduccion& r) {
+        if (r.id != 0) sonidos.push_back(r.id);
+    };
     vdr::InstalaBuclesEventos([this] { DejaPasar(); }, [this] { Repinta(); });
 }
 
 Piloto::~Piloto() {
     vdr::InstalaBuclesEventos(nullptr, nullptr);
-    if (graboSonidos_) vdr::ganchosMesa.ReproduceSonido = nullptr;
+    entorno_.sonido.alReproducir = nullptr;
 }
 
 void Piloto::PulsaContinuar() {

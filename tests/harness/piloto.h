@@ -26,8 +26,9 @@
 // the virtual clock moving or an event being delivered, or when the virtual clock passes
 // `maxTiempoVirtual` ms from the start (checked at every repaint too).
 //
-// Sounds asked of the table (ganchosMesa.ReproduceSonido) are recorded in `sonidos` unless
-// the test installed a hook of its own.
+// Sound. The Piloto switches the setting Sonido on, and every sound of the program that the
+// recording output of EntornoPruebas plays is noted by its number in `sonidos` (voices and
+// other waves are not).
 
 #include <cstdint>
 #include <deque>
@@ -110,7 +111,6 @@ class Piloto {
     int64_t inicio_ = 0;
     int64_t ultimaLectura_ = 0;
     int sinProgreso_ = 0;
-    bool graboSonidos_ = false;
 };
 
 }  // namespace prueba

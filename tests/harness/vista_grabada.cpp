@@ -6,7 +6,9 @@
 #include "model/estado_mesa.h"
 #include "model/mensajes.h"
 #include "table/esperas.h"
-#include "table/ganchos.h"
+#include "table/jugador.h"
+#include "table/ventana_mesa.h"
+#include "ui/sonidos.h"
 
 namespace prueba {
 
@@ -36,7 +38,7 @@ void VistaGrabada::Pausa(int ms) { vdr::Pausa(ms); }
 
 void VistaGrabada::Sonido(int id, bool hastaElFinal) {
     Anota("sonido " + N(id));
-    vdr::Llama(vdr::ganchosMesa.ReproduceSonido, id, hastaElFinal);
+    vdr::ReproduceSonido(id, hastaElFinal ? vdr::kSonidoCompleto : vdr::kSonidoAsincrono);
 }
 void VistaGrabada::AyudaFase(int tema) { Anota("ayuda " + N(tema)); }
 void VistaGrabada::Mensaje(const std::string& titulo, const std::string& texto, int lineas,
@@ -80,7 +82,8 @@ void VistaGrabada::TriunfoCambiado(int jugador, int, int palo, int numero) {
 }
 void VistaGrabada::JugadorCambiado(int jugador) {
     Anota("jugador " + N(jugador));
-    vdr::Llama(vdr::ganchosMesa.DibujaJugador, jugador);
+    // Redrawn as the drawn table does, where there is a table window to draw on.
+    if (vdr::MesaCargada()) vdr::DibujaJugador(jugador);
 }
 void VistaGrabada::TurnoDe(int jugador) { Anota("turno " + N(jugador)); }
 void VistaGrabada::CartaJugada(int jugador, int, int palo, int numero, vdr::DestinoCarta) {

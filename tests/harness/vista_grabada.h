@@ -1,9 +1,9 @@
 #pragma once
 // A view that keeps a short text log of what a match told the table, one line per event,
 // with cards in their short form ("1O", "RE"). Tests compare the log, or look at the calls
-// they care about through `al`. Time passes on the clock in force as at the table, and the
-// sounds and redraws reach the table's own recorders, so a test of one routine sees them as
-// the drawn table would.
+// they care about through `al`. Time passes on the clock in force as at the table, sounds
+// are played as the drawn table plays them, and a seat that changed is redrawn when there
+// is a table window, so a test of one routine sees them as the drawn table would.
 
 #include <functional>
 #include <string>
