@@ -29,4 +29,12 @@ if [ -n "$codigos" ]; then
     fallos=1
 fi
 
+# Calls within a layer are direct; across layers they go through the view, the players, the
+# registry and the platform services: no struct of hook slots anywhere.
+ganchos=$(grep -rnE '\b(Ganchos|Enlaces|Enganches)[A-Z][A-Za-z]*\b|\bganchos[A-Z][A-Za-z]*\b' . ../tests ../tools 2>/dev/null)
+if [ -n "$ganchos" ]; then
+    printf 'no hook structs:\n%s\n\n' "$ganchos"
+    fallos=1
+fi
+
 exit $fallos
