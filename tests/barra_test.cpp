@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "model/configuracion.h"
+#include "core/codigos.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
@@ -110,7 +111,7 @@ class Barra : public ::testing::Test {
     }
     int Clics() {
         return static_cast<int>(
-            std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBotonBarra));
+            std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBoton));
     }
     bool Escrito(const std::string& nombre) { return fs::exists(fs::path(DirDatos) / nombre); }
 

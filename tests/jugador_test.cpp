@@ -13,6 +13,7 @@
 
 #include "model/cartas.h"
 
+#include "core/codigos.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
 #include "games/mus/valores.h"
@@ -388,17 +389,17 @@ TEST_F(Asiento, TheHandIsRedrawnInItsZoneUnlessAMusSeatIsSignalling) {
     EXPECT_TRUE(Todo(x1, y1, x2, y1 + 19, kVerdeMesa));
     EXPECT_TRUE(Todo(479, y1, x2, y2, kVerdeMesa));
     EXPECT_NE(Color(300, 500), kVerdeMesa);
-    EXPECT_EQ(Sonados(kSonidoCartaAlzada), 0);
+    EXPECT_EQ(Sonados(kSonidoCarta), 0);
 
     // A raised card plays its sound, unless it is the one being dragged, which is not drawn.
     Cartas[4][1][5][AtrMarca] = 1;
     DibujaJugador(4);
-    EXPECT_EQ(Sonados(kSonidoCartaAlzada), 1);
+    EXPECT_EQ(Sonados(kSonidoCarta), 1);
     EXPECT_NE(Color(400, 440), kVerdeMesa);
     ArrastrandoCarta = true;
     PosCartaArrastrada = 5;
     DibujaJugador(4);
-    EXPECT_EQ(Sonados(kSonidoCartaAlzada), 1);
+    EXPECT_EQ(Sonados(kSonidoCarta), 1);
     EXPECT_EQ(Color(400, 440), kVerdeMesa);
 }
 
@@ -438,7 +439,7 @@ TEST_F(Asiento, BubblesAreShownSpokenOrBlinked) {
         const int64_t antes = entorno.reloj.Milisegundos();
         DibujaJugador(4);
         EXPECT_EQ(mostrados, c.mostrados);
-        EXPECT_EQ(Sonados(kSonidoParpadeo), c.parpadeos);
+        EXPECT_EQ(Sonados(kSonidoAviso), c.parpadeos);
         // Each blink waits 150 + 600 ms at the middle speed; a blinked bubble ends empty.
         EXPECT_GE(entorno.reloj.Milisegundos() - antes, c.estilo * 750);
         EXPECT_EQ(bocadillo.empty(), c.estilo > 0);

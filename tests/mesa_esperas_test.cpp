@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/estado_aplicacion.h"
+#include "core/codigos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/eventos.h"
@@ -160,10 +161,10 @@ TEST(EsperaContinuar, AClickOnContinueReleasesTheDriver) {
     cara();
     EXPECT_FALSE(mesa.Boton().Visible());
     EXPECT_EQ(piloto.llamadas, 1);
-    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoContinuar});
+    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoBoton});
     // The click's sound plays to its end, then the pressed face shows for 420 ms at the
     // nominal speed.
-    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, prueba::MsDeSonido(kSonidoContinuar) + 421);
+    EXPECT_EQ(entorno.reloj.Milisegundos() - antes, prueba::MsDeSonido(kSonidoBoton) + 421);
     const std::vector<std::pair<std::string, bool>> esperadas = {{"Ana/automático", false},
                                                                  {"Ana/automático", true}};
     EXPECT_EQ(caras, esperadas);

@@ -12,6 +12,7 @@
 
 #include "table/vista_dibujada.h"
 
+#include "core/codigos.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
@@ -326,7 +327,7 @@ TEST_F(Raton, OnlyALegalCardEndsTheWait) {
     EXPECT_EQ(PosCartaElegida, 4);
     EXPECT_TRUE(JugadaManual);
     EXPECT_FALSE(TurnoManual);
-    EXPECT_EQ(std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoCartaElegida), 1);
+    EXPECT_EQ(std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoCartaSale), 1);
     EXPECT_EQ(redibujos.redibujados, std::vector<int>{4});
 }
 
@@ -406,7 +407,7 @@ TEST_F(Raton, TurningTheHiddenCardUpToSevenAndAHalfEndsTheTurn) {
     Clic(SobreCarta(4, 1));
     EXPECT_EQ(Cartas[4][1][1][AtrTapada], 0);
     EXPECT_FALSE(EsperandoJugador);
-    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoVoltear});
+    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoCartaLlega});
 }
 
 TEST_F(Raton, ChinchonDrawsFromThePileClicked) {
@@ -462,7 +463,7 @@ TEST_F(Raton, TheLeaderIsTheSeatClicked) {
     InstalaJugadores(&persona);
     EligeJugadorMano();
     EXPECT_EQ(JugadorMano, 3);
-    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoEligeMano});
+    EXPECT_EQ(piloto.sonidos, std::vector<int>{kSonidoAviso});
 }
 
 TEST_F(Raton, TheCursorFollowsAWaitUnderAMouseThatDoesNotMove) {

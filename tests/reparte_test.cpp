@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "table/disposicion.h"
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "games/trick/estado_bazas.h"
@@ -253,7 +254,7 @@ TEST_F(Reparto, BriscaForTwoAlternatesCardsAndTurnsUpTheSeventh) {
     EXPECT_EQ(vistas.front(), std::make_pair(1, int(CartasJugador[2])));
     EXPECT_EQ(vistas.back(), std::make_pair(2, 2));
     EXPECT_EQ(vuelos.back(), std::make_pair(int(PaloQuePinta), int(NumeroQuePinta)));
-    EXPECT_EQ(piloto.sonidos.back(), kSonidoCartaAbierta);
+    EXPECT_EQ(piloto.sonidos.back(), kSonidoCartaSale);
 }
 
 TEST_F(Reparto, TuteForFourTurnsUpTheDealersLastCard) {
@@ -434,7 +435,7 @@ TEST_F(EleccionMano, AClickOnASeatThatTakesPartEndsTheChoice) {
     EXPECT_EQ(JugadorMano, 4);
     EXPECT_FALSE(EligiendoMano);
     EXPECT_EQ(persona.borrados, 1);
-    EXPECT_EQ(piloto.sonidos.back(), kSonidoEligeMano);
+    EXPECT_EQ(piloto.sonidos.back(), kSonidoAviso);
     EXPECT_TRUE(ManoEnCurso);
     // Outside the choice a click on a seat is not taken.
     EXPECT_FALSE(SeleccionaJugadorMano(1));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "table/estado_disposicion.h"
+#include "core/codigos.h"
 #include "jugador_comun.h"
 #include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
@@ -60,7 +61,7 @@ TEST_F(Vuelo, FramesStepTowardsTheTargetAndLandExactlyOnIt) {
     EXPECT_EQ(xs, (std::vector<int>{374, 348, 322, 300, 300}));
     EXPECT_EQ(sonidos, (std::vector<std::pair<int, bool>>{{24, false}, {25, true}}));
     // Four frames of 12 ms at the middle speed, then the landing heard to its end.
-    const int64_t aterrizaje = prueba::MsDeSonido(kSonidoAterrizaje);
+    const int64_t aterrizaje = prueba::MsDeSonido(kSonidoCartaLlega);
     EXPECT_GE(entorno.reloj.Milisegundos() - antes, 4 * 12 + aterrizaje);
     EXPECT_LE(entorno.reloj.Milisegundos() - antes, 4 * 13 + aterrizaje);
     EXPECT_EQ(AnchoAux, kAnchoCarta);
@@ -110,7 +111,7 @@ TEST_F(Vuelo, StartOnTheTargetOnlyLaysTheCard) {
                kVistaCara, kMediaTapada);
     EXPECT_EQ(refrescos, 1);
     // No frame: only the landing, heard to its end.
-    EXPECT_EQ(entorno.reloj.Milisegundos(), antes + prueba::MsDeSonido(kSonidoAterrizaje));
+    EXPECT_EQ(entorno.reloj.Milisegundos(), antes + prueba::MsDeSonido(kSonidoCartaLlega));
     EXPECT_EQ(sonidos, (std::vector<std::pair<int, bool>>{{25, true}}));
     EXPECT_NE(Color(250, 270), kVerdeMesa);
 }

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/codigos.h"
 #include "model/configuracion.h"
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
@@ -43,8 +44,6 @@ namespace {
 constexpr int kDuracionCareta = 1500;
 // The splash is repainted this often while it stands.
 constexpr int kPasoRepintado = 50;
-constexpr int kTemaBienvenida = 1020;
-constexpr int kTemaSintetizador = 7000;
 
 std::string ConBarra(std::string carpeta) {
     if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';

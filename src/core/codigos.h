@@ -1,6 +1,6 @@
 #pragma once
-// The codes the whole program shares: the games, the phases of a hand, the sounds and the
-// help topics, each named once.
+// The codes the whole program shares: the games, the sounds and the help topics, each
+// named once.
 
 #include <cstdint>
 
@@ -18,5 +18,33 @@ constexpr int16_t kChinchon = 58;
 constexpr int16_t kPumba = 59;
 constexpr int16_t kPrimerJuego = kPoker;
 constexpr int16_t kUltimoJuego = kPumba;
+
+// The wave sounds of the program, SonidoNN.wav in the program folder.
+constexpr int kSonidoPaso = 4;         // the pointer passes over a drawn button
+constexpr int kSonidoPulsa = 6;        // a drawn button pressed; a card selected in the grid
+constexpr int kSonidoSuelta = 7;       // a drawn button released
+constexpr int kSonidoBoton = 9;        // Continue and the toolbar's buttons
+constexpr int kSonidoMarca = 11;       // a marker blinks at a seat
+constexpr int kSonidoAviso = 12;       // a seat chosen to lead; the tutor's blink
+constexpr int kSonidoFinMano = 14;
+constexpr int kSonidoBarajar = 20;
+constexpr int kSonidoCartaSale = 24;   // a card takes off, is chosen or is laid face up
+constexpr int kSonidoCartaLlega = 25;  // a card lands or is turned over
+constexpr int kSonidoCarta = 26;       // a card raised, shown, or a trick collected
+
+// Topics of the help pages.
+constexpr int kTemaBienvenida = 1020;
+constexpr int kTemaAbandonarPartida = 2105;
+constexpr int kTemaRepartoManual = 2143;
+constexpr int kTemaLeyApertura = 2147;
+constexpr int kTemaHistorico = 2193;
+constexpr int kTemaPosponerPartida = 2197;
+constexpr int kTemaSintetizador = 7000;
+
+// Topics of the table's information window.
+constexpr int kTemaMasAyuda = 15;
+constexpr int kTemaTutor = 17;
+constexpr int kTemaCambioSiete = 27;
+constexpr int kTemaCambioBajo = 28;
 
 }  // namespace vdr

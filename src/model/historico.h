@@ -12,7 +12,6 @@
 namespace vdr {
 
 constexpr int kLargoRegistroHistorico = 182;
-constexpr int kTemaHistorico = 2193;
 
 // Columns of a record, counted from 1.
 constexpr int kColFechaHora = 1;

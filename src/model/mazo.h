@@ -6,9 +6,6 @@
 
 namespace vdr {
 
-// Sound played while the deck is shuffled.
-constexpr int kSonidoBarajar = 20;
-
 // A new stock of TotalCartas cards in random order, the discard pile empty.
 void BarajaCartas();
 

@@ -1,5 +1,6 @@
 #include "model/sesion.h"
 
+#include "core/codigos.h"
 #include "model/baraja.h"
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
@@ -16,8 +17,6 @@
 namespace vdr {
 
 namespace {
-
-constexpr int kTemaContinuar = 2197;
 
 enum class Peticion { Ninguna, PreparaJuego, NuevaPartida };
 Peticion gPendiente = Peticion::Ninguna;
@@ -83,7 +82,7 @@ void IniciaSesionJuego() {
     Vista().Mensaje("Continuar la partida anterior",
                    "Continua el desarrollo  de  la  partida que no finalizó en la sesión "
                    "anterior.",
-                   2, kTemaContinuar);
+                   2, kTemaPosponerPartida);
     if (JuegoActual == kBlackJack) BarajaCartas();
     JuegaPartida();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/fichas.h"
@@ -71,10 +72,10 @@ void DevuelveCarta(int jugador, int slot) {
     for (int a = 1; a <= 4; ++a) carta[a] = 0;
     NumCartas[jugador][1] = static_cast<int16_t>(std::max(0, NumCartas[jugador][1] - 1));
     CompactaMano(jugador);
-    ReproduceSonido(kSonidoCartaElegida, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaSale, kSonidoCompleto);
     DibujaRepartoManual();
     Mesa().Refresca();
-    ReproduceSonido(kSonidoVoltear, kSonidoAsincrono);
+    ReproduceSonido(kSonidoCartaLlega, kSonidoAsincrono);
 }
 
 void PulsaConControl(int codigo) {
@@ -88,7 +89,7 @@ void PulsaConControl(int codigo) {
     CartaElegida[codigo] = !CartaElegida[codigo];
     DibujaRepartoManual();
     Mesa().Refresca();
-    ReproduceSonido(kSonidoSeleccion, kSonidoAsincrono);
+    ReproduceSonido(kSonidoPulsa, kSonidoAsincrono);
 }
 
 // Clamps the dragged hand card within the zone of the seat it belongs to.
@@ -169,7 +170,7 @@ void SueltaCartaMano() {
     if (s == j && s == JugadorActual && juego.DecisionMarcaJugadasLegales && juego.DecideJugada) {
         juego.DecideJugada();
     }
-    ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaLlega, kSonidoCompleto);
 }
 
 }  // namespace
@@ -205,7 +206,7 @@ int CursorRepartoManual(int x, int y) {
 }
 
 void PulsaGrilla(int codigo, int x, int y) {
-    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
+    ReproduceSonido(kSonidoCartaSale, kSonidoAsincrono);
     if (!CartaElegida[codigo]) {
         LimpiaSeleccion();
         CartaElegida[codigo] = true;
@@ -277,7 +278,7 @@ void DaSeleccion(int z) {
     DibujaJugador(z);
     ZonaAnterior = static_cast<int16_t>(z);
     PicMover().FijaVisible(false);
-    ReproduceSonido(kSonidoVoltear, RepartiendoAlAzar ? kSonidoCompleto : kSonidoAsincrono);
+    ReproduceSonido(kSonidoCartaLlega, RepartiendoAlAzar ? kSonidoCompleto : kSonidoAsincrono);
     LimpiaSeleccion();
     ArrastrandoSeleccion = false;
     PonCursor(Mesa(), kCursorPorDefecto);
@@ -302,7 +303,7 @@ void EmpiezaArrastre(int x, int y) {
     DibujaCartaArrastrada(CodigoCarta(carta[AtrPalo], numero));
     mover.Lienzo().Caja(0, 0, 26, AltoFilaRejilla - 1, Rgb(192, 192, 192));
     DibujaJugador(s);
-    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
+    ReproduceSonido(kSonidoCartaSale, kSonidoAsincrono);
     Form_MouseMove(kBotonIzquierdo, 0, x, y);
 }
 
@@ -321,7 +322,7 @@ void SueltaArrastre(int, int, int, int) {
         LimpiaSeleccion();
         DibujaRepartoManual();
         Mesa().Refresca();
-        ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
+        ReproduceSonido(kSonidoCartaLlega, kSonidoCompleto);
     } else if (ArrastrandoCarta) {
         SueltaCartaMano();
     }

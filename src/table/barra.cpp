@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/codigos.h"
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/partida.h"
@@ -207,7 +208,7 @@ void Pic_Boton_MouseDown(int indice, int, int shift, int, int) {
 
     Ventana& mesa = Mesa();
     mesa.AplicaCursor(kCursorReloj);
-    if (indice != kBotonTutor) ReproduceSonido(kSonidoBotonBarra, kSonidoCompleto);
+    if (indice != kBotonTutor) ReproduceSonido(kSonidoBoton, kSonidoCompleto);
     switch (indice) {
         case kBotonComenzar:
             NuevaPartida();

@@ -13,11 +13,6 @@ namespace vdr {
 // The pointer of a refused button, and the one the table shows while a press works.
 constexpr int kCursorProhibido = 12;
 constexpr int kCursorReloj = 11;
-// The click of a toolbar button.
-constexpr int kSonidoBotonBarra = 9;
-// Help topics of the confirmations.
-constexpr int kTemaAbandonarPartida = 2105;
-constexpr int kTemaPosponerPartida = 2197;
 
 struct EstadoBarra {
     // The players window asks for a new match as it closes (its change of the active

@@ -1,5 +1,6 @@
 #include "table/continuar.h"
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
@@ -110,7 +111,7 @@ void OcultaBotonContinuar() {
 void Pic_BotContinuar_MouseDown(int, int, int, int) {
     if (!EligiendoPalo) OcultaSelOpciones();
     if (!EsperandoJugador) return;
-    ReproduceSonido(kSonidoContinuar, kSonidoCompleto);
+    ReproduceSonido(kSonidoBoton, kSonidoCompleto);
     MuestraBotonContinuar(true);
     Pausa(kPausaBotonPulsado);
     EsperandoJugador = false;

@@ -8,8 +8,7 @@
 
 namespace vdr {
 
-// The sound of a click on the button, and how long its pressed face shows.
-constexpr int kSonidoContinuar = 9;
+// How long the Continue button's pressed face shows.
 constexpr int kPausaBotonPulsado = 420;
 
 // The two caption lines, trimmed: what a click will do for the seat in turn.

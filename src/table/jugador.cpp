@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
@@ -117,7 +118,7 @@ void DibujaMano(Superficie& mesa, int jugador, int serie) {
                     mano[k][AtrNumero], mano[k][AtrVista], mano[k][AtrTapada]);
         if (mano[k][AtrMarca] == 1) alzada = true;
     }
-    if (alzada) ReproduceSonido(kSonidoCartaAlzada, kSonidoAsincrono);
+    if (alzada) ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
 }
 
 void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::string* texto) {
@@ -135,7 +136,7 @@ void MuestraBocadilloDelJugador(Superficie& mesa, int jugador, int serie, std::s
         Pausa(kPausaBocadilloApagado);
         MuestraBocadillo(jugador, 2);
         mesa.Refresca();
-        if (ModoTutor) ReproduceSonido(kSonidoParpadeo, kSonidoAsincrono);
+        if (ModoTutor) ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
         Pausa(kPausaBocadilloEncendido);
         texto->clear();
         MuestraBocadillo(jugador, 2);

@@ -6,9 +6,6 @@
 
 namespace vdr {
 
-// Sounds of the seat drawing: a raised card, and the tutor's blink of a bubble.
-constexpr int kSonidoCartaAlzada = 26;
-constexpr int kSonidoParpadeo = 12;
 // The blink of a bubble: shown after this pause, then erased after the next.
 constexpr int kPausaBocadilloApagado = 150;
 constexpr int kPausaBocadilloEncendido = 600;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "core/puntos.h"
@@ -39,7 +40,6 @@ constexpr int kGruesoNombre = 14;
 constexpr int kPasoHorizontal = 11;
 constexpr int kPasoVertical = 15;
 constexpr int kPasoCifraVertical = 11;
-constexpr int kSonidoMarca = 11;
 
 bool EsAsiento(int a) { return a >= 1 && a <= 4; }
 

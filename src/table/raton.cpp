@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
@@ -177,7 +178,7 @@ void EligeCarta() {
             break;
     }
     DibujaJugador(j);
-    ReproduceSonido(kSonidoCartaElegida, kSonidoAsincrono);
+    ReproduceSonido(kSonidoCartaSale, kSonidoAsincrono);
 }
 
 void RobaDeMonton(int x, int y) {
@@ -185,13 +186,13 @@ void RobaDeMonton(int x, int y) {
     if (OrigenRobo == 0) return;
     JugadaManual = true;
     EsperandoJugador = false;
-    ReproduceSonido(kSonidoCartaElegida, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaSale, kSonidoCompleto);
 }
 
 void VolteaCartas() {
     const int j = JugadorActual;
     const int serie = Serie();
-    ReproduceSonido(kSonidoVoltear, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaLlega, kSonidoCompleto);
     for (int k = 1; k <= std::min<int>(NumCartas[j][serie], 54); ++k) {
         if (Cartas[j][serie][k][AtrTapada] == 1) Cartas[j][serie][k][AtrTapada] = 0;
     }

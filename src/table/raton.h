@@ -11,11 +11,6 @@
 
 namespace vdr {
 
-// The message of a chip bet refused by Póker's opening law, and its help.
-constexpr int kTemaLeyApertura = 2147;
-// Sounds of the clicks: a card chosen or a pile drawn from, a hidden card turned up.
-constexpr int kSonidoCartaElegida = 24;
-constexpr int kSonidoVoltear = 25;
 // The trump card lies this far to the left of the stock, under it.
 constexpr int kAsomaTriunfo = 18;
 // The side of the box a chip pile is hit in, before its top chip's offset.

@@ -12,10 +12,6 @@ namespace vdr {
 
 class Control;
 
-// Sounds of the grid: a card added to the selection with Ctrl.
-constexpr int kSonidoSeleccion = 6;
-// Help topic of the manual deal's message.
-constexpr int kTemaRepartoManual = 2143;
 // The grid's columns are this far apart; a cell is two pixels narrower.
 constexpr int kPasoRejilla = 29;
 constexpr int kAnchoCelda = 27;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "model/estado_apuestas.h"
@@ -21,8 +22,6 @@
 namespace vdr {
 
 namespace {
-
-constexpr int kSonidoCarta = 26;
 
 bool EsAsiento(int jugador) { return jugador >= 1 && jugador <= 4; }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/codigos.h"
 #include "core/puntos.h"
 #include "core/bandera.h"
 #include "model/cartas.h"
@@ -45,8 +46,6 @@ namespace vdr {
 namespace {
 
 constexpr int kCursorReloj = 11;
-constexpr int kSonidoBaza = 26;
-constexpr int kSonidoFinMano = 14;
 constexpr int kPausaCartaAbierta = 500;
 // The trump and Pumba's first card lie this far left of the stock.
 constexpr int kDesplazaTriunfo = 18;
@@ -125,7 +124,7 @@ void RecogeBaza(int ganador) {
         Mesa().Refresca();
         vdr::Pausa(180);
         for (int k = 1; k <= 4; ++k) dibuja(k);
-        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
         Mesa().Refresca();
     }
     vdr::Pausa(500);
@@ -137,7 +136,7 @@ void MazoASuHueco() {
     PosXMazo = PosXHuecoMazo;
     PosYMazo = PosYHuecoMazo;
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaSale, kSonidoCompleto);
 }
 
 }  // namespace
@@ -243,7 +242,7 @@ void VistaDibujada::TriunfoBajoMazo() {
 void VistaDibujada::PrimerDescarte(int palo, int numero) {
     vdr::Pausa(kPausaCartaAbierta);
     DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    ReproduceSonido(kSonidoCartaAbierta, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaSale, kSonidoCompleto);
     MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXDescartes,
                PosYDescartes, kOrientacionDerecha, kVistaCara, 0);
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
@@ -342,7 +341,7 @@ void VistaDibujada::CartasMostradas(int jugador, const std::vector<int>& posicio
             c[AtrMarca] = 1;
         }
         vdr::Pausa(180);
-        ReproduceSonido(kSonidoBaza, kSonidoAsincrono);
+        ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
         DibujaJugador(jugador);
         vdr::Pausa(420);
         for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
@@ -412,7 +411,7 @@ bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto
 
 bool SeleccionaJugadorMano(int asiento) {
     if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    ReproduceSonido(kSonidoEligeMano, kSonidoCompleto);
+    ReproduceSonido(kSonidoAviso, kSonidoCompleto);
     JugadorElegido = static_cast<int16_t>(asiento);
     EligiendoMano = false;
     return true;

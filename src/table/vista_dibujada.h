@@ -7,10 +7,6 @@
 
 namespace vdr {
 
-// The sound of a seat chosen as the first player.
-constexpr int kSonidoEligeMano = 12;
-// The sound of the opening card laid on the table.
-constexpr int kSonidoCartaAbierta = 24;
 // The notice while the person chooses the first player.
 inline constexpr char kAvisoEligeMano[] = "Elija el jugador que va a ser mano";
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/codigos.h"
 #include "table/estado_disposicion.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
@@ -109,7 +110,7 @@ void MueveCarta(int palo, int numero, float xInicio, float yInicio, int orientac
     if (x != static_cast<float>(xDestino) || y != static_cast<float>(yDestino)) {
         CalculaPasoMovimiento(Pixel(x), Pixel(y), xDestino, yDestino, kPasoVuelo);
         espejo.Copia(0, 0, mesa.Ancho(), mesa.Alto(), mesa, 0, 0);
-        ReproduceSonido(kSonidoDespegue, kSonidoAsincrono);
+        ReproduceSonido(kSonidoCartaSale, kSonidoAsincrono);
         Reloj& reloj = *Plataforma().reloj;
         while (x != static_cast<float>(xDestino) || y != static_cast<float>(yDestino)) {
             InicioPausa = reloj.Milisegundos();
@@ -124,7 +125,7 @@ void MueveCarta(int palo, int numero, float xInicio, float yInicio, int orientac
     }
     DibujaCarta(mesa, xDestino, yDestino, orientacionFinal, palo, numero, vistaFinal, tapada);
     mesa.Refresca();
-    ReproduceSonido(kSonidoAterrizaje, kSonidoCompleto);
+    ReproduceSonido(kSonidoCartaLlega, kSonidoCompleto);
 }
 
 void VuelaCartaDelMazo(int jugador, int serie, int slot) {

@@ -6,9 +6,6 @@ namespace vdr {
 
 // The step of a card flight along its longer axis, in pixels per frame.
 constexpr int kPasoVuelo = 26;
-// Sounds of a flight: the take-off, and the landing (waited for).
-constexpr int kSonidoDespegue = 24;
-constexpr int kSonidoAterrizaje = 25;
 // The nominal length of a frame.
 constexpr int kPausaFotograma = 12;
 

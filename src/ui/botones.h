@@ -17,11 +17,6 @@ namespace vdr {
 // Limits and display pattern of a spin: its row of the caption tables.
 using DatosSpin = TipoSelectorNumerico;
 
-// Sounds used here.
-constexpr int kSonidoPaso = 4;
-constexpr int kSonidoPulsa = 6;
-constexpr int kSonidoSuelta = 7;
-
 // Action buttons whose caption is an arrow icon.
 constexpr int kBotonAnterior = 83;
 constexpr int kBotonSiguiente = 84;

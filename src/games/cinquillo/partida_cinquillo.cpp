@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/cinquillo/cinquillo.h"
+#include "core/codigos.h"
 #include "model/carta_jugada.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
@@ -19,9 +20,6 @@
 namespace vdr {
 
 namespace {
-
-constexpr int kTemaTutor = 17;
-constexpr int kTemaMasAyuda = 15;
 
 // One turn; false when the match stopped. `termina` is set when the seat emptied its hand.
 bool Turno(bool& termina) {

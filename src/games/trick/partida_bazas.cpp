@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codigos.h"
 #include "core/puntos.h"
 #include "games/trick/brisca.h"
 #include "games/trick/busqueda.h"
@@ -27,10 +28,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kTemaCambioSiete = 27;
-constexpr int kTemaCambioBajo = 28;
-constexpr int kTemaTutor = 17;
-constexpr int kTemaMasAyuda = 15;
 constexpr int kFaseJugando = 4;
 constexpr int kFaseFinMano = 9;
 
