@@ -1,6 +1,6 @@
 #pragma once
-// The codes the whole program shares: the games, the sounds and the help topics, each
-// named once.
+// The codes the whole program shares: the games, the phases of a hand, the sounds and the
+// help topics, each named once.
 
 #include <cstdint>
 
@@ -18,6 +18,18 @@ constexpr int16_t kChinchon = 58;
 constexpr int16_t kPumba = 59;
 constexpr int16_t kPrimerJuego = kPoker;
 constexpr int16_t kUltimoJuego = kPumba;
+
+// The phases of a hand (FaseJuego): a phase number means one thing in each game.
+constexpr int kFaseFinal = 9;       // every game: the hand is over
+constexpr int kFaseJugando = 4;     // Tute, Brisca, Cinquillo: the cards are played
+constexpr int kFaseMus = 1;         // Mus: mus or no mus
+constexpr int kFaseDescartes = 4;   // Mus and Póker: the discards
+constexpr int kFaseLances = 5;      // Mus: the lances and their envites
+constexpr int kFaseRecuento = 6;    // Mus: the count
+constexpr int kFaseJugadas = 4;     // Black Jack and Siete y media: the plays
+constexpr int kFaseDescarte = 2;    // Chinchón: the discard after the draw
+constexpr int kFaseCierre = 3;      // Chinchón: the close
+constexpr int kFaseCombinar = 4;    // Chinchón: laying off after a close
 
 // The wave sounds of the program, SonidoNN.wav in the program folder.
 constexpr int kSonidoPaso = 4;         // the pointer passes over a drawn button

@@ -28,11 +28,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kFaseDescartes = 4;
-constexpr int kFaseJugadas = 4;
-constexpr int kFaseMus = 1;
-constexpr int kFaseLances = 5;
-constexpr int kFaseCierre = 3;
 constexpr int kUltimoLance = 5;
 
 // The order in which the buttons not wanted are hidden, and the wanted ones shown.

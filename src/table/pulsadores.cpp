@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "core/puntos.h"
@@ -141,7 +142,7 @@ std::pair<int, int> PosicionApuesta(int j) {
 
 // Mus: "Mando envidar" sits 24 pixels nearer the table's centre than "Mando cortar".
 std::pair<int, int> PosicionMando(int j) {
-    const bool envite = FaseJuego == 5;
+    const bool envite = FaseJuego == kFaseLances;
     const int paso = envite ? 24 : 0;
     switch (j) {
         case 1:
@@ -287,7 +288,7 @@ void SituaPulsador(int jugador, bool pulsado, int boton) {
             sitio = PosicionApuesta(jugador);
             break;
         case kPulsadorMando:
-            TituloControl[kPulsadorMando] = FaseJuego == 5 ? "Mando envidar" : "Mando cortar";
+            TituloControl[kPulsadorMando] = FaseJuego == kFaseLances ? "Mando envidar" : "Mando cortar";
             sitio = PosicionMando(jugador);
             break;
         default:
@@ -360,8 +361,8 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             break;
         case kPulsadorMando:
             if (JugadorActual >= 1 && JugadorActual <= 4) {
-                if (FaseJuego == 1) MandaCortar[JugadorActual] = true;
-                if (FaseJuego == 5) MandaEnvidar[JugadorActual] = true;
+                if (FaseJuego == kFaseMus) MandaCortar[JugadorActual] = true;
+                if (FaseJuego == kFaseLances) MandaEnvidar[JugadorActual] = true;
             }
             break;
         case kPulsadorSerieAnterior:

@@ -16,8 +16,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kFaseCombinar = 4;
-
 bool EnCartasACombinar(int palo, int numero) {
     const int n = std::clamp<int>(NumCartasACombinar, 0, kMaxCartasACombinar);
     for (int k = 1; k <= n; ++k) {

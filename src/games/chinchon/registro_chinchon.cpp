@@ -29,8 +29,6 @@ void PreparaChinchon() {
     Valores({{10, 10}, {11, 10}, {12, 10}});
 }
 
-constexpr int kFaseDescarte = 2;
-constexpr int kFaseCombinar = 4;
 // A chinchón is marked so in the hand's record, and is worth nothing in a total.
 constexpr int16_t kAnotacionChinchon = -99;
 

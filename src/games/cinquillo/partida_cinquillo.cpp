@@ -57,7 +57,7 @@ bool Turno(bool& termina) {
 
 // The end of a hand; false when the match stopped during its wait.
 bool FinDeMano() {
-    FaseJuego = 9;
+    FaseJuego = kFaseFinal;
     ManoEnCurso = false;
     GanadorMano = JugadorActual;
     Vista().CartasDescubiertas();
@@ -109,7 +109,7 @@ void PartidaCinquillo() {
     while (true) {
         IniciaMano();
         if (!PartidaEnCurso || !ManoEnCurso) return;
-        FaseJuego = 4;
+        FaseJuego = kFaseJugando;
         if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
             ManosJugadas[NumMano].Sale = NombreJugador[JugadorMano];
         }

@@ -32,10 +32,6 @@ void PreparaTablasMus() {
     ModoJuego = 2;
 }
 
-constexpr int kFaseDescartes = 4;
-constexpr int kFaseRecuento = 6;
-constexpr int kFaseFinal = 9;
-
 // The highest card first, suits in order within a rank.
 std::string ClaveOrdenMus(int palo, int numero) {
     char texto[16];

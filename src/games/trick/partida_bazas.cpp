@@ -28,9 +28,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kFaseJugando = 4;
-constexpr int kFaseFinMano = 9;
-
 bool EsTute() { return JuegoActual == kTute; }
 bool EnParejas() { return ModoJuego == 2; }
 int Valor(int numero) { return ValorCarta[numero].Entero(); }
@@ -290,7 +287,7 @@ void RobanCartas() {
 }
 
 bool FinDeManoBazas() {
-    FaseJuego = kFaseFinMano;
+    FaseJuego = kFaseFinal;
     ManoEnCurso = false;
     GanadorMano = 0;
     auto puntos = [](int s) { return Tantos[s][1].Entero(); };
