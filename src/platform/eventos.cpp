@@ -7,6 +7,7 @@ namespace vdr {
 namespace {
 std::function<void()> gDejaPasar;
 std::function<void()> gRepinta;
+std::function<void()> gEspera;
 bool gAbandono = false;
 int gProfundidad = 0;
 }  // namespace
@@ -16,13 +17,21 @@ void DejaPasarEventos() {
     if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
 }
 
+void EsperaEventos() {
+    if (!gEspera) return DejaPasarEventos();
+    gEspera();
+    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+}
+
 void RepintaSinEventos() {
     if (gRepinta) gRepinta();
 }
 
-void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta) {
+void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
+                          std::function<void()> espera) {
     gDejaPasar = std::move(dejaPasar);
     gRepinta = std::move(repinta);
+    gEspera = std::move(espera);
 }
 
 void PideAbandono() { gAbandono = true; }

@@ -11,15 +11,22 @@ namespace vdr {
 // depth stays the same however often the person restarts.
 struct PartidaAbandonada {};
 
-// Lets pending events through: the real window system, or the test harness's queue.
-// Throws PartidaAbandonada when an abandonment was asked for and a match is on the stack.
+// Lets pending events through, at once: the real window system, or the test harness's
+// queue. Throws PartidaAbandonada when an abandonment was asked for and a match is on the
+// stack.
 void DejaPasarEventos();
+
+// The wait of a loop that only an event can end (the person's click, a key, a box closed):
+// sleeps until an event arrives and lets it through, then as DejaPasarEventos. Where the
+// platform installs no such wait (the harness), it is DejaPasarEventos.
+void EsperaEventos();
 
 // Shows what has been drawn, at once, without handling any input.
 void RepintaSinEventos();
 
-// What the platform (or the harness) does for the two calls above.
-void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta);
+// What the platform (or the harness) does for the calls above.
+void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
+                          std::function<void()> espera = nullptr);
 
 // Asks that the match now running be abandoned at its next DejaPasarEventos().
 void PideAbandono();

@@ -105,7 +105,7 @@ void Ventana::MuestraModal() {
         vista_->Muestra(false);
         vista_->EjecutaModal();
     } else {
-        while (modal_) DejaPasarEventos();
+        while (modal_) EsperaEventos();
     }
     visible_ = false;
 }

@@ -50,7 +50,7 @@ void EsperaContinuar() {
     MuestraBotonContinuar(false);
     RecalculaCursor();
     while (EsperandoJugador) {
-        DejaPasarEventos();
+        EsperaEventos();
         // The button stays as it is: the next match's preparation hides it.
         if (!PartidaEnCurso) return;
     }

@@ -225,7 +225,7 @@ void ReparteManualmente() {
 
     for (;;) {
         if (ManosCompletas()) break;
-        DejaPasarEventos();
+        EsperaEventos();
         // A match that ended meanwhile (the players window started another, the program is
         // closing) leaves nobody to deal for.
         if (!PartidaEnCurso || !RepartoManualEnCurso) return;

@@ -376,7 +376,7 @@ void JugadoresMesa::EligeJugada(void (*decide)()) {
 bool JugadoresMesa::EsperaFinDeMano() {
     MuestraBotonContinuar(false);
     while (EsperandoJugador) {
-        DejaPasarEventos();
+        EsperaEventos();
         if (!PartidaEnCurso) return false;
     }
     return true;
@@ -391,7 +391,7 @@ int JugadoresMesa::EligeJugadorMano() {
         // The seat under a resting pointer shows at once that it can be picked.
         RecalculaCursor();
         // A stopped match ends the wait too: nobody would be left to click.
-        while (EligiendoMano && PartidaEnCurso) DejaPasarEventos();
+        while (EligiendoMano && PartidaEnCurso) EsperaEventos();
     }
     RecalculaCursor();
     Mesa().Fondo().CajaLlena(PosXAviso, PosYAviso, PosXAviso + 300, PosYAviso + 60, kVerdeMesa);

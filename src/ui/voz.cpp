@@ -21,6 +21,7 @@ namespace {
 // What is allowed beyond the utterance's own length before the wait gives up: a device
 // that never reports the end must not hold the game for ever.
 constexpr int64_t kMargenHablaMs = 2000;
+constexpr int64_t kPasoEsperaHabla = 10;
 
 bool IgualSinMayusculas(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -75,7 +76,12 @@ void Habla(int jugador, const std::string& texto) {
     Reloj& reloj = *Plataforma().reloj;
     const int64_t limite =
         reloj.Milisegundos() + static_cast<int64_t>(segundos * 1000) + kMargenHablaMs;
-    while (salida.Sonando() && reloj.Milisegundos() < limite) DejaPasarEventos();
+    // The end of a sound is no event: the wait looks again every few milliseconds.
+    while (salida.Sonando() && reloj.Milisegundos() < limite) {
+        const int64_t siguiente = reloj.Milisegundos() + kPasoEsperaHabla;
+        DejaPasarEventos();
+        reloj.DuermeHasta(std::min(limite, siguiente));
+    }
     if (salida.Sonando()) salida.Para();
 }
 

@@ -242,18 +242,16 @@ void InstalaPlataformaQt() {
     Plataforma().pantalla = &pantalla;
     InstalaFabricaVistas([](Ventana& v) { return std::make_unique<VistaQt>(v); });
     InstalaBuclesEventos(
-        [] {
-            // Handles what is pending and waits a little for more, so a wait loop neither
-            // spins the processor nor delays a click.
-            QEventLoop bucle;
-            QTimer::singleShot(10, &bucle, &QEventLoop::quit);
-            bucle.exec();
-        },
+        // What is pending, at once: a deal or a flight goes on at its own pace.
+        [] { QCoreApplication::processEvents(QEventLoop::AllEvents); },
         [] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->isVisible()) w->repaint();
             }
-        });
+        },
+        // A wait for the person sleeps until something happens: waiting costs what the idle
+        // table costs.
+        [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
 }
 
 }  // namespace vdr

@@ -1,0 +1,101 @@
+// The person's waits on the real event loop of the program: a wait for Continue sleeps
+// until something happens, a real click on the shown button ends it, and a match abandoned
+// during the wait still unwinds. Wake-ups are counted, not timed.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "harness/falsos.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_mesa.h"
+#include "platform/eventos.h"
+#include "platform/qt/plataforma_qt.h"
+#include "platform/ventana.h"
+#include "table/conexiones.h"
+#include "table/disposicion.h"
+#include "table/esperas.h"
+#include "table/ventana_mesa.h"
+
+namespace {
+
+using namespace vdr;
+
+class EsperaReal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstalaPlataformaQt();
+        InicializaEntorno();
+        ConectaMesaCompleta();
+        Mesa().Muestra(false);
+        QCoreApplication::processEvents();
+        PartidaEnCurso = true;
+        ManoEnCurso = true;
+        JugadorActual = 4;
+        ControlJuego[4] = 2;
+        despertador_ = QObject::connect(QAbstractEventDispatcher::instance(),
+                                        &QAbstractEventDispatcher::awake, [this] { ++despertares; });
+    }
+    void TearDown() override {
+        QObject::disconnect(despertador_);
+        DesconectaMesa();
+        DescargaMesa();
+        InstalaFabricaVistas(nullptr);
+    }
+
+    // The table window's widget and a point of the Continue button in it.
+    static QWidget* WidgetMesa() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) return w;
+        }
+        return nullptr;
+    }
+    static QPoint CentroContinuar() {
+        const Control* boton = Mesa().Busca("Pic_BotContinuar");
+        return QPoint(boton->X() + boton->Ancho() / 2, boton->Y() + boton->Alto() / 2);
+    }
+
+    prueba::EntornoPruebas entorno;
+    int despertares = 0;
+    int despertaresAntes = -1;
+
+private:
+    QMetaObject::Connection despertador_;
+};
+
+TEST_F(EsperaReal, AWaitForContinueSleepsUntilTheClick) {
+    QTimer::singleShot(400, [this] {
+        despertaresAntes = despertares;
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroContinuar());
+    });
+    EsperaContinuar();
+    EXPECT_FALSE(EsperandoJugador);
+    // A loop that looked every 10 ms would have woken some forty times before the click.
+    EXPECT_LE(despertaresAntes, 4);
+}
+
+TEST_F(EsperaReal, AMatchAbandonedDuringTheWaitUnwinds) {
+    QTimer::singleShot(200, [] {
+        PartidaEnCurso = false;
+        PideAbandono();
+    });
+    bool abandonada = false;
+    {
+        DriverEnCurso enCurso;
+        try {
+            EsperaContinuar();
+        } catch (const PartidaAbandonada&) {
+            abandonada = true;
+        }
+    }
+    OlvidaAbandono();
+    EXPECT_TRUE(abandonada);
+    EXPECT_LE(despertares, 6);
+}
+
+}  // namespace
