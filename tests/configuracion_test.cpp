@@ -353,6 +353,24 @@ TEST_F(ConfiguracionJuego, BlackJackAlwaysHasItsBank) {
     EXPECT_EQ(ControlJuego[2], 1);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(CartasJugador[s], 2);
     EXPECT_EQ(SistemaReparto, 1);
+    // The count of players includes the bank, so a match saved now comes back.
+    EXPECT_EQ(NumJugadores, std::count(EstadoJugador.begin() + 1, EstadoJugador.end(), 1));
+    PartidaEnCurso = true;
+    NumMano = 1;
+    GuardaConfiguracionJuego();
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(PartidaEnCurso);
+}
+
+TEST_F(ConfiguracionJuego, ANameReadsTheSameAtTheFirstLoadAndAtTheNext) {
+    JuegoActual = kTute;
+    Escribe(Fichero(), Tute(1, {{1, "\x01" "ana     "}}));
+    LeeConfiguracionJuego();
+    const std::string primera = NombreJugador[1];
+    EXPECT_EQ(primera, "Ana");
+    GuardaConfiguracionJuego();
+    LeeConfiguracionJuego();
+    EXPECT_EQ(NombreJugador[1], primera);
 }
 
 TEST_F(ConfiguracionJuego, HandCountFollowsTheHandInProgress) {

@@ -205,6 +205,17 @@ void ValidaJuego() {
     }
 }
 
+// A name as the file holds it, read as it would be written back: without the characters
+// a name cannot store, then trimmed and capitalised, so that a first load and a second
+// one give the same name.
+std::string LeeNombre(const std::string& latin1) {
+    std::string limpio;
+    for (char c : latin1) {
+        if (c != '"' && static_cast<unsigned char>(c) >= 0x20) limpio += c;
+    }
+    return DeLatin1(RecapitalizaLatin1(RecortaBlancos(limpio)));
+}
+
 void BancaDeBlackJack() {
     if (JuegoActual != kBlackJack) return;
     NombreJugador[2] = "Banca";
@@ -462,7 +473,7 @@ void LeeConfiguracionJuego() {
         const Registro r(lineas[0]);
         for (int s = 1; s <= 4; ++s) {
             const int b = 16 * (s - 1);
-            NombreJugador[s] = DeLatin1(RecapitalizaLatin1(RecortaBlancos(r.Toma(b + 1, 9))));
+            NombreJugador[s] = LeeNombre(r.Toma(b + 1, 9));
             lector.Indulgente(r, b + 10, 3, NivelJuego[s]);
             lector.Indulgente(r, b + 13, 1, EstadoJugador[s]);
             lector.Indulgente(r, b + 14, 1, CartasJugador[s]);
@@ -534,8 +545,10 @@ void LeeConfiguracionJuego() {
         NumMano = 0;
     }
 
-    ValidaJuego();
+    // The bank's seat is switched on first: the count of players must include it, or the
+    // next load would find the count short and drop the saved match.
     BancaDeBlackJack();
+    ValidaJuego();
 }
 
 void ConsolidaFichas() {
