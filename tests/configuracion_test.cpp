@@ -464,3 +464,37 @@ TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of a game's file never come back other than written: a negative value keeps
+// its digits, and a value wider than its columns is held at what they can show.
+TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsReadBackAsWritten) {
+    const struct {
+        int16_t limite, resto, fichas;
+        int16_t limiteLeido, restoLeido, fichasLeidas;
+    } casos[] = {
+        {-3, 200, 5, -3, 200, 5},
+        {-150, -1200, -17, -99, -999, -9},
+        {1500, 12345, 120, 999, 9999, 99},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.limite);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        JuegoActual = kMus;
+        LimitePartida = c.limite;
+        RestoInicial = c.resto;
+        Fichas[1][3] = c.fichas;
+        GuardaConfiguracionJuego();
+        const std::string primero = Lee(Fichero("VDR5732.INI"));
+        LeeConfiguracionJuego();
+        EXPECT_EQ(LimitePartida, c.limiteLeido);
+        EXPECT_EQ(RestoInicial, c.restoLeido);
+        EXPECT_EQ(Fichas[1][3], c.fichasLeidas);
+        GuardaConfiguracionJuego();
+        EXPECT_EQ(Lee(Fichero("VDR5732.INI")), primero);
+    }
+}
+
+}  // namespace

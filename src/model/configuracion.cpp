@@ -65,8 +65,16 @@ private:
     std::string prefijo_;
 };
 
+// A number in its fixed columns, held within what they can show (a minus sign takes one
+// of them): a value is never cut, so what is written reads back as it was written.
 void PonNumero(Registro& r, int col, int ancho, long valor, const char* patron) {
-    r.Pon(col, ancho, Formatea(valor, patron));
+    long mayor = 9;
+    for (int i = 1; i < ancho; ++i) mayor = mayor * 10 + 9;
+    const long menor = -(mayor / 10);
+    valor = std::clamp(valor, menor, mayor);
+    const std::string texto = valor < 0 ? "-" + Formatea(-valor, std::string(patron).substr(1))
+                                        : Formatea(valor, patron);
+    r.Pon(col, ancho, texto);
 }
 void PonBooleano(Registro& r, int col, bool valor) { r.Pon(col, 2, FormateaBooleano(valor)); }
 
