@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/configuracion.h"
+#include "model/estado_piedras.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "harness/falsos.h"
@@ -494,6 +495,139 @@ TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsReadBackAsWritten) {
         EXPECT_EQ(Fichas[1][3], c.fichasLeidas);
         GuardaConfiguracionJuego();
         EXPECT_EQ(Lee(Fichero("VDR5732.INI")), primero);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every number of both files, set at once to values at and beyond what its columns hold:
+// what the first read gives is what the program uses, and from then on writing and reading
+// again gives the same bytes and the same values.
+std::vector<int16_t*> CamposDelJuego() {
+    std::vector<int16_t*> c;
+    for (int s = 1; s <= 4; ++s) {
+        for (auto* v : {&NivelJuego[s], &EstadoJugador[s], &CartasJugador[s], &ControlJuego[s],
+                        &CaracterJugador[s], &ManosGanadas[s], &Apuestas[s][1][2]})
+            c.push_back(v);
+    }
+    for (auto* v : {&ModoJuego, &LeyApertura, &SentidoJuego, &SistemaReparto, &ComodinesEnJuego,
+                    &NumJugadores, &CartasEnBaraja, &VentanaInformacion, &TurnoSalida,
+                    &DisenoReverso, &ObligacionMontar, &TipoBaraja, &TipoMus, &La31Real,
+                    &JuegosPartida, &ImagenContrarios, &JugadorMano, &JugadorBanca,
+                    &LimiteDescartes, &Sentido, &RestoInicial, &ApuestaSalida, &ApuestaMaxima,
+                    &LimitePartida, &PiedrasPorJuego})
+        c.push_back(v);
+    for (int p = 0; p <= 4; ++p) {
+        for (int d = 1; d <= 6; ++d) c.push_back(&Fichas[p][d]);
+        c.push_back(&Piedras[p]);
+    }
+    return c;
+}
+
+// The numbers of a saved hand's record.
+std::vector<int16_t*> CamposDeLaMano(TipoManoJugada& mano) {
+    std::vector<int16_t*> c{&mano.Resultado};
+    for (int p = 1; p <= 4; ++p) {
+        c.push_back(&mano.Contador[p]);
+        for (int k = 1; k <= 4; ++k) c.push_back(&mano.Marcas[p][k]);
+    }
+    return c;
+}
+
+std::vector<int16_t*> CamposGenerales() {
+    std::vector<int16_t*> c{&VelocidadJuego};
+    for (int s = 1; s <= 4; ++s) {
+        for (auto* v : {&SexoVoz[s], &TonoVoz[s], &VelocidadVoz[s]}) c.push_back(v);
+    }
+    return c;
+}
+
+std::vector<int16_t> Valores(const std::vector<int16_t*>& campos) {
+    std::vector<int16_t> v;
+    for (const int16_t* c : campos) v.push_back(*c);
+    return v;
+}
+
+// The fields whose values differ, by their place in the list.
+std::string Diferentes(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+    std::string r;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) r += " [" + std::to_string(i) + "] " + std::to_string(a[i]) + "/" + std::to_string(b[i]);
+    }
+    return r;
+}
+
+const int16_t kExtremos[] = {-32768, -12345, -1000, -100, -10, -3, -1, 0,
+                             1,      9,      10,    99,   100, 999, 12345, 32767};
+
+TEST_F(ConfiguracionJuego, EveryFieldReadsBackAsItWasWritten) {
+    for (const int16_t valor : kExtremos) {
+        SCOPED_TRACE(valor);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        JuegoActual = kTute;
+        const auto campos = CamposDelJuego();
+        for (int16_t* c : campos) *c = valor;
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        LeeConfiguracionJuego();
+        const auto usados = Valores(campos);
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        const std::string escrito = Lee(Fichero());
+        LeeConfiguracionJuego();
+        EXPECT_EQ(Diferentes(Valores(campos), usados), "");
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        EXPECT_EQ(Lee(Fichero()), escrito);
+    }
+}
+
+// The records of a saved match's hands: the match is continued after each load, as the
+// program does, with its next hand begun.
+TEST_F(ConfiguracionJuego, EveryFieldOfASavedHandReadsBackAsItWasWritten) {
+    for (const int16_t valor : kExtremos) {
+        SCOPED_TRACE(valor);
+        ReiniciaEstado();
+        DirDatos = entorno.Carpeta().string() + "/";
+        JuegoActual = kTute;
+        const auto campos = CamposDeLaMano(ManosJugadas[1]);
+        for (int16_t* c : campos) *c = valor;
+        ManosJugadas[1].Sale = "Ana";
+        PartidaEnCurso = true;
+        NumMano = 2;
+        const auto continua = [] {
+            LeeConfiguracionJuego();
+            ASSERT_TRUE(PartidaEnCurso);
+            ++NumMano;
+            AvanzaJugador(JugadorMano);
+        };
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        continua();
+        const auto usados = Valores(campos);
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        const std::string escrito = Lee(Fichero());
+        continua();
+        EXPECT_EQ(Diferentes(Valores(campos), usados), "");
+        ASSERT_TRUE(GuardaConfiguracionJuego());
+        EXPECT_EQ(Lee(Fichero()), escrito);
+    }
+}
+
+TEST_F(ConfiguracionGeneral, EveryFieldReadsBackAsItWasWritten) {
+    for (const int16_t valor : kExtremos) {
+        SCOPED_TRACE(valor);
+        const auto campos = CamposGenerales();
+        for (int16_t* c : campos) *c = valor;
+        JuegoActual = kTute;
+        ASSERT_TRUE(GuardaConfiguracionGeneral());
+        LeeConfiguracionGeneral();
+        const auto usados = Valores(campos);
+        ASSERT_TRUE(GuardaConfiguracionGeneral());
+        const std::string escrito = Lee(entorno.Carpeta() / "VDR32.INI");
+        LeeConfiguracionGeneral();
+        EXPECT_EQ(Diferentes(Valores(campos), usados), "");
+        ASSERT_TRUE(GuardaConfiguracionGeneral());
+        EXPECT_EQ(Lee(entorno.Carpeta() / "VDR32.INI"), escrito);
     }
 }
 

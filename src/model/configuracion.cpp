@@ -326,7 +326,8 @@ std::vector<std::string> RegistrosJuego() {
         const TipoManoJugada& m = ManosJugadas[h];
         Registro lh(200);
         lh.Pon(1, 9, ALatin1(NombreAlmacenable(m.Sale)));
-        lh.Pon(10, 5, FormateaTexto(std::to_string(m.Resultado), "@@@@@"));
+        // Five columns, right-aligned: the widest values they hold, so nothing is cut.
+        lh.Pon(10, 5, FormateaTexto(std::to_string(std::clamp<int>(m.Resultado, -9999, 32767)), "@@@@@"));
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) PonNumero(lh, b + k, 1, m.Marcas[p][k], "0");
