@@ -196,6 +196,9 @@ struct RegistroJuego {
     bool RepartoSinPausaEntreManos = false;
 };
 
+// The Continue button's action of the games whose every phase is playing a card.
+inline std::string AccionJuega(int) { return "Juega"; }
+
 // The record of a game code; a record with only its code for an unknown one.
 const RegistroJuego& Juego(int codigo);
 // The record of JuegoActual.

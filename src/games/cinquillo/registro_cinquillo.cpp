@@ -26,8 +26,6 @@ bool EsCartaPermitidaCinquillo(int slot) {
     return EstaEntreJugadasPosibles(slot);
 }
 
-std::string AccionCinquillo(int) { return "Juega"; }
-
 }  // namespace
 
 RegistroJuego RegistroCinquillo() {
@@ -39,7 +37,7 @@ RegistroJuego RegistroCinquillo() {
     r.DecisionMarcaJugadasLegales = true;
     r.TutorSenalaCarta = true;
     r.AlPulsarCarta = ClicEnCarta::Juega;
-    r.AccionContinuar = AccionCinquillo;
+    r.AccionContinuar = AccionJuega;
     r.MazoInicial = SitioDelMazo::Centro;
     r.ManoAcabaSinCartas = true;
     r.GanadorDeLaMano = GanadorManoCinquillo;

@@ -27,8 +27,6 @@ bool EsCartaPermitidaPumba(int slot) {
     return EstaEntreJugadasPosibles(slot);
 }
 
-std::string AccionPumba(int) { return "Juega"; }
-
 // The button with which the person shouts "Pumba", beside the seat for the whole hand.
 constexpr int kBotonPumba = 95;
 
@@ -41,7 +39,7 @@ RegistroJuego RegistroPumba() {
     r.EsCartaPermitida = EsCartaPermitidaPumba;
     r.DecisionMarcaJugadasLegales = true;
     r.AlPulsarCarta = ClicEnCarta::Juega;
-    r.AccionContinuar = AccionPumba;
+    r.AccionContinuar = AccionJuega;
     r.BotonDeMano = kBotonPumba;
     r.MazoInicial = SitioDelMazo::Centro;
     r.AvisoBajoLosMontones = true;

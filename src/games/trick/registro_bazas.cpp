@@ -79,8 +79,6 @@ bool HaGanadoBazasBazas(int jugador) {
     return false;
 }
 
-std::string AccionBazas(int) { return "Juega"; }
-
 RegistroJuego RegistroBazas(int16_t codigo) {
     RegistroJuego r;
     r.codigo = codigo;
@@ -89,7 +87,7 @@ RegistroJuego RegistroBazas(int16_t codigo) {
     r.TutorSenalaCarta = true;
     r.ClaveOrden = ClaveOrdenBazas;
     r.AlPulsarCarta = ClicEnCarta::Juega;
-    r.AccionContinuar = AccionBazas;
+    r.AccionContinuar = AccionJuega;
     r.MazoInicial = SitioDelMazo::Centro;
     r.MuestraTriunfoBajoMazo = MuestraTriunfoBajoMazoBazas;
     r.Placa = PlacaDeTantos::TantosDeBazas;
