@@ -116,9 +116,13 @@ void PartidaCinquillo() {
         NumVuelta = 0;
         JugadorActual = JugadorMano;
         RetrocedeJugador(JugadorActual);
+        // A full round of seats that cannot play ends the hand: the turn never spins.
         bool termina = false;
+        int pases = 0;
         while (!termina) {
             if (!Turno(termina)) return;
+            pases = NumJugadasPosibles == 0 ? pases + 1 : 0;
+            if (pases >= JugadoresEnMano) termina = true;
         }
         if (!FinDeMano()) return;
         if (ManosGanadas[GanadorMano] >= LimitePartida) {

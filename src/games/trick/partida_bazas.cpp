@@ -101,6 +101,13 @@ bool PasoCante() {
     }
 }
 
+bool AlguienTieneCartas() {
+    for (int s = 1; s <= 4; ++s) {
+        if (EstadoJugador[s] == 1 && NumCartas[s][1] > 0) return true;
+    }
+    return false;
+}
+
 // One turn of the trick. False when the match stopped.
 bool Turno() {
     AvanzaJugador(JugadorActual);
@@ -165,8 +172,13 @@ bool Baza() {
         CalculaFinalBazas();
         Vista().PensandoJugada(false);
     }
+    // A round of seats without a card to play ends the trick: the turn never spins.
+    int sinJugar = 0;
     while (JugadasVuelta < NumJugadores) {
+        const int16_t antes = JugadasVuelta;
         if (!Turno()) return false;
+        sinJugar = JugadasVuelta == antes ? sinJugar + 1 : 0;
+        if (sinJugar >= 4) break;
     }
     CambioTriunfo = 0;
     HallaGanadorBaza();
@@ -200,6 +212,8 @@ bool Mano() {
     JugadorSalida = JugadorMano;
     JugadorActual = JugadorMano;
     RetrocedeJugador(JugadorActual);
+    // A hand that dealt no card has nothing to play: it ends at once.
+    if (!AlguienTieneCartas()) return FinDeManoBazas();
 
     if (EsTute()) {
         // A Tute dealt ends the hand before any card is played: kings before horses.
