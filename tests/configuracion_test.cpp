@@ -632,3 +632,29 @@ TEST_F(ConfiguracionGeneral, EveryFieldReadsBackAsItWasWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program folder as the build leaves it holds the files an installation ships: a first
+// start reads them without a single error box, and building again never overwrites them.
+TEST_F(ConfiguracionJuego, TheShippedFilesLetAFirstStartReadWithoutErrors) {
+    const fs::path carpeta = entorno.Carpeta() / "programa";
+    fs::create_directories(carpeta);
+    EscribeFicherosIniciales(carpeta.string());
+    entorno.mensajes.mostrados.clear();
+    DirDatos = carpeta.string() + "/";
+    LeeConfiguracionGeneral();
+    for (int juego = kPrimerJuego; juego <= kUltimoJuego; ++juego) {
+        JuegoActual = static_cast<int16_t>(juego);
+        LeeConfiguracionJuego();
+    }
+    EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+
+    const fs::path brisca = carpeta / NombreFicheroJuego(kBrisca);
+    const std::string propio = Tute(1, {{1, "Lola     "}});
+    Escribe(brisca, propio);
+    EscribeFicherosIniciales(carpeta.string());
+    EXPECT_EQ(Lee(brisca), propio);
+}
+
+}  // namespace

@@ -567,4 +567,21 @@ void ConsolidaFichas() {
     }
 }
 
+void EscribeFicherosIniciales(const std::string& carpeta) {
+    // Each file is written by its own reader, which creates a missing file with its
+    // defaults; the boxes that would announce it go to whatever answers messages here.
+    auto prepara = [&] {
+        ReiniciaEstado();
+        DirDatos = carpeta + "/";
+    };
+    prepara();
+    if (!fs::exists(RutaDatos(kFicheroGeneral))) LeeConfiguracionGeneral();
+    for (int juego = kPrimerJuego; juego <= kUltimoJuego; ++juego) {
+        prepara();
+        JuegoActual = static_cast<int16_t>(juego);
+        if (!fs::exists(RutaDatos(NombreFicheroJuego(juego)))) LeeConfiguracionJuego();
+    }
+    ReiniciaEstado();
+}
+
 }  // namespace vdr

@@ -23,6 +23,11 @@ std::string NombreFicheroJuego(int juego);
 // What a name may hold: Latin-1 characters other than the double quote, at most nine.
 std::string NombreAlmacenable(const std::string& nombre);
 
+// Writes into `carpeta` the main file and every game's file with their default values, each
+// only when it is not there: the files an installation ships, so that a first start finds
+// them, and a person's settings are never overwritten. Leaves the state reset.
+void EscribeFicherosIniciales(const std::string& carpeta);
+
 // The hand records of a match can be stored up to this count; drivers stop recording there.
 bool CabeOtraManoGuardada();
 
