@@ -181,12 +181,11 @@ struct RegistroJuego {
     bool Marca999ComoOrdago = false;
 
     // Names and marks: only the seats still in play are named; the hand is played out, so
-    // its winner may have no cards left (it gives the winner); the sad-face mark of a
+    // its winner (GanadorMano) may have no cards left; the sad-face mark of a
     // loser is wiped after its blinks; a hand's record of this value adds nothing to a
     // player's total (0: none).
     bool NombraSoloLosQueJuegan = false;
     bool ManoAcabaSinCartas = false;
-    int (*GanadorDeLaMano)() = nullptr;
     bool BorraMarcaTrasParpadeo = false;
     int16_t AnotacionQueNoSuma = 0;
 

@@ -9,6 +9,7 @@
 
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
+#include "model/estado_jugadas.h"
 #include "table/estado_disposicion.h"
 #include "core/puntos.h"
 #include "platform/ficheros.h"
@@ -206,7 +207,7 @@ void EscribeValorZona(int asiento, std::string& texto) {
 void HallaPosicionIcono(int asiento) {
     const RegistroJuego& juego = JuegoEnCurso();
     const bool juegoSinCartas = juego.ManoAcabaSinCartas;
-    const int ganador = juego.GanadorDeLaMano ? juego.GanadorDeLaMano() : 0;
+    const int ganador = GanadorMano;
     const bool ganadorSinCartas = ganador >= 0 && ganador <= 4 && NumCartas[ganador][1] == 0;
     const int d = juegoSinCartas && ganadorSinCartas ? 0 : 141;
     int x = 0;

@@ -75,6 +75,4 @@ std::vector<int> CartasSueltasChinchon(int jugador) {
     return sueltas;
 }
 
-int GanadorManoChinchon() { return GanadorMano; }
-
 }  // namespace vdr

@@ -17,7 +17,4 @@ void OrdenaManoChinchon(int jugador);
 // meld.
 std::vector<int> CartasSueltasChinchon(int jugador);
 
-// The winner of the hand just played out.
-int GanadorManoChinchon();
-
 }  // namespace vdr

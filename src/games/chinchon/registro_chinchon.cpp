@@ -65,7 +65,6 @@ RegistroJuego RegistroChinchon() {
     r.DescarteBocaArriba = true;
     r.NombraSoloLosQueJuegan = true;
     r.ManoAcabaSinCartas = true;
-    r.GanadorDeLaMano = GanadorManoChinchon;
     r.AnotacionQueNoSuma = kAnotacionChinchon;
     r.PreparaBaraja = PreparaChinchon;
     return r;

@@ -10,9 +10,6 @@ void DecideJugadaCinquillo();
 // Points a card left in a loser's hand costs: 6 at the five, one less per step away.
 int PuntosNegativosCinquillo(int numero);
 
-// The winner of the hand just played out.
-int GanadorManoCinquillo();
-
 // Plays a whole match of Cinquillo at the table.
 void PartidaCinquillo();
 

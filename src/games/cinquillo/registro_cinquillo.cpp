@@ -40,7 +40,6 @@ RegistroJuego RegistroCinquillo() {
     r.AccionContinuar = AccionJuega;
     r.MazoInicial = SitioDelMazo::Centro;
     r.ManoAcabaSinCartas = true;
-    r.GanadorDeLaMano = GanadorManoCinquillo;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaCinquillo;
     return r;

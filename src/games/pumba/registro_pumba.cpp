@@ -46,7 +46,6 @@ RegistroJuego RegistroPumba() {
     r.AsientoRecibeCartas = RecibeCartas::BajoElLimite;
     r.NombraSoloLosQueJuegan = true;
     r.ManoAcabaSinCartas = true;
-    r.GanadorDeLaMano = GanadorManoPumba;
     r.BorraMarcaTrasParpadeo = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaPumba;

@@ -7,7 +7,4 @@ namespace vdr {
 
 RegistroJuego RegistroPumba();
 
-// The winner of the hand just played out.
-int GanadorManoPumba();
-
 }  // namespace vdr

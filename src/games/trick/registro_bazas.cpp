@@ -93,14 +93,11 @@ RegistroJuego RegistroBazas(int16_t codigo) {
     r.Placa = PlacaDeTantos::TantosDeBazas;
     r.HaGanadoBazas = HaGanadoBazasBazas;
     r.ManoAcabaSinCartas = true;
-    r.GanadorDeLaMano = GanadorDeLaManoJugada;
     r.TieneEstadisticas = true;
     return r;
 }
 
 }  // namespace
-
-int GanadorDeLaManoJugada() { return GanadorMano; }
 
 RegistroJuego RegistroTute() {
     RegistroJuego r = RegistroBazas(kTute);

@@ -8,7 +8,4 @@ namespace vdr {
 RegistroJuego RegistroTute();
 RegistroJuego RegistroBrisca();
 
-// The winner of the hand just played out; the games that play their hands out share it.
-int GanadorDeLaManoJugada();
-
 }  // namespace vdr
