@@ -53,22 +53,8 @@ class Arrastre : public prueba::MesaRepartoManual {
         OrdenacionManual = true;
     }
 
-    // A point on card k of the seat whose 3 x 3 neighbourhood hits that card alone.
     static std::optional<std::pair<int, int>> PuntoEn(int k) {
-        HallaPosicionCarta(kSeat, k, 5);
-        const int x0 = PosXCarta;
-        const int y0 = PosYCarta;
-        for (int y = y0 + 20; y < y0 + 140; y += 2)
-            for (int x = x0 + 2; x < x0 + 140; x += 2) {
-                bool todo = true;
-                for (int dy = -1; dy <= 1 && todo; ++dy)
-                    for (int dx = -1; dx <= 1 && todo; ++dx) {
-                        DetectaJdorYCar(x + dx, y + dy);
-                        todo = JugadorBajoRaton == kSeat && PosCartaBajoRaton == k;
-                    }
-                if (todo) return std::pair{x, y};
-            }
-        return std::nullopt;
+        return prueba::PuntoSoloEnCarta(kSeat, k, NumCartas[kSeat][1]);
     }
 
     // Picks card `desde` up and drops it so that the picture's centre lies at (cx, cy).

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/baraja.h"
 #include "model/configuracion.h"
 #include "core/codigos.h"
 #include "table/disposicion.h"
@@ -68,6 +69,7 @@ class Barra : public ::testing::Test {
         // A match of Brisca whose first player is chosen by the person: no draw.
         JuegoActual = kBrisca;
         TurnoSalida = 2;
+        PreparaBaraja();
     }
     void TearDown() override {
         for (int juego = kPoker; juego <= kPumba; ++juego) {

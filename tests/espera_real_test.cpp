@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "harness/falsos.h"
+#include "harness/mesa_real.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
 #include "platform/eventos.h"
@@ -26,14 +26,11 @@ namespace {
 
 using namespace vdr;
 
-class EsperaReal : public ::testing::Test {
+class EsperaReal : public prueba::MesaReal {
 protected:
     void SetUp() override {
-        InstalaPlataformaQt();
-        InicializaEntorno();
-        ConectaMesaCompleta();
-        Mesa().Muestra(false);
-        QCoreApplication::processEvents();
+        MesaReal::SetUp();
+        MuestraLaMesa();
         PartidaEnCurso = true;
         ManoEnCurso = true;
         JugadorActual = 4;
@@ -43,24 +40,11 @@ protected:
     }
     void TearDown() override {
         QObject::disconnect(despertador_);
-        DesconectaMesa();
-        DescargaMesa();
-        InstalaFabricaVistas(nullptr);
+        MesaReal::TearDown();
     }
 
-    // The table window's widget and a point of the Continue button in it.
-    static QWidget* WidgetMesa() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible()) return w;
-        }
-        return nullptr;
-    }
-    static QPoint CentroContinuar() {
-        const Control* boton = Mesa().Busca("Pic_BotContinuar");
-        return QPoint(boton->X() + boton->Ancho() / 2, boton->Y() + boton->Alto() / 2);
-    }
+    static QPoint CentroContinuar() { return CentroDe(*Mesa().Busca("Pic_BotContinuar")); }
 
-    prueba::EntornoPruebas entorno;
     int despertares = 0;
     int despertaresAntes = -1;
 

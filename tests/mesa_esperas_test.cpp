@@ -9,6 +9,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "model/baraja.h"
 #include "model/estado_aplicacion.h"
 #include "core/codigos.h"
 #include "harness/falsos.h"
@@ -190,6 +191,7 @@ TEST(EsperaContinuar, AnyKeyButQuitKeysActsAsContinue) {
     EXPECT_EQ(comenzadas, 0);
 
     // With no match in progress a key also starts one.
+    PreparaBaraja();
     PartidaEnCurso = false;
     Form_KeyPress('x');
     Form_KeyPress(27);

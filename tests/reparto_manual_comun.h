@@ -3,6 +3,7 @@
 // aims at: a grid cell, a seat's zone, a card of a fan.
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,24 @@
 #include "table/ventana_mesa.h"
 
 namespace prueba {
+
+// A point on card k of the n cards of a seat whose 3 x 3 neighbourhood hits that card alone.
+inline std::optional<std::pair<int, int>> PuntoSoloEnCarta(int jugador, int k, int n) {
+    vdr::HallaPosicionCarta(jugador, k, n);
+    const int x0 = vdr::PosXCarta;
+    const int y0 = vdr::PosYCarta;
+    for (int y = y0 + 20; y < y0 + 140; y += 2)
+        for (int x = x0 + 2; x < x0 + 140; x += 2) {
+            bool todo = true;
+            for (int dy = -1; dy <= 1 && todo; ++dy)
+                for (int dx = -1; dx <= 1 && todo; ++dx) {
+                    vdr::DetectaJdorYCar(x + dx, y + dy);
+                    todo = vdr::JugadorBajoRaton == jugador && vdr::PosCartaBajoRaton == k;
+                }
+            if (todo) return std::pair{x, y};
+        }
+    return std::nullopt;
+}
 
 class MesaRepartoManual : public ::testing::Test {
   protected:

@@ -83,6 +83,7 @@ void PreparaBaraja() {
     PreparaClaseBaraja();
 
     if (juego.PreparaTablas) juego.PreparaTablas();
+    MesaPreparada = true;
     Vista().BarajaPreparada();
 }
 

@@ -35,6 +35,9 @@ struct EstadoMesa {
     int16_t CartasPorVez = 1;
     int16_t MaxCartasMano = 0;
     bool JuegoDeBanca = false;
+    // Set once a game's deck and tables are ready: a match asked for before (while the
+    // program still starts) would deal from a deck that is not there.
+    bool MesaPreparada = false;
     // Per número 1..13.
     bool NumeroEnJuego[14]{};
     Puntos ValorCarta[14]{};
@@ -134,6 +137,7 @@ inline auto& CartasPorJugador = estadoMesa.CartasPorJugador;
 inline auto& CartasPorVez = estadoMesa.CartasPorVez;
 inline auto& MaxCartasMano = estadoMesa.MaxCartasMano;
 inline auto& JuegoDeBanca = estadoMesa.JuegoDeBanca;
+inline auto& MesaPreparada = estadoMesa.MesaPreparada;
 inline auto& NumeroEnJuego = estadoMesa.NumeroEnJuego;
 inline auto& ValorCarta = estadoMesa.ValorCarta;
 inline auto& OrdenCarta = estadoMesa.OrdenCarta;

@@ -33,6 +33,9 @@ void Atiende(Peticion peticion) {
 }
 
 void Pide(Peticion peticion) {
+    // Until the first game is prepared there is no deck to deal from; the toolbar is
+    // already on screen then, and a click on it is let go.
+    if (peticion == Peticion::NuevaPartida && !MesaPreparada) return;
     gPendiente = peticion;
     if (ProfundidadDrivers() > 0) {
         PartidaEnCurso = false;

@@ -11,6 +11,13 @@ FabricaVistas& Fabrica() {
     static FabricaVistas fabrica;
     return fabrica;
 }
+
+// The modal window shown last that is still open: while there is one, it alone takes
+// input, as a modal dialog does. Boxes open inside one another and close innermost first.
+Ventana*& ModalAbierta() {
+    static Ventana* abierta = nullptr;
+    return abierta;
+}
 }  // namespace
 
 void InstalaFabricaVistas(FabricaVistas fabrica) { Fabrica() = std::move(fabrica); }
@@ -101,13 +108,22 @@ void Ventana::Muestra(bool pantallaCompleta) {
 void Ventana::MuestraModal() {
     visible_ = true;
     modal_ = true;
+    struct Abierta {
+        explicit Abierta(Ventana* v) : anterior(ModalAbierta()) { ModalAbierta() = v; }
+        ~Abierta() { ModalAbierta() = anterior; }
+        Ventana* anterior;
+    } abierta(this);
     if (vista_) {
-        vista_->Muestra(false);
         vista_->EjecutaModal();
     } else {
         while (modal_) EsperaEventos();
     }
     visible_ = false;
+}
+
+bool Ventana::TomaEntrada() const {
+    const Ventana* modal = ModalAbierta();
+    return modal == nullptr || modal == this;
 }
 
 void Ventana::Oculta() {
@@ -119,6 +135,7 @@ void Ventana::Cierra() {
     const bool eraModal = modal_;
     modal_ = false;
     captura_ = nullptr;
+    capturaPropia_ = false;
     if (eraModal && vista_) vista_->TerminaModal();
     Oculta();
 }
@@ -143,7 +160,9 @@ Control* Ventana::ControlEn(int x, int y) {
 }
 
 void Ventana::Pulsa(int boton, int shift, int x, int y) {
+    if (!TomaEntrada()) return;
     captura_ = ControlEn(x, y);
+    capturaPropia_ = captura_ == nullptr;
     if (captura_) {
         if (!captura_->Activo) return;
         if (captura_->AlPulsar) captura_->AlPulsar(boton, shift, x - captura_->X(), y - captura_->Y());
@@ -153,6 +172,13 @@ void Ventana::Pulsa(int boton, int shift, int x, int y) {
 }
 
 void Ventana::MueveRaton(int boton, int shift, int x, int y) {
+    if (!TomaEntrada()) return;
+    if (boton != 0 && capturaPropia_) {
+        // A drag that began on the window itself stays with it, also over a control that
+        // follows the pointer (the floating card of a drag).
+        if (AlMover) AlMover(boton, shift, x, y);
+        return;
+    }
     Control* c = (boton != 0 && captura_) ? captura_ : ControlEn(x, y);
     if (c) {
         if (c->Activo && c->AlMover) c->AlMover(boton, shift, x - c->X(), y - c->Y());
@@ -162,7 +188,13 @@ void Ventana::MueveRaton(int boton, int shift, int x, int y) {
 }
 
 void Ventana::Suelta(int boton, int shift, int x, int y) {
-    Control* c = captura_ ? captura_ : ControlEn(x, y);
+    const bool propia = capturaPropia_;
+    capturaPropia_ = false;
+    if (!TomaEntrada()) {
+        captura_ = nullptr;
+        return;
+    }
+    Control* c = captura_ ? captura_ : (propia ? nullptr : ControlEn(x, y));
     captura_ = nullptr;
     if (c) {
         if (!c->Activo) return;
@@ -174,6 +206,7 @@ void Ventana::Suelta(int boton, int shift, int x, int y) {
 }
 
 void Ventana::Tecla(int codigo) {
+    if (!TomaEntrada()) return;
     if (AlTecla) AlTecla(codigo);
 }
 

@@ -85,7 +85,8 @@ public:
     virtual ~VistaVentana() = default;
     virtual void Muestra(bool pantallaCompleta) = 0;
     virtual void Oculta() = 0;
-    // Runs until TerminaModal(); the caller waits, as with a modal dialog.
+    // Shows the window modal to every other one and runs until TerminaModal(); the caller
+    // waits, as with a modal dialog.
     virtual void EjecutaModal() = 0;
     virtual void TerminaModal() = 0;
     // Paints the window at once, handling no input.
@@ -128,7 +129,8 @@ public:
     // Brings a control to the front.
     void AlFrente(Control& control);
 
-    // Shows the window (full screen when asked). Modal: waits until Cierra().
+    // Shows the window (full screen when asked). Modal: waits until Cierra(), and every
+    // other window takes no input meanwhile.
     void Muestra(bool pantallaCompleta = false);
     void MuestraModal();
     void Oculta();
@@ -136,6 +138,8 @@ public:
     void Cierra();
     bool Visible() const { return visible_; }
     bool EnModal() const { return modal_; }
+    // False while a modal window other than this one is open.
+    bool TomaEntrada() const;
 
     // Shows the window's surface and controls on screen at once.
     void Refresca();
@@ -146,8 +150,8 @@ public:
 
     // Input entry points: the view and the test harness call these, in window pixels.
     // A press goes to the topmost visible control under the pointer (or the window's own
-    // handler); moves and the release go to the control that took the press, as long as
-    // a button is down.
+    // handler); moves and the release go to whatever took the press (a control or the
+    // window itself), as long as a button is down.
     void Pulsa(int boton, int shift, int x, int y);
     void MueveRaton(int boton, int shift, int x, int y);
     void Suelta(int boton, int shift, int x, int y);
@@ -178,6 +182,8 @@ private:
     std::vector<std::unique_ptr<Control>> controles_;
     std::unique_ptr<VistaVentana> vista_;
     Control* captura_ = nullptr;
+    // The press went to the window itself: its moves and release go there too.
+    bool capturaPropia_ = false;
     bool visible_ = false;
     bool modal_ = false;
 };

@@ -198,8 +198,12 @@ class PartidasBazas : public prueba::PartidaSilenciosa {
             for (int s = 1; s <= 4; ++s) suma += Tantos[s][1].Entero();
             int cantes = 0;
             for (int p = 1; p <= 4; ++p) cantes += CantadoPor[p] != 0 ? (p == PaloQuePinta ? 40 : 20) : 0;
-            if (JuegoActual == kBrisca) EXPECT_EQ(suma, 120);
-            if (JuegoActual == kTute && !HayTute) EXPECT_EQ(suma, 130 + cantes);
+            if (JuegoActual == kBrisca) {
+                EXPECT_EQ(suma, 120);
+            }
+            if (JuegoActual == kTute && !HayTute) {
+                EXPECT_EQ(suma, 130 + cantes);
+            }
             ++manos;
         }
     }

@@ -186,6 +186,8 @@ public:
     }
     void Oculta() override { widget_->hide(); }
     void EjecutaModal() override {
+        // Modality set on a shown window only takes effect once it is shown again.
+        if (widget_->isVisible()) widget_->hide();
         widget_->setWindowModality(Qt::ApplicationModal);
         widget_->show();
         widget_->raise();
@@ -207,6 +209,7 @@ public:
         widget_->setGeometry(x, y, ancho, alto);
         widget_->setFixedSize(ancho, alto);
     }
+    QWidget* Widget() const { return widget_.data(); }
     bool PosicionRaton(int& x, int& y) override {
         const QPoint p = widget_->mapFromGlobal(QCursor::pos());
         const QPoint enVentana = widget_->AVentana(p);
@@ -236,6 +239,11 @@ public:
 }  // namespace
 
 void RegistraCursor(int codigo, const QCursor& cursor) { CursoresPropios()[codigo] = cursor; }
+
+QWidget* WidgetDeVentana(Ventana& ventana) {
+    auto* vista = dynamic_cast<VistaQt*>(ventana.Vista());
+    return vista ? vista->Widget() : nullptr;
+}
 
 void InstalaPlataformaQt() {
     static PantallaQt pantalla;

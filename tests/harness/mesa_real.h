@@ -1,0 +1,57 @@
+#pragma once
+// The table shown by the real Qt views on Qt's own event loop, for tests that reach it as a
+// person does: mouse and key events sent to the shown widgets go through Qt's dispatch and
+// its modality before any handler of the program sees them.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "harness/falsos.h"
+#include "platform/qt/plataforma_qt.h"
+#include "platform/ventana.h"
+#include "table/conexiones.h"
+#include "table/disposicion.h"
+#include "table/ventana_mesa.h"
+
+namespace prueba {
+
+class MesaReal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vdr::InstalaPlataformaQt();
+        vdr::InicializaEntorno();
+        vdr::ConectaMesaCompleta();
+    }
+    void TearDown() override {
+        vdr::DesconectaMesa();
+        vdr::DescargaMesa();
+        vdr::InstalaFabricaVistas(nullptr);
+    }
+
+    // Shows the table as a window of its own size (not full screen, which the offscreen
+    // screen would scale down) and lets Qt map it.
+    static void MuestraLaMesa() {
+        vdr::Mesa().Muestra(false);
+        vdr::Mesa().Refresca();
+        QCoreApplication::processEvents();
+    }
+    static QWidget* WidgetMesa() { return vdr::WidgetDeVentana(vdr::Mesa()); }
+    // The middle of a control of the table, in the widget's pixels.
+    static QPoint CentroDe(const vdr::Control& c) {
+        return QPoint(c.X() + c.Ancho() / 2, c.Y() + c.Alto() / 2);
+    }
+    // Runs `accion` once the event loop in force (a box's, a wait's) has taken over.
+    static void Luego(int ms, std::function<void()> accion) {
+        QTimer::singleShot(ms, std::move(accion));
+    }
+
+    EntornoPruebas entorno;
+};
+
+}  // namespace prueba
