@@ -13,6 +13,7 @@
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
 #include "model/turno.h"
+#include "model/mensajes.h"
 
 namespace {
 
@@ -77,22 +78,22 @@ struct CasoGeneral {
     std::initializer_list<std::pair<int, std::string>> cambios;
     int16_t juego, velocidad, sexo1, tono1;
     bool reescrito;
-    const char* mensaje;  // nullptr: no box
+    const char* nombrado;  // what the one box says of the file; nullptr: no box
 };
 
 TEST_F(ConfiguracionGeneral, DamagedAndOutOfRangeValues) {
     const CasoGeneral casos[] = {
-        {"game 50", {{1, "50"}}, 51, 50, 2, 0, false, nullptr},
-        {"game 60", {{1, "60"}}, 51, 50, 2, 0, false, nullptr},
+        {"game 50", {{1, "50"}}, 51, 50, 2, 0, false, "el juego elegido"},
+        {"game 99", {{1, "99"}}, 51, 50, 2, 0, false, "el juego elegido"},
         {"game 59", {{1, "59"}}, 59, 50, 2, 0, false, nullptr},
-        {"speed 101", {{5, "101"}}, 51, 50, 2, 0, false, nullptr},
+        {"speed 101", {{5, "101"}}, 51, 50, 2, 0, false, "la velocidad del juego"},
         {"speed 0", {{5, "000"}}, 51, 0, 2, 0, false, nullptr},
-        {"sex 3", {{11, "3"}}, 51, 50, 2, 0, false, nullptr},
-        {"sex blank", {{11, " "}}, 51, 50, 2, 0, false, nullptr},
-        {"pitch 999", {{12, "999"}}, 51, 50, 2, 50, false, nullptr},
+        {"sex 3", {{11, "3"}}, 51, 50, 2, 0, false, "las voces de los jugadores"},
+        {"sex blank", {{11, " "}}, 51, 50, 2, 0, false, "las voces de los jugadores"},
+        {"pitch 999", {{12, "999"}}, 51, 50, 2, 50, false, "las voces de los jugadores"},
         {"pitch blank", {{12, "   "}}, 51, 50, 2, 0, false, nullptr},
-        {"game not a number", {{1, "X1"}}, 51, 50, 2, 0, true, "DIZ ERROR 13"},
-        {"speed not a number", {{5, "a50"}}, 51, 50, 2, 0, true, "DIZ ERROR 13"},
+        {"game not a number", {{1, "X1"}}, 51, 50, 2, 0, true, "Está dañado"},
+        {"speed not a number", {{5, "a50"}}, 51, 50, 2, 0, true, "Está dañado"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -106,13 +107,17 @@ TEST_F(ConfiguracionGeneral, DamagedAndOutOfRangeValues) {
         EXPECT_EQ(VelocidadJuego, c.velocidad);
         EXPECT_EQ(SexoVoz[1], c.sexo1);
         EXPECT_EQ(TonoVoz[1], c.tono1);
-        if (c.mensaje) {
+        if (c.nombrado) {
             ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
-            EXPECT_EQ(entorno.mensajes.mostrados[0].texto, c.mensaje);
+            const auto& caja = entorno.mensajes.mostrados[0];
+            EXPECT_EQ(caja.titulo, "Error en la carga de datos iniciales");
+            EXPECT_NE(caja.texto.find("VDR32.INI"), std::string::npos) << caja.texto;
+            EXPECT_NE(caja.texto.find(c.nombrado), std::string::npos) << caja.texto;
         } else {
             EXPECT_TRUE(entorno.mensajes.mostrados.empty());
         }
-        // Only a run-time error rewrites the file; a value out of range is mended in memory.
+        // Only a value that cannot be read rewrites the file; one out of range is mended in
+        // memory.
         EXPECT_EQ(Lee(Fichero()) != original, c.reescrito);
     }
 }
@@ -129,7 +134,9 @@ TEST_F(ConfiguracionGeneral, AnUnreadableFileIsReportedAndNeverOverwritten) {
     fs::create_directory(Fichero());
     LeeConfiguracionGeneral();
     ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
-    EXPECT_EQ(entorno.mensajes.mostrados[0].texto, "DIZ ERROR 75");
+    EXPECT_EQ(entorno.mensajes.mostrados[0].texto,
+              "No se puede leer el fichero de inicialización VDR32.INI. Se usan los valores "
+              "establecidos por defecto y el fichero se deja como está.");
     EXPECT_TRUE(fs::is_directory(Fichero()));
     EXPECT_EQ(JuegoActual, kPoker);
 }
@@ -277,8 +284,11 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
         const char* nombre;
         std::string fichero;
         std::function<void()> comprueba;
-        std::vector<std::string> mensajes;
+        // What the one box says of the file; empty: no box.
+        std::vector<std::string> nombrados;
     };
+    const std::string danado = "Está dañado el fichero de inicialización VDR5332.INI";
+    const std::string sinPartida = "La partida que quedó sin terminar no se puede continuar.";
     const Caso casos[] = {
         {"names recased", Tute(1, {{1, "PEPE     "}, {17, "ana mar\xED" "a"}}),
          [] {
@@ -293,11 +303,13 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
              EXPECT_EQ(TurnoSalida, 2);
              EXPECT_EQ(NivelJuego[1], 50);
          },
-         {}},
-        {"not a number keeps the old value", Tute(1, {{78, "x"}}),
-         [] { EXPECT_EQ(DisenoReverso, 1); }, {"VAZE ERROR 13"}},
-        {"overflow is silent", Tute(4, {{10, "99999"}}),
-         [] { EXPECT_EQ(ManosJugadas[1].Resultado, 0); }, {}},
+         {"En el fichero de inicialización VDR5332.INI había valores no válidos",
+          "el nivel de juego de los jugadores", "el carácter de los jugadores",
+          "el tipo de baraja"}},
+        {"not a number takes the default", Tute(1, {{78, "x"}}),
+         [] { EXPECT_EQ(DisenoReverso, 1); }, {danado}},
+        {"overflow", Tute(4, {{10, "99999"}}),
+         [] { EXPECT_EQ(ManosJugadas[1].Resultado, 0); }, {danado}},
         {"no match: hand lines ignored", Tute(1, {{104, "0 "}, {108, "007"}}),
          [] {
              EXPECT_FALSE(PartidaEnCurso);
@@ -311,33 +323,48 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
              EXPECT_EQ(NumMano, 1);
              EXPECT_TRUE(ManosJugadas[2].Sale.empty());
          },
-         {"VAZE ERROR 62"}},
+         {danado}},
+        {"cut to 60 bytes", Tute(0, {}).substr(0, 60),
+         [] {
+             EXPECT_FALSE(PartidaEnCurso);
+             EXPECT_EQ(DisenoReverso, 1);
+         },
+         {danado}},
         {"all seats off", Tute(1, {{13, "2"}, {29, "2"}, {61, "2"}}),
          [] {
              EXPECT_EQ(EstadoJugador[1] + EstadoJugador[2] + EstadoJugador[3] + EstadoJugador[4], 4);
              EXPECT_EQ(NumJugadores, 4);
              EXPECT_FALSE(PartidaEnCurso);
          },
-         {}},
+         {"los jugadores que están en la mesa (había menos de dos)", sinPartida}},
         {"first player off the table", Tute(1, {{111, "7"}}),
          [] {
              EXPECT_EQ(JugadorMano, 1);
              EXPECT_FALSE(PartidaEnCurso);
          },
-         {}},
+         {"el jugador que es mano", sinPartida}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         ReiniciaEstado();
         DirDatos = entorno.Carpeta().string() + "/";
         JuegoActual = kTute;
+        // What the game before left is never what a damaged field of this one reads as.
+        DisenoReverso = 5;
         entorno.mensajes.mostrados.clear();
         Escribe(Fichero(), c.fichero);
         LeeConfiguracionJuego();
         c.comprueba();
-        std::vector<std::string> textos;
-        for (const auto& m : entorno.mensajes.mostrados) textos.push_back(m.texto);
-        EXPECT_EQ(textos, c.mensajes);
+        if (c.nombrados.empty()) {
+            EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+        } else {
+            ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+            const auto& caja = entorno.mensajes.mostrados[0];
+            EXPECT_EQ(caja.titulo, "Error en la carga de datos iniciales");
+            EXPECT_EQ(caja.lineas, static_cast<int>(PartirTexto(caja.texto, 49).size()));
+            for (const auto& nombrado : c.nombrados)
+                EXPECT_NE(caja.texto.find(nombrado), std::string::npos) << caja.texto;
+        }
         // The reader never rewrites a file that exists.
         EXPECT_EQ(Lee(Fichero()), c.fichero);
     }

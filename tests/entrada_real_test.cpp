@@ -16,7 +16,9 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
+#include "model/configuracion.h"
 #include "model/mensajes.h"
+#include "platform/ficheros.h"
 #include "model/partida.h"
 #include "platform/servicios.h"
 #include "reparto_manual_comun.h"
@@ -114,6 +116,38 @@ TEST_F(EntradaReal, ComenzarBeforeTheGameIsPreparedStartsNothing) {
     PreparaBaraja();
     QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroBoton(kBotonComenzar));
     EXPECT_EQ(partidas, 1);
+}
+
+TEST_F(EntradaReal, ADamagedFileGivesOneBoxThatOneClickCloses) {
+    MuestraLaMesa();
+    // A game's file cut short, as a failed copy leaves it.
+    JuegoActual = kTute;
+    DirDatos = entorno.Carpeta().string() + "/";
+    GuardaConfiguracionJuego();
+    const fs::path fichero = entorno.Carpeta() / NombreFicheroJuego(kTute);
+    fs::resize_file(fichero, 60);
+
+    std::vector<std::string> titulos;
+    std::vector<std::string> textos;
+    QTimer clics;
+    QObject::connect(&clics, &QTimer::timeout, [&] {
+        CajaMensaje* abierta = CajaMensaje::Abierta();
+        if (!abierta) return;
+        Ventana& ventana = abierta->Formulario();
+        titulos.push_back(ventana.Titulo());
+        textos.push_back(ventana.Busca("Tex_Mensaje")->Texto);
+        QTest::mouseClick(WidgetDeVentana(ventana), Qt::LeftButton, {},
+                          CentroDe(*ventana.Busca("Pic_BotSalir")));
+        if (titulos.size() > 5) ventana.Cierra();  // a flood: enough seen
+    });
+    clics.start(30);
+    LeeConfiguracionJuego();
+    clics.stop();
+    ASSERT_EQ(titulos.size(), 1u);
+    EXPECT_EQ(titulos[0], "Error en la carga de datos iniciales");
+    EXPECT_NE(textos[0].find("Está dañado el fichero de inicialización VDR5332.INI"),
+              std::string::npos)
+        << textos[0];
 }
 
 class ArrastreReal : public EntradaReal {

@@ -24,17 +24,16 @@ fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(Dir
 
 bool EnRango(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
 
-// Reading of one file: every failing conversion is a run-time error that the handler
-// reports (but an overflow, which is silent), and reading goes on with the next field.
+// Reading of one file. A value that cannot be read stays at its default and the file
+// counts as damaged; a value read but of no use to the program is replaced by its default
+// and named. Once the file is read, one box tells the person all that happened to it.
 class Lector {
 public:
-    explicit Lector(const char* prefijo) : prefijo_(prefijo) {}
+    explicit Lector(std::string fichero) : fichero_(std::move(fichero)) {}
 
     void Error(int numero) {
         ErrorFichero = static_cast<int16_t>(numero);
-        if (numero != kErrorDesbordamiento) {
-            MuestraMensaje(kTituloError, prefijo_ + std::to_string(numero), 3, 1);
-        }
+        ++danados_;
     }
     void Entero(const Registro& r, int col, int ancho, int16_t& destino) {
         int16_t v = destino;
@@ -60,9 +59,56 @@ public:
         }
         destino = static_cast<int16_t>(v);
     }
+    // A value outside [desde, hasta] becomes `sustituto`, and `que` names it to the person.
+    void Corrige(int16_t& valor, int desde, int hasta, int16_t sustituto, const char* que) {
+        if (EnRango(valor, desde, hasta)) return;
+        valor = sustituto;
+        Corregido(que);
+    }
+    void Corregido(const std::string& que) {
+        if (std::find(corregidos_.begin(), corregidos_.end(), que) == corregidos_.end())
+            corregidos_.push_back(que);
+    }
+    void PartidaNoContinua() { partidaPerdida_ = true; }
+    void NoSePuedeLeer() { ilegible_ = true; }
+    void NoSePuedeGuardar() { sinGuardar_ = true; }
+
+    // The one box for the file, when anything was wrong with it.
+    void Informa() const {
+        const std::string fichero = "el fichero de inicialización " + fichero_;
+        std::string texto;
+        if (ilegible_) {
+            texto = "No se puede leer " + fichero +
+                    ". Se usan los valores establecidos por defecto y el fichero se deja como "
+                    "está.";
+        } else if (danados_ > 0) {
+            texto = "Está dañado " + fichero +
+                    ": los valores que no se podían leer se han sustituido por los valores "
+                    "establecidos por defecto.";
+        }
+        if (!corregidos_.empty()) {
+            texto += texto.empty() ? "En " + fichero + " había valores no válidos, que se han "
+                                     "sustituido por los valores establecidos por defecto: "
+                                   : " También se han corregido estos valores no válidos: ";
+            for (size_t i = 0; i < corregidos_.size(); ++i) {
+                if (i > 0) texto += i + 1 == corregidos_.size() ? " y " : ", ";
+                texto += corregidos_[i];
+            }
+            texto += ".";
+        }
+        if (texto.empty()) return;
+        if (partidaPerdida_) texto += " La partida que quedó sin terminar no se puede continuar.";
+        if (sinGuardar_) texto += " No se ha podido guardar el fichero corregido.";
+        MuestraMensaje(kTituloError, texto, LineasDeMensaje(texto), 1);
+    }
 
 private:
-    std::string prefijo_;
+    std::string fichero_;
+    int danados_ = 0;
+    std::vector<std::string> corregidos_;
+    bool partidaPerdida_ = false;
+    bool ilegible_ = false;
+    bool sinGuardar_ = false;
 };
 
 // A number in its fixed columns, held within what they can show (a minus sign takes one
@@ -154,62 +200,65 @@ void PonValoresPorDefectoJuego() {
     PartidaEnCurso = false;
 }
 
-template <typename T>
-void Corrige(T& valor, int desde, int hasta, T sustituto) {
-    if (!EnRango(valor, desde, hasta)) valor = sustituto;
-}
-
-void ValidaJuego() {
+void ValidaJuego(Lector& lector) {
     for (int s = 1; s <= 4; ++s) {
-        Corrige<int16_t>(NivelJuego[s], 0, 100, 50);
-        Corrige<int16_t>(EstadoJugador[s], 1, 2, 1);
-        Corrige<int16_t>(CartasJugador[s], 1, 2, 1);
-        Corrige<int16_t>(ControlJuego[s], 1, 2, 1);
-        Corrige<int16_t>(CaracterJugador[s], 1, 3, 2);
-        Corrige<int16_t>(SexoVoz[s], 1, 2, 2);
+        lector.Corrige(NivelJuego[s], 0, 100, 50, "el nivel de juego de los jugadores");
+        lector.Corrige(EstadoJugador[s], 1, 2, 1, "los jugadores que están en la mesa");
+        lector.Corrige(CartasJugador[s], 1, 2, 1, "las cartas a la vista de los jugadores");
+        lector.Corrige(ControlJuego[s], 1, 2, 1, "quién maneja a cada jugador");
+        lector.Corrige(CaracterJugador[s], 1, 3, 2, "el carácter de los jugadores");
+        lector.Corrige(SexoVoz[s], 1, 2, 2, "las voces de los jugadores");
     }
-    Corrige<int16_t>(LeyApertura, 1, 14, 1);
-    Corrige<int16_t>(SentidoJuego, 1, 2, 1);
-    Corrige<int16_t>(SistemaReparto, 1, 2, 1);
-    Corrige<int16_t>(ComodinesEnJuego, 1, 3, 1);
-    Corrige<int16_t>(CartasEnBaraja, 1, 6, 1);
-    Corrige<int16_t>(VentanaInformacion, 1, 2, 1);
-    Corrige<int16_t>(TurnoSalida, 1, 2, 1);
-    Corrige<int16_t>(DisenoReverso, 1, 8, 1);
-    Corrige<int16_t>(ObligacionMontar, 1, 2, 1);
-    Corrige<int16_t>(TipoBaraja, 1, 2, 1);
-    Corrige<int16_t>(TipoMus, 1, 2, 2);
-    Corrige<int16_t>(La31Real, 1, 6, 1);
-    Corrige<int16_t>(JuegosPartida, 1, 3, 2);
-    Corrige<int16_t>(ImagenContrarios, 1, 2, 2);
-    Corrige<int16_t>(LimiteDescartes, 0, 5, 5);
-    Corrige<int16_t>(PiedrasPorJuego, 20, 50, 30);
+    lector.Corrige(LeyApertura, 1, 14, 1, "la ley de apertura");
+    lector.Corrige(SentidoJuego, 1, 2, 1, "el sentido del juego");
+    lector.Corrige(SistemaReparto, 1, 2, 1, "el sistema de reparto");
+    lector.Corrige(ComodinesEnJuego, 1, 3, 1, "los comodines");
+    lector.Corrige(CartasEnBaraja, 1, 6, 1, "las cartas de la baraja");
+    lector.Corrige(VentanaInformacion, 1, 2, 1, "la ventana de información");
+    lector.Corrige(TurnoSalida, 1, 2, 1, "quién sale en la primera mano");
+    lector.Corrige(DisenoReverso, 1, 8, 1, "el dibujo del reverso de las cartas");
+    lector.Corrige(ObligacionMontar, 1, 2, 1, "la obligación de montar");
+    lector.Corrige(TipoBaraja, 1, 2, 1, "el tipo de baraja");
+    lector.Corrige(TipoMus, 1, 2, 2, "el tipo de mus");
+    lector.Corrige(La31Real, 1, 6, 1, "la treinta y una real");
+    lector.Corrige(JuegosPartida, 1, 3, 2, "los juegos de la partida");
+    lector.Corrige(ImagenContrarios, 1, 2, 2, "la imagen de los contrarios");
+    lector.Corrige(LimiteDescartes, 0, 5, 5, "el límite de descartes");
+    lector.Corrige(PiedrasPorJuego, 20, 50, 30, "las piedras por juego");
 
     // Values the file gives as they are must still be usable: the play mode, seats that
     // exist, at least two players. A saved match that needed any of these mends is not
     // continued: it could not be resumed as it was.
-    Corrige<int16_t>(ModoJuego, 1, 2, 1);
+    lector.Corrige(ModoJuego, 1, 2, 1, "el modo de juego");
     bool partidaValida = true;
     if (AsientosActivos() < 2) {
         for (int s = 1; s <= 4; ++s) EstadoJugador[s] = 1;
+        lector.Corregido("los jugadores que están en la mesa (había menos de dos)");
         partidaValida = false;
     }
     if (NumJugadores != AsientosActivos()) {
         partidaValida = partidaValida && !PartidaEnCurso;
         NumJugadores = static_cast<int16_t>(AsientosActivos());
+        lector.Corregido("el número de jugadores");
     }
     if (!EnRango(JugadorMano, 1, 4)) {
         JugadorMano = 1;
+        lector.Corregido("el jugador que es mano");
         partidaValida = false;
     }
     if (!EnRango(JugadorBanca, 1, 4)) {
         JugadorBanca = 2;
+        lector.Corregido("el jugador que hace de banca");
         partidaValida = false;
     }
-    if (Sentido != 1 && Sentido != -1) Sentido = 1;
+    if (Sentido != 1 && Sentido != -1) {
+        Sentido = 1;
+        lector.Corregido("el sentido del turno");
+    }
     if (PartidaEnCurso && !partidaValida) {
         PartidaEnCurso = false;
         NumMano = 0;
+        lector.PartidaNoContinua();
     }
 }
 
@@ -393,7 +442,7 @@ bool GuardaConfiguracionGeneral() {
 
 void LeeConfiguracionGeneral() {
     ErrorFichero = 0;
-    Lector lector("DIZ ERROR ");
+    Lector lector(kFicheroGeneral);
     std::vector<std::string> lineas;
     const Lectura lectura = LeeRegistros(RutaDatos(kFicheroGeneral), lineas);
     if (lectura == Lectura::Bien) {
@@ -416,30 +465,37 @@ void LeeConfiguracionGeneral() {
         ErrorFichero = kErrorFicheroNoEncontrado;
     } else {
         // There but unreadable: say so, and never overwrite what the person has.
-        lector.Error(kErrorAcceso);
+        ErrorFichero = kErrorAcceso;
+        lector.NoSePuedeLeer();
     }
 
-    if (!EnRango(JuegoActual, kPoker, kPumba)) JuegoActual = kPoker;
-    if (!EnRango(VelocidadJuego, 0, 100)) VelocidadJuego = 50;
+    lector.Corrige(JuegoActual, kPoker, kPumba, kPoker, "el juego elegido");
+    lector.Corrige(VelocidadJuego, 0, 100, 50, "la velocidad del juego");
     if (VozFemenina == 0 && VozMasculina == 0) VocesJugadores = false;
     for (int s = 1; s <= 4; ++s) {
-        if (SexoVoz[s] != 1 && SexoVoz[s] != 2) SexoVoz[s] = 2;
-        if (!EnRango(TonoVoz[s], 0, 100)) TonoVoz[s] = 50;
-        if (!EnRango(VelocidadVoz[s], 0, 100)) VelocidadVoz[s] = 50;
+        if (SexoVoz[s] != 1 && SexoVoz[s] != 2) {
+            SexoVoz[s] = 2;
+            lector.Corregido("las voces de los jugadores");
+        }
+        lector.Corrige(TonoVoz[s], 0, 100, 50, "las voces de los jugadores");
+        lector.Corrige(VelocidadVoz[s], 0, 100, 50, "las voces de los jugadores");
     }
 
-    if (ErrorFichero == 0 || lectura == Lectura::NoSeAbre) return;
-    const bool escrito = GuardaConfiguracionGeneral();
     if (lectura == Lectura::NoExiste) {
+        const bool escrito = GuardaConfiguracionGeneral();
         MuestraMensaje(kTituloError,
                        escrito ? "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha "
                                  "creado automáticamente con los valores establecidos por defecto."
                                : "No se encuentra  el  fichero  de inicialización VDR32.INI y no se "
                                  "ha podido crear: se usan los valores establecidos por defecto.",
                        3, 1);
-    } else if (!escrito) {
-        lector.Error(kErrorAcceso);
+        return;
     }
+    // A damaged file is written again with what was made of it.
+    if (ErrorFichero != 0 && lectura == Lectura::Bien && !GuardaConfiguracionGeneral()) {
+        lector.NoSePuedeGuardar();
+    }
+    lector.Informa();
 }
 
 bool GuardaConfiguracionJuego() {
@@ -448,8 +504,8 @@ bool GuardaConfiguracionJuego() {
 
 void LeeConfiguracionJuego() {
     ErrorFichero = 0;
-    Lector lector("VAZE ERROR ");
     const std::string nombre = NombreFicheroJuego(JuegoActual);
+    Lector lector(nombre);
     std::vector<std::string> lineas;
     const Lectura lectura = LeeRegistros(RutaDatos(nombre), lineas);
 
@@ -471,10 +527,14 @@ void LeeConfiguracionJuego() {
     if (lectura == Lectura::NoSeAbre) {
         // There but unreadable: the defaults in memory, the file left alone.
         PonValoresPorDefectoJuego();
-        lector.Error(kErrorAcceso);
+        ErrorFichero = kErrorAcceso;
+        lector.NoSePuedeLeer();
         BancaDeBlackJack();
+        lector.Informa();
         return;
     }
+    // What the file cannot give is the game's default, not what the game before left.
+    PonValoresPorDefectoJuego();
 
     if (lineas.empty()) {
         lector.Error(kErrorFinFichero);
@@ -557,7 +617,8 @@ void LeeConfiguracionJuego() {
     // The bank's seat is switched on first: the count of players must include it, or the
     // next load would find the count short and drop the saved match.
     BancaDeBlackJack();
-    ValidaJuego();
+    ValidaJuego(lector);
+    lector.Informa();
 }
 
 void ConsolidaFichas() {

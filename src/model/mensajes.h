@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/reinicio.h"
 
@@ -32,5 +33,13 @@ inline auto& MsgPantallaCompleta = estadoMensajes.MsgPantallaCompleta;
 // answer, leaves it in ResultadoMsg and returns it.
 bool MuestraMensaje(const std::string& titulo, const std::string& texto, int lineas, int botones,
                     int tema = 0);
+
+// Characters of a line of a box's text.
+constexpr int kColumnasMensaje = 49;
+// Cuts a text into the lines the box shows: at the line ends it holds, and at blanks
+// where a line would pass `columnas` characters. Blanks inside a line stay as they are.
+std::vector<std::string> PartirTexto(const std::string& texto, int columnas);
+// The lines a box needs for a text.
+int LineasDeMensaje(const std::string& texto);
 
 }  // namespace vdr

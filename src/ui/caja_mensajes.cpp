@@ -83,35 +83,10 @@ void MarcoHundido(Superficie& s, const Control& e) {
     s.Linea(l + w, t + h, l - 5, t + h, kBlanco);
 }
 
-bool EsBlanco(QChar c) { return c == QChar(' '); }
-
 }  // namespace
 
 void InstalaAnfitrionCaja(AnfitrionCaja* anfitrion) { Instalado() = anfitrion; }
 AnfitrionCaja* AnfitrionInstalado() { return Instalado(); }
-
-std::vector<std::string> PartirTexto(const std::string& texto, int columnas) {
-    std::vector<std::string> lineas;
-    const QString todo = QString::fromStdString(texto);
-    for (QString parrafo : todo.split('\n')) {
-        if (parrafo.endsWith('\r')) parrafo.chop(1);
-        while (parrafo.size() > columnas) {
-            int corte = columnas;
-            if (!EsBlanco(parrafo[columnas])) {
-                corte = static_cast<int>(parrafo.lastIndexOf(' ', columnas - 1));
-                if (corte <= 0) corte = columnas;  // a word longer than the line is split
-            }
-            int fin = corte;
-            while (fin > 0 && EsBlanco(parrafo[fin - 1])) --fin;
-            lineas.push_back(parrafo.left(fin).toStdString());
-            int sigue = corte;
-            while (sigue < parrafo.size() && EsBlanco(parrafo[sigue])) ++sigue;
-            parrafo = parrafo.mid(sigue);
-        }
-        lineas.push_back(parrafo.toStdString());
-    }
-    return lineas;
-}
 
 CajaMensaje::CajaMensaje(const PeticionMensaje& peticion)
     : peticion_(peticion), ventana_("mensajes", kAnchoCaja, AltoCaja(peticion.lineas)) {

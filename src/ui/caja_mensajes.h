@@ -38,14 +38,10 @@ AnfitrionCaja* AnfitrionInstalado();
 
 // The geometry of a box, as its layout gives it.
 constexpr int kAnchoCaja = 430;
-constexpr int kColumnasMensaje = 49;
 constexpr int kAltoLineaMensaje = 16;
 inline int AltoCaja(int lineas) { return lineas * kAltoLineaMensaje + 136; }
 inline int FilaBotonesCaja(int lineas) { return lineas * kAltoLineaMensaje + 69; }
 
-// Cuts a text into the lines the box shows: at the line ends it holds, and at blanks
-// where a line would pass `columnas` characters. Blanks inside a line stay as they are.
-std::vector<std::string> PartirTexto(const std::string& texto, int columnas);
 
 // One box on the screen.
 class CajaMensaje {
