@@ -92,8 +92,8 @@ TEST_F(ConfiguracionGeneral, DamagedAndOutOfRangeValues) {
         {"sex blank", {{11, " "}}, 51, 50, 2, 0, false, "las voces de los jugadores"},
         {"pitch 999", {{12, "999"}}, 51, 50, 2, 50, false, "las voces de los jugadores"},
         {"pitch blank", {{12, "   "}}, 51, 50, 2, 0, false, nullptr},
-        {"game not a number", {{1, "X1"}}, 51, 50, 2, 0, true, "Está dañado"},
-        {"speed not a number", {{5, "a50"}}, 51, 50, 2, 0, true, "Está dañado"},
+        {"game not a number", {{1, "X1"}}, 51, 50, 2, 0, true, "VDR32.INI está dañado"},
+        {"speed not a number", {{5, "a50"}}, 51, 50, 2, 0, true, "VDR32.INI está dañado"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -287,7 +287,7 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
         // What the one box says of the file; empty: no box.
         std::vector<std::string> nombrados;
     };
-    const std::string danado = "Está dañado el fichero de inicialización VDR5332.INI";
+    const std::string danado = "El fichero de inicialización VDR5332.INI está dañado";
     const std::string sinPartida = "La partida que quedó sin terminar no se puede continuar.";
     const Caso casos[] = {
         {"names recased", Tute(1, {{1, "PEPE     "}, {17, "ana mar\xED" "a"}}),
@@ -303,7 +303,7 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
              EXPECT_EQ(TurnoSalida, 2);
              EXPECT_EQ(NivelJuego[1], 50);
          },
-         {"En el fichero de inicialización VDR5332.INI había valores no válidos",
+         {"El fichero de inicialización VDR5332.INI tenía valores no válidos",
           "el nivel de juego de los jugadores", "el carácter de los jugadores",
           "el tipo de baraja"}},
         {"not a number takes the default", Tute(1, {{78, "x"}}),

@@ -145,7 +145,7 @@ TEST_F(EntradaReal, ADamagedFileGivesOneBoxThatOneClickCloses) {
     clics.stop();
     ASSERT_EQ(titulos.size(), 1u);
     EXPECT_EQ(titulos[0], "Error en la carga de datos iniciales");
-    EXPECT_NE(textos[0].find("Está dañado el fichero de inicialización VDR5332.INI"),
+    EXPECT_NE(textos[0].find("El fichero de inicialización VDR5332.INI está dañado"),
               std::string::npos)
         << textos[0];
 }

@@ -75,20 +75,21 @@ public:
 
     // The one box for the file, when anything was wrong with it.
     void Informa() const {
-        const std::string fichero = "el fichero de inicialización " + fichero_;
+        const std::string fichero = "fichero de inicialización " + fichero_;
         std::string texto;
         if (ilegible_) {
-            texto = "No se puede leer " + fichero +
+            texto = "No se puede leer el " + fichero +
                     ". Se usan los valores establecidos por defecto y el fichero se deja como "
                     "está.";
         } else if (danados_ > 0) {
-            texto = "Está dañado " + fichero +
-                    ": los valores que no se podían leer se han sustituido por los valores "
-                    "establecidos por defecto.";
+            texto = "El " + fichero +
+                    " está dañado: los valores que no se podían leer se han sustituido por los "
+                    "valores establecidos por defecto.";
         }
         if (!corregidos_.empty()) {
-            texto += texto.empty() ? "En " + fichero + " había valores no válidos, que se han "
-                                     "sustituido por los valores establecidos por defecto: "
+            texto += texto.empty() ? "El " + fichero +
+                                         " tenía valores no válidos, que se han sustituido por "
+                                         "los valores establecidos por defecto: "
                                    : " También se han corregido estos valores no válidos: ";
             for (size_t i = 0; i < corregidos_.size(); ++i) {
                 if (i > 0) texto += i + 1 == corregidos_.size() ? " y " : ", ";
