@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layers run one way: the rules (core, model, games) never include the drawn program,
 # the model never includes a game, a game never includes the table, the table never includes
-# a game, and the controls never include the table; the table and the controls never test a
-# game code. Prints every line that breaks a rule and fails when there is one.
+# a game, the controls never include the table, and the windows (settings, scoreboard,
+# statistics) never include a game; none of the drawn program tests a game code. Prints
+# every line that breaks a rule and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -20,10 +21,14 @@ prohibe core 'model|games|table|ui|app' "core depends on nothing above the platf
 prohibe model 'games|table|ui|app' "the model never reaches a game nor the drawn program:"
 prohibe games 'table|ui|app' "a game never includes the drawn program:"
 prohibe table 'games|app' "the table never includes a game nor the start-up:"
-prohibe ui 'table|games|app' "the controls never include the table, a game nor the start-up:"
+prohibe ui 'table|games|app|settings|scoreboard|statistics' "the controls never include the table, a game, a window nor the start-up:"
+for ventanas in settings scoreboard statistics; do
+    prohibe "$ventanas" 'games|app' "the windows never include a game nor the start-up:"
+done
+prohibe table 'settings|scoreboard|statistics' "the table never includes the windows it opens (the start-up installs them):"
 
 # The table and the controls ask the registry of games: they never test a game code.
-codigos=$(grep -rEn 'JuegoActual *[!=]=|k(Poker|BlackJack|Tute|Brisca|SieteYMedia|Cinquillo|Mus|Chinchon|Pumba)\b' table ui)
+codigos=$(grep -rEn 'JuegoActual *[!=]=|k(Poker|BlackJack|Tute|Brisca|SieteYMedia|Cinquillo|Mus|Chinchon|Pumba)\b' table ui settings scoreboard statistics 2>/dev/null)
 if [ -n "$codigos" ]; then
     printf 'the table and the controls ask the registry instead of testing a game:\n%s\n\n' "$codigos"
     fallos=1
