@@ -39,6 +39,7 @@ constexpr int kSonidoBoton = 9;        // Continue and the toolbar's buttons
 constexpr int kSonidoMarca = 11;       // a marker blinks at a seat
 constexpr int kSonidoAviso = 12;       // a seat chosen to lead; the tutor's blink
 constexpr int kSonidoFinMano = 14;
+constexpr int kSonidoFicha = 22;       // a chip or a stone lands
 constexpr int kSonidoBarajar = 20;
 constexpr int kSonidoCartaSale = 24;   // a card takes off, is chosen or is laid face up
 constexpr int kSonidoCartaLlega = 25;  // a card lands or is turned over

@@ -24,6 +24,11 @@ struct EstadoApuestas {
     // The highest stake of the betting round, which the others must equal (in Mus the
     // standing envite, 999 an órdago).
     int16_t ApuestaMayor = 0;
+    // The amount the seat in turn has laid in this betting turn.
+    int16_t ApuestaManual = 0;
+    // Siete y media: the bank passes to NuevaBanca at the next hand.
+    bool CambiaBanca = false;
+    int16_t NuevaBanca = 0;
 };
 
 inline EstadoApuestas estadoApuestas;
@@ -39,5 +44,8 @@ inline auto& FondosInicio = estadoApuestas.FondosInicio;
 inline auto& ApuestasInicio = estadoApuestas.ApuestasInicio;
 inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
 inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
+inline auto& ApuestaManual = estadoApuestas.ApuestaManual;
+inline auto& CambiaBanca = estadoApuestas.CambiaBanca;
+inline auto& NuevaBanca = estadoApuestas.NuevaBanca;
 
 }  // namespace vdr

@@ -111,6 +111,9 @@ struct RegistroJuego {
     bool JuegaConPiedras = false;
     // A bet that breaks the game's opening law is refused (null: there is no such law).
     bool (*CumpleLeyApertura)() = nullptr;
+    // Every other seat still in the hand has staked all its money, so the seat in turn may
+    // call but not raise (null: the game has no such rule).
+    bool (*HanIdoTodosConResto)() = nullptr;
     // The betting panel (not built yet): a chip from a seat's piles into its stake, the
     // panel drawn or hidden, and a seat's chips.
     void (*ApuestaFicha)(int jugador, int ficha) = nullptr;

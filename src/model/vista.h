@@ -81,6 +81,25 @@ public:
     virtual void CartasMostradas(int jugador, const std::vector<int>& posiciones, bool devuelveVista) {}
     virtual void CartasDescubiertas() {}
     virtual void TantosCambiados(int jugador) {}
+
+    // The chips of the betting games. The money has moved before the view hears of it.
+    // The seat's (0: the pot's) piles and money.
+    virtual void FichasCambiadas(int jugador) {}
+    // A chip of kind `ficha` left the seat's piles for its stake: its bet spot in a banking
+    // game, the pot in Póker.
+    virtual void FichaApostada(int jugador, int ficha) {}
+    // A chip of the seat's stake came back to its piles; `debajo` is the chip left on top of
+    // the bet spot (0: none).
+    virtual void FichaRetirada(int jugador, int ficha, int debajo) {}
+    // The bank paid the player a chip.
+    virtual void FichaPagada(int banca, int jugador, int ficha) {}
+    // A chip of the player's stake went to the receiver; `debajo` is the chip left on the
+    // spot (0: none) and `queda` the stake still lying there.
+    virtual void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) {}
+    // The settlement of the player's stake on the serie on view is over.
+    virtual void ApuestaLiquidada(int jugador) {}
+    // The seat split serie `serie`: its second card opened serie `nueva`.
+    virtual void SerieAbierta(int jugador, int serie, int nueva) {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

@@ -12,6 +12,7 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "table/esperas.h"
+#include "table/fichas_mesa.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_entrada.h"
@@ -188,6 +189,7 @@ void CambiaSerie(int boton) {
             if (juego.OcultaApostadora) juego.OcultaApostadora();
         } else {
             if (juego.DibujaFichasJugador) juego.DibujaFichasJugador(j);
+            else DibujaFichasJugador(j);
             if (juego.DibujaApostadora) juego.DibujaApostadora();
         }
     }

@@ -14,6 +14,7 @@
 #include "table/barra.h"
 #include "model/cartas.h"
 #include "table/esperas.h"
+#include "table/fichas_mesa.h"
 #include "model/estado_mesa.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_imagenes.h"
@@ -252,6 +253,7 @@ void ReparteManualmente() {
         CartasEnMazo = static_cast<int16_t>(CartasEnMazo - NumCartas[s][1]);
     }
     if (const auto& fichas = JuegoEnCurso().DibujaFichasJugador) fichas(0);
+    else if (JuegoEnCurso().JuegaConFichas) DibujaFichasJugador(0);
     ReconstruyeMazo();
     if (CartasSiempreOrdenadas) {
         for (int s = 1; s <= 4; ++s) OrdenaCartas(s);

@@ -98,11 +98,4 @@ bool CartaPermitida() {
     return !permitida || permitida(slot);
 }
 
-int16_t TotalApostado(int jugador, int mano) {
-    if (jugador < 0 || jugador > 4 || mano < 0 || mano > 4) return 0;
-    const int suma =
-        Apuestas[jugador][mano][2] + Apuestas[jugador][mano][3] + Apuestas[jugador][mano][5];
-    return static_cast<int16_t>(std::clamp(suma, -32768, 32767));
-}
-
 }  // namespace vdr

@@ -1,8 +1,10 @@
 #pragma once
 // Around a turn: the signal of the seat in turn, a card blinked, the hands turned up, the
-// legality of the card under the mouse, and a seat's stake on one serie.
+// legality of the card under the mouse.
 
 #include <cstdint>
+
+#include "model/apuestas.h"
 
 namespace vdr {
 
@@ -17,8 +19,5 @@ void ParpadeaCarta(int jugador, int posicion, int veces);
 void DescubreCartas(int jugador, int mano);
 // Whether the seat in turn may play the card in slot PosCartaBajoRaton.
 bool CartaPermitida();
-// The seat's stakes on the serie: the initial bet, the first round and the second round.
-// Stakes beyond the 16-bit range give its largest value instead of stopping the program.
-int16_t TotalApostado(int jugador, int mano);
 
 }  // namespace vdr

@@ -48,6 +48,15 @@ public:
     void CartasMostradas(int jugador, const std::vector<int>& posiciones, bool devuelveVista) override;
     void CartasDescubiertas() override;
     void TantosCambiados(int jugador) override;
+
+    // The money of the betting games (table/fichas_mesa.cpp).
+    void FichasCambiadas(int jugador) override;
+    void FichaApostada(int jugador, int ficha) override;
+    void FichaRetirada(int jugador, int ficha, int debajo) override;
+    void FichaPagada(int banca, int jugador, int ficha) override;
+    void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
+    void ApuestaLiquidada(int jugador) override;
+    void SerieAbierta(int jugador, int serie, int nueva) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };

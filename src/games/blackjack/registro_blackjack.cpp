@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/apuestas.h"
 #include "model/estado_mesa.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
@@ -50,6 +51,7 @@ RegistroJuego RegistroBlackJack() {
     r.ClaveOrden = ClaveOrdenBlackJack;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
+    r.ApuestaFicha = [](int jugador, int ficha) { ApuestaFicha(jugador, ficha); };
     r.AbrirseEsDecision = true;
     r.SinOpcionesDeOrden = true;
     r.SeparacionPulsadores = 38;

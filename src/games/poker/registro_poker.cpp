@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/codigos.h"
+#include "model/apuestas.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
 #include "games/poker/clasificacion.h"
@@ -90,6 +91,8 @@ RegistroJuego RegistroPoker() {
     r.OrdenaMano = OrdenaManoPoker;
     r.JuegaConFichas = true;
     r.CumpleLeyApertura = PuedeAbrir;
+    r.ApuestaFicha = [](int jugador, int ficha) { ApuestaFicha(jugador, ficha); };
+    r.HanIdoTodosConResto = HanIdoTodosConResto;
     r.AlPulsarCarta = ClicEnCarta::MarcaDescarte;
     r.SeparacionPulsadores = 24;
     r.DescartaMarcandoCartas = true;

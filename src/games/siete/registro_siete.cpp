@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/apuestas.h"
 #include "model/estado_mesa.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
@@ -49,6 +50,7 @@ RegistroJuego RegistroSieteYMedia() {
     r.ClaveOrden = ClaveOrdenSiete;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
+    r.ApuestaFicha = [](int jugador, int ficha) { ApuestaFicha(jugador, ficha); };
     r.ApostadoraSigueLaSerie = true;
     r.SeparacionPulsadores = 38;
     r.EnPareja = PulsadoresEnPareja::Todos;
