@@ -186,6 +186,12 @@ void VistaDibujada::PartidaComenzada() {
 
 void VistaDibujada::MesaLimpia() {
     LimpiaMesa();
+    // A new hand: no bubble, no settled mark and no betting panel of the last one.
+    for (auto& asiento : TextoBocadillo)
+        for (auto& texto : asiento) texto.clear();
+    for (auto& asiento : SerieLiquidada)
+        for (bool& liquidada : asiento) liquidada = false;
+    Oculta("Pic_Apostadora");
     PosXMazo = PosXMazoInicial;
     PosYMazo = PosYMazoInicial;
 }
