@@ -399,6 +399,106 @@ TEST_F(Dinero, ASplitStakesTheNewSerieWithTheBetOnly) {
     EXPECT_EQ(DineroEnMesa(), dinero);
 }
 
+// What the Black Jack driver does with the money at the end of a hand, row by row: bets of
+// 20 from seats 1, 3 and 4 against the bank at seat 2, and each seat's money afterwards.
+TEST_F(Dinero, BlackJackSettlements) {
+    struct Fila {
+        const char* que;
+        int banca;
+        std::function<void()> juega;
+        int fondos[5];
+    };
+    auto asegura = [](int j, int importe) {
+        FaseJuego = 5;
+        PonApuesta(j, importe);
+        FaseJuego = 4;
+    };
+    auto serie = [](int s) { SerieActual = static_cast<int16_t>(s); };
+    const Fila filas[] = {
+        {"black jack against black jack: a tie",
+         500,
+         [] { LiquidaApuesta(4, 4, kLiquidaSinSeguro); },
+         {0, 100, 500, 100, 100}},
+        {"a split pair, both series winning, one with 21",
+         500,
+         [&] {
+             JugadorActual = 4;
+             ASSERT_TRUE(AbreSerie());
+             for (int s : {1, 2}) {
+                 serie(s);
+                 PagaBanca(4, s == 2 ? 30 : 20);  // 21 of three cards, and a plain win
+                 LiquidaApuesta(4, 4, kLiquidaSinSeguro);
+             }
+         },
+         {0, 100, 450, 100, 150}},
+        {"insurance when the bank has black jack",
+         500,
+         [&] {
+             asegura(4, 10);
+             PagaBanca(4, 20);
+             LiquidaApuesta(4, 4, kLiquidaSeguro);
+             LiquidaApuesta(4, 2, kLiquidaTodo);
+         },
+         {0, 100, 500, 100, 100}},
+        {"insurance when the bank has not",
+         500,
+         [&] {
+             asegura(4, 10);
+             LiquidaApuesta(4, 2, kLiquidaSeguro);
+             PagaBanca(4, 20);
+             LiquidaApuesta(4, 4, kLiquidaSinSeguro);
+         },
+         {0, 100, 490, 100, 110}},
+        {"every player bust",
+         500,
+         [] {
+             for (int j : {1, 3, 4}) LiquidaApuesta(j, 2, kLiquidaSinSeguro);
+         },
+         {0, 80, 560, 80, 80}},
+        {"the bank runs short of its winners",
+         30,
+         [] {
+             for (int j : {1, 3, 4}) {
+                 PagaBanca(j, 20);
+                 LiquidaApuesta(j, j, kLiquidaSinSeguro);
+             }
+         },
+         {0, 120, 0, 110, 100}},
+    };
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(f.que);
+        ReiniciaEstado();
+        InstalaVista(&vista);
+        Juega(kBlackJack);
+        ApuestaMaxima = 100;
+        for (int j : {1, 3, 4}) {
+            RehaceFichas(j, 100);
+            NumCartas[j][1] = 2;
+            NumSeries[j] = 1;
+        }
+        RehaceFichas(2, f.banca);
+        Cartas[4][1][1][AtrNumero] = 8;
+        Cartas[4][1][2][AtrNumero] = 8;
+        FaseJuego = 2;
+        SerieActual = 1;
+        for (int j : {1, 3, 4}) PonApuesta(j, 20);
+        FaseJuego = 4;
+        const int dinero = DineroEnMesa();
+        vista.comprueba = [dinero] { ASSERT_EQ(DineroEnMesa(), dinero); };
+        f.juega();
+        vista.comprueba = nullptr;
+        // What no row settled still lies on its spot; it goes back to its seat.
+        for (int j : {1, 3, 4}) {
+            for (int s = 1; s <= NumSeries[j]; ++s) {
+                serie(s);
+                LiquidaApuesta(j, j, kLiquidaTodo);
+            }
+        }
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(SumaFichas(j), f.fondos[j]) << j;
+        EXPECT_EQ(DineroEnMesa(), dinero);
+    }
+}
+
 // Seeded sequences: antes, bets laid by clicks and by amounts, undone, doubled, insured,
 // split, paid and settled; after every single chip the money at the table is what it was
 // and every chip list adds up to its stake.

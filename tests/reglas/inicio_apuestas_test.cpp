@@ -31,7 +31,18 @@ using namespace vdr;
 class EligeUnAsiento final : public JugadoresAutomaticos {
   public:
     int EligeJugadorMano() override { return elegido; }
+    // The first manual deals are left unfinished, as when the deck changes meanwhile; after
+    // them the cards are dealt as usual.
+    bool ReparteManualmente() override {
+        if (abandonos <= 0) return false;
+        --abandonos;
+        ++repartos;
+        RepartoManualEnCurso = true;
+        return true;
+    }
     int elegido = 0;
+    int abandonos = 0;
+    int repartos = 0;
 };
 
 // The next switched-on seat after `s`, round the table.
@@ -157,6 +168,58 @@ TEST_F(InicioApuestas, SeededHandStartsAgreeWithAPlainReading) {
             EXPECT_EQ(FaseJuego, juego == kPoker ? 2 : 1);
         }
     }
+}
+
+TEST_F(InicioApuestas, AnUnfinishedManualDealStartsTheHandAgainWithoutCountingItTwice) {
+    JuegoActual = kPoker;
+    for (int s = 1; s <= 4; ++s) {
+        EstadoJugador[s] = 1;
+        RehaceFichas(s, 50);
+    }
+    NumJugadores = 4;
+    PreparaBaraja();
+    SistemaReparto = 2;
+    ApuestaSalida = 5;
+    ApuestaMaxima = 25;
+    NumMano = 3;
+    JugadorMano = 1;
+    persona.abandonos = 2;
+    IniciaManoApuestas();
+    EXPECT_EQ(persona.repartos, 2);
+    EXPECT_EQ(NumMano, 4);
+    EXPECT_EQ(JugadorMano, 2);     // moved on once
+    EXPECT_EQ(SumaFichas(0), 20);  // one ante each
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(FondosInicio[s], 50) << s;  // the money before the ante
+        EXPECT_EQ(Apuestas[s][1][2], 5) << s;
+        EXPECT_EQ(NumCartas[s][1], 5) << s;
+    }
+    EXPECT_FALSE(RepartoManualEnCurso);
+    EXPECT_TRUE(ManoEnCurso);
+}
+
+TEST_F(InicioApuestas, AHandDealtAgainKeepsItsPotAndLaysTheAnteOnTop) {
+    JuegoActual = kPoker;
+    for (int s = 1; s <= 4; ++s) {
+        EstadoJugador[s] = 1;
+        RehaceFichas(s, s == 3 ? 3 : 45);
+        Apuestas[s][1][2] = 5;
+    }
+    Apuestas[3][1][2] = 0;
+    RehaceFichas(0, 15);
+    NumJugadores = 4;
+    PreparaBaraja();
+    ApuestaSalida = 5;
+    ApuestaMaxima = 100;
+    NumMano = 1;
+    JugadorMano = 4;
+    IniciaManoApuestas();
+    EXPECT_EQ(FondosInicio[0], 15);
+    EXPECT_EQ(SumaFichas(0), 15 + 5 + 5 + 3 + 5);
+    EXPECT_EQ(Apuestas[1][1][2], 10);
+    EXPECT_EQ(Apuestas[3][1][2], 3);  // all it had
+    EXPECT_EQ(SumaFichas(3), 0);
+    EXPECT_EQ(JugadorMano, 1);
 }
 
 }  // namespace
