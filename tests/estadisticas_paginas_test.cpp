@@ -66,7 +66,7 @@ bool HayPixel(const Superficie& s, int x1, int y1, int x2, int y2, QRgb color) {
 }
 
 class Paginas : public ::testing::Test {
-protected:
+  protected:
     void Jugadores(std::array<int, 5> estados) {
         NumJugadores = 0;
         for (int s = 1; s <= 4; ++s) {
@@ -91,8 +91,11 @@ TEST_F(Paginas, TheCardGridIsSizedByTheDeckAndOnlyTheTrumpHeadingIsRed) {
         int numeros;
         int alto;
     };
-    const Caso casos[] = {{kBrisca, 10, 144}, {kTute, 10, 162}, {kBrisca, 9, 131},
-                          {kTute, 9, 149},    {kChinchon, 12, 170}};
+    const Caso casos[] = {{kBrisca, 10, 144},
+                          {kTute, 10, 162},
+                          {kBrisca, 9, 131},
+                          {kTute, 9, 149},
+                          {kChinchon, 12, 170}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.juego) + " " + std::to_string(c.numeros));
         JuegoActual = c.juego;
@@ -109,7 +112,8 @@ TEST_F(Paginas, TheCardGridIsSizedByTheDeckAndOnlyTheTrumpHeadingIsRed) {
         EXPECT_TRUE(HayPixel(p.Texto(), 40, 115 + c.alto, 40, 115 + c.alto, kGris));
         EXPECT_FALSE(HayPixel(p.Texto(), 0, 117 + c.alto, 757, 140 + c.alto, kGris));
         const auto cabecera = EnFila(p, 114);
-        ASSERT_EQ(Textos(cabecera), (std::vector<std::string>{"Oros", "Copas", "Espadas", "Bastos"}));
+        ASSERT_EQ(Textos(cabecera),
+                  (std::vector<std::string>{"Oros", "Copas", "Espadas", "Bastos"}));
         for (int palo = 1; palo <= 4; ++palo) {
             const auto& t = cabecera[palo - 1];
             EXPECT_EQ(t.color, palo == E ? kRojo : kNegro) << t.texto;
@@ -133,7 +137,7 @@ TEST_F(Paginas, TheCardGridIsSizedByTheDeckAndOnlyTheTrumpHeadingIsRed) {
 }
 
 class PaginaBazas : public Paginas {
-protected:
+  protected:
     void Prepara(int16_t juego, std::array<int, 5> estados) {
         Jugadores(estados);
         std::memset(CartasJugadas, 0, sizeof CartasJugadas);
@@ -197,9 +201,9 @@ TEST_F(PaginaBazas, ThreePlayersTheirTricksAndTheCantesOfTute) {
     // The grid: nine numbers without the twos, its title 32 pixels below the last trick.
     ASSERT_NE(Busca(p, "Jugador que ha jugado cada carta"), nullptr);
     EXPECT_EQ(Busca(p, "Jugador que ha jugado cada carta")->y, 38 + 32);
-    EXPECT_EQ(NumerosDelCuadro(p), (std::vector<std::string>{"As", "Tres", "Cuatro", "Cinco",
-                                                             "Seis", "Siete", "Sota", "Caballo",
-                                                             "Rey"}));
+    EXPECT_EQ(NumerosDelCuadro(p),
+              (std::vector<std::string>{"As", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Sota",
+                                        "Caballo", "Rey"}));
     const TextoImpreso* as = Busca(p, "As");
     const auto filaAs = EnFila(p, as->y);
     ASSERT_EQ(Textos(filaAs), (std::vector<std::string>{"As", "Ana"}));
@@ -290,7 +294,7 @@ TEST_F(PaginaBazas, PartnersWhoBothSangShowTheirSuitsAndBriscaHasNoAcuses) {
 }
 
 class PaginaCinquillo : public Paginas {
-protected:
+  protected:
     void SetUp() override {
         Jugadores({0, 1, 2, 1, 1});
         JuegoActual = kCinquillo;
@@ -320,8 +324,8 @@ TEST_F(PaginaCinquillo, PlayersInTurnOrderCardsPerVueltaAndTheGridFromTheKing) {
     EXPECT_EQ(cabecera[2].color, kNegro);
 
     const auto v1 = EnFila(p, 25);
-    EXPECT_EQ(Textos(v1), (std::vector<std::string>{"1", "Cinco de Oros", "Cinco de Copas",
-                                                    "Seis de Oros"}));
+    EXPECT_EQ(Textos(v1),
+              (std::vector<std::string>{"1", "Cinco de Oros", "Cinco de Copas", "Seis de Oros"}));
     EXPECT_EQ(Final(p, v1[0]), 36);
     EXPECT_EQ(v1[0].color, kRojoOscuro);
     EXPECT_EQ(v1[1].x, 62);
@@ -333,9 +337,9 @@ TEST_F(PaginaCinquillo, PlayersInTurnOrderCardsPerVueltaAndTheGridFromTheKing) {
 
     // The grid below, King first and Ace last, ten rows.
     EXPECT_EQ(Busca(p, "Jugador que ha jugado cada carta")->y, 38 + 32);
-    EXPECT_EQ(NumerosDelCuadro(p), (std::vector<std::string>{"Rey", "Caballo", "Sota", "Siete",
-                                                             "Seis", "Cinco", "Cuatro", "Tres",
-                                                             "Dos", "As"}));
+    EXPECT_EQ(NumerosDelCuadro(p),
+              (std::vector<std::string>{"Rey", "Caballo", "Sota", "Siete", "Seis", "Cinco",
+                                        "Cuatro", "Tres", "Dos", "As"}));
     const auto cinco = EnFila(p, Busca(p, "Cinco")->y);
     EXPECT_EQ(Textos(cinco), (std::vector<std::string>{"Cinco", "Carla", "Dani"}));
     EXPECT_EQ(Centro(p, cinco[1]), 112);

@@ -25,8 +25,8 @@
 #include "harness/mesa_automatica.h"
 #include "harness/mesa_real.h"
 #include "model/baraja.h"
-#include "model/estado_apuestas.h"
 #include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mano.h"
 #include "model/estado_marcador.h"
@@ -74,12 +74,12 @@ struct ImpresoraVigilada final : Impresora {
     }
     std::vector<bool> respuestas;
 
-private:
+  private:
     Impresora& real_;
 };
 
 class EstadisticasReales : public prueba::MesaReal {
-protected:
+  protected:
     void SetUp() override {
         MesaReal::SetUp();
         CalculaDisposicion(800, 600);
@@ -191,12 +191,10 @@ TEST_F(EstadisticasReales, EveryCharacterKeyClosesItAndPPrintsFirst) {
         Qt::KeyboardModifiers mods;
         bool imprime;
     };
-    const Caso casos[] = {{Qt::Key_P, Qt::NoModifier, true},
-                          {Qt::Key_P, Qt::ShiftModifier, true},
-                          {Qt::Key_Escape, Qt::NoModifier, false},
-                          {Qt::Key_Return, Qt::NoModifier, false},
-                          {Qt::Key_Space, Qt::NoModifier, false},
-                          {Qt::Key_7, Qt::NoModifier, false}};
+    const Caso casos[] = {
+        {Qt::Key_P, Qt::NoModifier, true},       {Qt::Key_P, Qt::ShiftModifier, true},
+        {Qt::Key_Escape, Qt::NoModifier, false}, {Qt::Key_Return, Qt::NoModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, false},  {Qt::Key_7, Qt::NoModifier, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.tecla));
         impresora.imagenes.clear();
@@ -286,9 +284,9 @@ TEST_F(EstadisticasReales, PrintingToAPdfFileGivesOnePage) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray datos = f.readAll();
     EXPECT_TRUE(datos.startsWith("%PDF"));
-    EXPECT_EQ(datos.count("/Type /Page\n") + datos.count("/Type /Page\r") +
-                  datos.count("/Type /Page "),
-              1)
+    EXPECT_EQ(
+        datos.count("/Type /Page\n") + datos.count("/Type /Page\r") + datos.count("/Type /Page "),
+        1)
         << "one page";
 }
 
@@ -342,7 +340,7 @@ std::string Foto() {
 }
 
 class EstadisticasEnPartida : public prueba::MesaAutomatica {
-protected:
+  protected:
     EstadisticasEnPartida() : MesaAutomatica("estadisticas-atasco.png") {}
     void SetUp() override {
         MesaAutomatica::SetUp();

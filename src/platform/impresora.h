@@ -10,7 +10,7 @@ class QImage;
 namespace vdr {
 
 class Impresora {
-public:
+  public:
     virtual ~Impresora() = default;
     // Asks where to print, then prints the image on one page, scaled to fit. False when the
     // person cancels the dialog or the printer cannot start: nothing was printed.

@@ -24,7 +24,7 @@ constexpr int kMargenAltoEstadis = 118;
 constexpr int kAltoMinimoContenido = 170;
 
 class Estadis {
-public:
+  public:
     // Loads the window: prints the page of the current game and sizes the window to it.
     Estadis();
     ~Estadis();
@@ -51,7 +51,7 @@ public:
     void Pic_BotAyuda_MouseDown();
     void Pic_BotSalir_MouseDown();
 
-private:
+  private:
     void Form_Load();
     void DibujaFondo();
     // Moves the page under the window to `y` (kept within the page) and shows it.
@@ -71,7 +71,7 @@ private:
 
 // What the toolbar opens: a fresh window for every opening.
 class VentanaEstadisticas final : public VentanaDeBarra {
-public:
+  public:
     void Muestra() override;
 };
 

@@ -37,7 +37,7 @@ struct TextoImpreso {
 };
 
 class Pagina {
-public:
+  public:
     Pagina();
 
     Superficie& Texto() { return texto_; }
@@ -68,7 +68,7 @@ public:
     // Every text printed, in order: what the page says, readable without its pixels.
     std::vector<TextoImpreso> Impresos;
 
-private:
+  private:
     Superficie texto_;
 };
 

@@ -15,13 +15,13 @@ namespace vdr {
 bool ImprimeImagenEn(QPrinter& impresora, const QImage& imagen);
 
 class ImpresoraQt final : public Impresora {
-public:
+  public:
     // `elige` sets the printer up and returns false to print nothing; by default it is the
     // desktop's print dialog, over the window that is active.
     explicit ImpresoraQt(std::function<bool(QPrinter&)> elige = nullptr);
     bool ImprimeImagen(const QImage& imagen, const std::string& titulo) override;
 
-private:
+  private:
     std::function<bool(QPrinter&)> elige_;
 };
 
