@@ -6,6 +6,7 @@
 #include "model/sesion.h"
 #include "model/partida.h"
 #include "platform/ficheros.h"
+#include "platform/qt/impresora_qt.h"
 #include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
     vdr::InstalaPlataformaQt();
     vdr::InstalaServiciosMultimedia();
+    vdr::InstalaImpresoraQt();
     // Start-up ends by preparing the current game, which continues a saved match at once.
     vdr::RegistraDriversJuegos();
     vdr::AlIniciarSesionJuego = vdr::SesionPreparaJuego;

@@ -143,6 +143,7 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
         };
     };
     const auto enMano = [] {
+        JuegoActual = kBrisca;
         PartidaEnCurso = true;
         ManoEnCurso = true;
         JugadorActual = 4;
@@ -174,6 +175,13 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
          },
          {4, 5}},
         {"the person's hand without a wait", enMano, {4}},
+        {"a game whose statistics page is not built yet",
+         [&] {
+             enMano();
+             EsperandoJugador = true;
+             JuegoActual = kPoker;
+         },
+         {5}},
         {"the leader is being chosen",
          [&] {
              enMano();

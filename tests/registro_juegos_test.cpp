@@ -28,17 +28,17 @@ TEST(RegistroJuegos, EachCodeFindsItsOwnRowAndAnUnknownOneNone) {
 TEST(RegistroJuegos, AStandInLastsUntilTheRowsArePutBack) {
     RegistroJuego r = Juego(kBrisca);
     r.DecideJugada = nullptr;
-    r.TieneEstadisticas = false;
+    r.EstadisticasEntreManos = false;
     SustituyeJuego(r);
     EXPECT_EQ(Juego(kBrisca).DecideJugada, nullptr);
-    EXPECT_FALSE(Juego(kBrisca).TieneEstadisticas);
+    EXPECT_FALSE(Juego(kBrisca).EstadisticasEntreManos);
     EXPECT_EQ(Juego(kTute).codigo, kTute) << "the other rows stay";
     // A record without a game's code replaces nothing.
     SustituyeJuego(RegistroJuego{});
     EXPECT_EQ(Juego(0).codigo, 0);
     RestauraJuegos();
     EXPECT_NE(Juego(kBrisca).DecideJugada, nullptr);
-    EXPECT_TRUE(Juego(kBrisca).TieneEstadisticas);
+    EXPECT_TRUE(Juego(kBrisca).EstadisticasEntreManos);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "statistics/estadisticas.h"
 #include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
@@ -240,6 +241,8 @@ bool CompruebaPantalla() {
 void ConectaMesa() {
     ConectaMesaCompleta();
     InstalaAnfitrionCaja(&AnfitrionMesa());
+    static VentanaEstadisticas estadisticas;
+    InstalaVentanaBarra(VentanaBarra::Estadisticas, &estadisticas);
 }
 
 FinArranque Main() {

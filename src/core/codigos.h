@@ -51,6 +51,10 @@ constexpr int kTemaAbandonarPartida = 2105;
 constexpr int kTemaRepartoManual = 2143;
 constexpr int kTemaLeyApertura = 2147;
 constexpr int kTemaHistorico = 2193;
+// The statistics pages of the games.
+constexpr int kTemaEstadisticasBrisca = 2171;
+constexpr int kTemaEstadisticasCinquillo = 2173;
+constexpr int kTemaEstadisticasTute = 2178;
 constexpr int kTemaPosponerPartida = 2197;
 constexpr int kTemaSintetizador = 7000;
 

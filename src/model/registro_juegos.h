@@ -39,6 +39,16 @@ enum class PulsadoresEnPareja : int8_t {
     LosDeDeclarar,
 };
 
+// The page the statistics window prints for a game.
+enum class PaginaEstadisticas : int8_t {
+    // None yet: the toolbar's button stays refused.
+    Ninguna,
+    // The log of the tricks and who played each card (Tute and Brisca).
+    Bazas,
+    // The cards of each vuelta and who played each card.
+    Cinquillo,
+};
+
 // What a seat's points plate shows.
 enum class PlacaDeTantos : int8_t {
     Ninguna,
@@ -193,10 +203,17 @@ struct RegistroJuego {
     bool BorraMarcaTrasParpadeo = false;
     int16_t AnotacionQueNoSuma = 0;
 
-    // The toolbar: statistics are kept, and a game dealt automatically between hands
-    // refuses the players window until the next hand.
-    bool TieneEstadisticas = false;
+    // The toolbar: a game dealt automatically between hands refuses the players window
+    // until the next hand.
     bool RepartoSinPausaEntreManos = false;
+
+    // The statistics window: the game's page, the help topic it opens, and whether the
+    // page also shows the finished hand between two hands.
+    PaginaEstadisticas Estadisticas = PaginaEstadisticas::Ninguna;
+    int16_t TemaEstadisticas = 0;
+    bool EstadisticasEntreManos = false;
+    // The seat that sang a suit in the hand in play (0 none); null: the game has no cantes.
+    int (*CantadoPor)(int palo) = nullptr;
 };
 
 // The Continue button's action of the games whose every phase is playing a card.

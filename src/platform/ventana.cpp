@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/eventos.h"
+#include "platform/servicios.h"
 
 namespace vdr {
 
@@ -208,6 +209,11 @@ void Ventana::Suelta(int boton, int shift, int x, int y) {
 void Ventana::Tecla(int codigo) {
     if (!TomaEntrada()) return;
     if (AlTecla) AlTecla(codigo);
+}
+
+void Ventana::PideAyuda() {
+    if (!TomaEntrada() || TemaAyuda == 0) return;
+    if (Ayuda* ayuda = Plataforma().ayuda) ayuda->MuestraTema(TemaAyuda);
 }
 
 std::string Ventana::DescripcionEn(int x, int y) {

@@ -168,6 +168,9 @@ public:
     std::function<void(int codigo)> AlTecla;
     // The person asks to close the window (its close box); true lets it close.
     std::function<bool()> AlPedirCierre;
+    // The window's help topic (0: none): the help key opens it.
+    int TemaAyuda = 0;
+    void PideAyuda();
 
     VistaVentana* Vista() { return vista_.get(); }
 

@@ -49,11 +49,12 @@ bool TutorPosible() {
 }
 
 bool EstadisticasRehusadas() {
+    if (JuegoEnCurso().Estadisticas == PaginaEstadisticas::Ninguna) return true;
     if (ManoEnCurso) {
         const int j = JugadorActual;
         return j >= 1 && j <= 4 && CartasJugador[j] == 1;
     }
-    return !JuegoEnCurso().TieneEstadisticas;
+    return !JuegoEnCurso().EstadisticasEntreManos;
 }
 
 void NuevaPartida() {

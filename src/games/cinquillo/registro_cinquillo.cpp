@@ -41,6 +41,8 @@ RegistroJuego RegistroCinquillo() {
     r.MazoInicial = SitioDelMazo::Centro;
     r.ManoAcabaSinCartas = true;
     r.RepartoSinPausaEntreManos = true;
+    r.Estadisticas = PaginaEstadisticas::Cinquillo;
+    r.TemaEstadisticas = kTemaEstadisticasCinquillo;
     r.PreparaBaraja = PreparaCinquillo;
     return r;
 }

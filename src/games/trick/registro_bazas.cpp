@@ -72,6 +72,8 @@ bool MuestraTriunfoBajoMazoBazas(int16_t& palo, int16_t& numero) {
     return PintaBajoMazo;
 }
 
+int CantadoPorTute(int palo) { return palo >= 1 && palo <= 4 ? CantadoPor[palo] : 0; }
+
 bool HaGanadoBazasBazas(int jugador) {
     const int vueltas = std::clamp<int>(NumVuelta, 0, 40);
     for (int i = 1; i <= vueltas; ++i)
@@ -93,7 +95,8 @@ RegistroJuego RegistroBazas(int16_t codigo) {
     r.Placa = PlacaDeTantos::TantosDeBazas;
     r.HaGanadoBazas = HaGanadoBazasBazas;
     r.ManoAcabaSinCartas = true;
-    r.TieneEstadisticas = true;
+    r.Estadisticas = PaginaEstadisticas::Bazas;
+    r.EstadisticasEntreManos = true;
     return r;
 }
 
@@ -106,6 +109,8 @@ RegistroJuego RegistroTute() {
     r.EsCartaPermitida = EsCartaPermitidaTute;
     r.DecisionMarcaJugadasLegales = true;
     r.PreparaBaraja = PreparaBarajaTute;
+    r.TemaEstadisticas = kTemaEstadisticasTute;
+    r.CantadoPor = CantadoPorTute;
     return r;
 }
 
@@ -114,6 +119,7 @@ RegistroJuego RegistroBrisca() {
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
     r.PreparaBaraja = PreparaBarajaBrisca;
+    r.TemaEstadisticas = kTemaEstadisticasBrisca;
     return r;
 }
 

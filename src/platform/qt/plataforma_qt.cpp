@@ -126,6 +126,10 @@ protected:
         update();
     }
     void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_F1) {
+            ventana_.PideAyuda();
+            return;
+        }
         int codigo = 0;
         if (e->key() == Qt::Key_Escape) codigo = 27;
         else if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_C) codigo = 3;

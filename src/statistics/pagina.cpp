@@ -1,0 +1,90 @@
+#include "statistics/pagina.h"
+
+#include "model/cartas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_jugadas.h"
+#include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
+
+namespace vdr {
+
+namespace {
+// The window's font: Courier New 8.25 pt, by its metric twin.
+constexpr double kPuntosFuente = 8.25;
+}  // namespace
+
+Pagina::Pagina() : texto_(kAnchoPagina, kAltoMaximoPagina) {
+    texto_.ColorFondo = kBlanco;
+    texto_.Borra();
+    texto_.FijaFuente(FuenteMono(kPuntosFuente));
+    texto_.TextoTransparente = true;
+}
+
+void Pagina::Escribe(int x, int y, std::string_view texto) {
+    texto_.PosX = x;
+    texto_.PosY = y;
+    if (texto.empty()) return;
+    Impresos.push_back({x, y, texto_.ColorTinta, std::string(texto)});
+    texto_.Escribe(texto);
+}
+
+void Pagina::EscribeDerecha(int x, int y, std::string_view texto) {
+    Escribe(x - AnchoTexto(texto), y, texto);
+}
+
+void Pagina::EscribeCentrado(int x, int y, std::string_view texto) {
+    Escribe(x - AnchoTexto(texto) / 2, y, texto);
+}
+
+void Pagina::Linea(int x1, int y1, int x2, int y2, QRgb color) {
+    texto_.Linea(x1, y1, x2, y2, color);
+    texto_.PosX = x2;
+    texto_.PosY = y2;
+}
+
+void Pagina::Caja(int x1, int y1, int x2, int y2, QRgb color) {
+    texto_.Caja(x1, y1, x2, y2, color);
+    texto_.PosX = x2;
+    texto_.PosY = y2;
+}
+
+void DibujaCuadroCartas(Pagina& p) {
+    const int x0 = p.PosXTexto;
+    const int y0 = p.PosYTexto;
+    p.Tinta(kNegro);
+    if (!p.TituloCuadro.empty()) {
+        p.Caja(x0 + 12, y0 + 1, x0 + 12 + 355, y0 + 1 + 14, kGris);
+        p.Tinta(kNegro);
+        p.EscribeCentrado(x0 + 183, y0, p.TituloCuadro);
+    }
+    const int y1 = y0 + 14;
+    p.PosYTexto = y1;
+    // A game with cantes prints its acuses in a row of its own below the numbers.
+    p.AltoAux = NumerosPorPalo * kAltoFila + 14;
+    if (JuegoEnCurso().CantadoPor) p.AltoAux += 18;
+
+    p.Caja(x0 + 12, y1 + 1, x0 + 12 + 355, y1 + 1 + p.AltoAux, kGris);
+    for (const int x : {76, 148, 221, 294}) {
+        p.Linea(x0 + x, y1 + 1, x0 + x, y1 + 1 + p.AltoAux, kGris);
+    }
+    p.Linea(x0 + 12, y1 + 14, x0 + 12 + 355, y1 + 14, kGris);
+
+    p.PosXTexto = x0 + 38;
+    for (int palo = 1; palo <= 4; ++palo) {
+        p.PosXTexto += 73;
+        p.Tinta(palo == PaloQuePinta ? kRojo : kNegro);
+        p.EscribeCentrado(p.PosXTexto, y1, NombrePalo(palo));
+    }
+    p.PosYTexto = y1;
+}
+
+std::string NombreCarta(int palo, int numero) {
+    if (numero < 1 || numero > 14) return NombrePalo(palo);
+    return NombreNumero[numero] + " de " + NombrePalo(palo);
+}
+
+std::string NombreAsiento(int asiento) {
+    return asiento >= 1 && asiento <= 4 ? NombreJugador[asiento] : std::string();
+}
+
+}  // namespace vdr
