@@ -29,6 +29,8 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "settings/normas_ventana.h"
+#include "table/barra.h"
 #include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
@@ -236,10 +238,13 @@ bool CompruebaPantalla() {
     return true;
 }
 
-// Every part of the table reaches the others, and message boxes reach the table window.
+// Every part of the table reaches the others, message boxes reach the table window, and
+// the toolbar opens the windows that exist.
 void ConectaMesa() {
     ConectaMesaCompleta();
     InstalaAnfitrionCaja(&AnfitrionMesa());
+    static VentanaNormasBarra normas;
+    InstalaVentanaBarra(VentanaBarra::Normas, &normas);
 }
 
 FinArranque Main() {

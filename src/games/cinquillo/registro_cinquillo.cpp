@@ -42,6 +42,7 @@ RegistroJuego RegistroCinquillo() {
     r.ManoAcabaSinCartas = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaCinquillo;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
     return r;
 }
 

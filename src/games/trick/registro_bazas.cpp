@@ -106,6 +106,9 @@ RegistroJuego RegistroTute() {
     r.EsCartaPermitida = EsCartaPermitidaTute;
     r.DecisionMarcaJugadasLegales = true;
     r.PreparaBaraja = PreparaBarajaTute;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
+                 {kNormaObligacionMontar}, {kNormaContrafallar}, {kNormaLimitePartida}},
+                50};
     return r;
 }
 
@@ -114,6 +117,8 @@ RegistroJuego RegistroBrisca() {
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
     r.PreparaBaraja = PreparaBarajaBrisca;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
+                 {kNormaLimitePartida}}};
     return r;
 }
 
