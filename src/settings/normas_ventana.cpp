@@ -31,6 +31,8 @@ constexpr int kTemaCambioJuego = 2159;
 constexpr int kTemaTipoBaraja = 2151;
 constexpr int kTemaTipoMus = 2160;
 
+// The standard text pointer, over a spin's value.
+constexpr int kCursorTexto = 3;
 constexpr int kLadoBoton = 48;
 constexpr int kFilaTiraBotones = 49;
 constexpr int kOrigenAyuda = 294;
@@ -54,7 +56,7 @@ QImage PintaInsignia(bool francesa) {
     if (francesa) {
         const char* const simbolos[] = {"♠", "♥", "♦", "♣"};
         const QColor colores[] = {Qt::black, QColor(200, 0, 0), QColor(200, 0, 0), Qt::black};
-        p.setFont(FuenteSans(7));
+        p.setFont(FuenteSans(9, true));
         for (int k = 0; k < 4; ++k) {
             p.setPen(colores[k]);
             p.drawText(QRect(3 + 11 * k, 0, 11, kAltoInsignia), Qt::AlignCenter,
@@ -269,6 +271,7 @@ void Normas::CreaControles() {
                 texto.Mueve(0, 0, 1, kAltoCuadroSpin);
                 texto.Lienzo().FijaFuente(FuenteSans(8.25, true));
                 texto.FijaVisible(false);
+                texto.Cursor = kCursorTexto;
                 Conecta(texto, [this, indice](int, int, int, int) { DaFoco(indice); });
                 break;
             }
@@ -276,6 +279,8 @@ void Normas::CreaControles() {
     }
     for (const int16_t juego : OrdenListaJuegos()) {
         Control& c = crea("Pic_Buleano", juego, kAnchoInterruptorJuego, kAltoInterruptor);
+        // The longest name, "Siete y media", ends before the deck badge.
+        c.Lienzo().FijaFuente(FuenteSans(7.5));
         Conecta(c, [this, juego](int b, int s, int x, int y) {
             Pic_Buleano_MouseDown(juego, b, s, x, y);
         });
