@@ -42,27 +42,69 @@ TEST(NormasDisposicion, EveryGameShowsItsRulesWhereTheyBelong) {
         Colocacion normas;
     };
     const std::vector<Caso> casos = {
-        {"Póker", kPoker, 4, 653,
-         {{1, 235, 30}, {6, 235, 90}, {5, 235, 150}, {3, 235, 210}, {2, 235, 270},
-          {71, 445, 37}, {72, 445, 97}, {75, 445, 157}, {73, 445, 217}}},
+        {"Póker",
+         kPoker,
+         4,
+         653,
+         {{1, 235, 30},
+          {6, 235, 90},
+          {5, 235, 150},
+          {3, 235, 210},
+          {2, 235, 270},
+          {71, 445, 37},
+          {72, 445, 97},
+          {75, 445, 157},
+          {73, 445, 217}}},
         {"Black Jack", kBlackJack, 4, 447, {{71, 235, 30}, {73, 235, 90}}},
-        {"Tute, four", kTute, 4, 447,
-         {{1, 235, 30}, {6, 235, 80}, {4, 235, 130}, {7, 235, 180}, {46, 235, 240},
+        {"Tute, four",
+         kTute,
+         4,
+         447,
+         {{1, 235, 30},
+          {6, 235, 80},
+          {4, 235, 130},
+          {7, 235, 180},
+          {46, 235, 240},
           {74, 235, 284}}},
-        {"Tute, three", kTute, 3, 447,
+        {"Tute, three",
+         kTute,
+         3,
+         447,
          {{1, 235, 30}, {6, 235, 80}, {7, 235, 130}, {46, 235, 190}, {74, 235, 234}}},
-        {"Brisca, four", kBrisca, 4, 447,
+        {"Brisca, four",
+         kBrisca,
+         4,
+         447,
          {{1, 235, 30}, {6, 235, 90}, {4, 235, 150}, {74, 235, 210}}},
         {"Brisca, two", kBrisca, 2, 447, {{1, 235, 30}, {6, 235, 90}, {74, 235, 150}}},
-        {"Siete y media", kSieteYMedia, 4, 447,
+        {"Siete y media",
+         kSieteYMedia,
+         4,
+         447,
          {{1, 235, 30}, {6, 235, 90}, {71, 235, 150}, {73, 235, 202}}},
         {"Cinquillo", kCinquillo, 4, 447, {{1, 235, 30}, {6, 235, 90}, {74, 235, 150}}},
         {"Pumba", kPumba, 3, 447, {{1, 235, 30}, {6, 235, 90}, {74, 235, 150}}},
-        {"Mus", kMus, 4, 653,
-         {{1, 235, 30}, {6, 235, 90}, {29, 235, 150}, {20, 235, 210}, {35, 235, 270},
-          {30, 445, 30}, {76, 445, 96}, {50, 445, 160}}},
-        {"Chinchón", kChinchon, 4, 447,
-         {{1, 235, 30}, {6, 235, 80}, {19, 235, 130}, {49, 235, 185}, {48, 235, 228},
+        {"Mus",
+         kMus,
+         4,
+         653,
+         {{1, 235, 30},
+          {6, 235, 90},
+          {29, 235, 150},
+          {20, 235, 210},
+          {35, 235, 270},
+          {30, 445, 30},
+          {76, 445, 96},
+          {50, 445, 160}}},
+        {"Chinchón",
+         kChinchon,
+         4,
+         447,
+         {{1, 235, 30},
+          {6, 235, 80},
+          {19, 235, 130},
+          {49, 235, 185},
+          {48, 235, 228},
           {74, 235, 271}}},
     };
     for (const Caso& c : casos) {
@@ -73,13 +115,13 @@ TEST(NormasDisposicion, EveryGameShowsItsRulesWhereTheyBelong) {
 }
 
 TEST(NormasDisposicion, TheGameListIsInTheOrderOfTheNames) {
-    EXPECT_EQ(OrdenListaJuegos(), (std::vector<int16_t>{kBlackJack, kBrisca, kChinchon,
-                                                        kCinquillo, kMus, kPoker, kPumba,
-                                                        kSieteYMedia, kTute}));
+    EXPECT_EQ(OrdenListaJuegos(),
+              (std::vector<int16_t>{kBlackJack, kBrisca, kChinchon, kCinquillo, kMus, kPoker,
+                                    kPumba, kSieteYMedia, kTute}));
 }
 
 class NormasCargada : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { InicializaEntorno(); }
     // The table window the layout set-up made has no view: the next test makes its own.
     void TearDown() override { DescargaMesa(); }
@@ -129,7 +171,9 @@ TEST_F(NormasCargada, TheListLightsTheCurrentGameAndBadgesEachDeck) {
     Normas normas;
     Ventana& v = normas.Formulario();
     // The lamp's middle, and the badge's.
-    auto lampara = [&](int juego) { return v.Busca("Pic_Buleano", juego)->Lienzo().LeePixel(12, 11); };
+    auto lampara = [&](int juego) {
+        return v.Busca("Pic_Buleano", juego)->Lienzo().LeePixel(12, 11);
+    };
     auto insignia = [&](int juego) {
         return v.Busca("Pic_Buleano", juego)->Lienzo().Imagen().copy(93, 6, 49, 12);
     };

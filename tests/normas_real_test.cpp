@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <QMouseEvent>
 
 #include "core/codigos.h"
 #include "harness/mesa_real.h"
@@ -45,7 +45,7 @@ void Mueve(QWidget* w, QPoint p) {
 }
 
 class NormasReal : public prueba::MesaReal {
-protected:
+  protected:
     void SetUp() override {
         MesaReal::SetUp();
         Sonido = true;
@@ -55,7 +55,8 @@ protected:
         TurnoSalida = 2;
         InstalaVentanaBarra(VentanaBarra::Normas, &ventanaNormas);
         for (int juego = kPoker; juego <= kPumba; ++juego) {
-            RegistraDriver(static_cast<int16_t>(juego), [this, juego] { partidas.push_back(juego); });
+            RegistraDriver(static_cast<int16_t>(juego),
+                           [this, juego] { partidas.push_back(juego); });
         }
         Elige(kBrisca);
         MuestraLaMesa();
@@ -157,9 +158,15 @@ TEST_F(NormasReal, TheToolbarOpensTheWindowOfTheCurrentGame) {
         std::vector<std::pair<const char*, int>> visibles;
     };
     const std::vector<Caso> casos = {
-        {kBrisca, 447, {{"Pic_Selector", 1}, {"Pic_Selector", 6}, {"Pic_Selector", 4}, {"Pic_Spin", 74}}},
-        {kMus, 653, {{"Pic_Selector", 29}, {"Pic_Selector", 30}, {"Pic_Spin", 76}, {"Pic_Buleano", 50}}},
-        {kPoker, 653, {{"Pic_Selector", 5}, {"Pic_Selector", 2}, {"Pic_Spin", 72}, {"Pic_Spin", 75}}},
+        {kBrisca,
+         447,
+         {{"Pic_Selector", 1}, {"Pic_Selector", 6}, {"Pic_Selector", 4}, {"Pic_Spin", 74}}},
+        {kMus,
+         653,
+         {{"Pic_Selector", 29}, {"Pic_Selector", 30}, {"Pic_Spin", 76}, {"Pic_Buleano", 50}}},
+        {kPoker,
+         653,
+         {{"Pic_Selector", 5}, {"Pic_Selector", 2}, {"Pic_Spin", 72}, {"Pic_Spin", 75}}},
         {kBlackJack, 447, {{"Pic_Spin", 71}, {"Pic_Spin", 73}}},
     };
     for (const Caso& c : casos) {
@@ -170,7 +177,8 @@ TEST_F(NormasReal, TheToolbarOpensTheWindowOfTheCurrentGame) {
             EXPECT_EQ(W()->width(), c.ancho);
             EXPECT_EQ(JuegoAlAbrirNormas, c.juego);
             EXPECT_TRUE(MsgPantallaCompleta);
-            for (const auto& [nombre, indice] : c.visibles) EXPECT_TRUE(C(nombre, indice).Visible());
+            for (const auto& [nombre, indice] : c.visibles)
+                EXPECT_TRUE(C(nombre, indice).Visible());
             EXPECT_EQ(C("Pic_Selector", 1).Visible(), c.juego != kBlackJack);
             // A click on the table while the window is open reaches nothing.
             QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
@@ -281,7 +289,9 @@ TEST_F(NormasReal, TheCurrentGamesSwitchOnlySoundsAndADeclinedSwitchKeepsTheWind
         EXPECT_EQ(entorno.mensajes.mostrados[0].titulo, "Lista 'Juego Activado'");
         EXPECT_EQ(entorno.mensajes.mostrados[0].tema, 2159);
         EXPECT_NE(Normas::Abierta(), nullptr);
-        const auto lampara = [](int juego) { return C("Pic_Buleano", juego).Lienzo().LeePixel(12, 11); };
+        const auto lampara = [](int juego) {
+            return C("Pic_Buleano", juego).Lienzo().LeePixel(12, 11);
+        };
         EXPECT_NE(lampara(kBrisca), lampara(kTute));
         EXPECT_EQ(lampara(kTute), lampara(kMus));
         Sal();
@@ -314,8 +324,9 @@ TEST_F(NormasReal, AnAcceptedSwitchSavesTheOldGameAndContinuesTheNewGamesMatch) 
     // The continued match of Tute ran in its driver.
     EXPECT_EQ(partidas, std::vector<int>{kTute});
     const auto& titulos = entorno.mensajes.mostrados;
-    EXPECT_TRUE(std::any_of(titulos.begin(), titulos.end(),
-                            [](const auto& m) { return m.titulo == "Continuar la partida anterior"; }));
+    EXPECT_TRUE(std::any_of(titulos.begin(), titulos.end(), [](const auto& m) {
+        return m.titulo == "Continuar la partida anterior";
+    }));
 
     // Brisca's file holds the changes of this opening and its unfinished match.
     JuegoActual = kBrisca;

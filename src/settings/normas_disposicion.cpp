@@ -114,26 +114,25 @@ void LlenaEtiquetasNormas() {
     for (int i = 1; i <= kMaxIndiceSelector; ++i) {
         for (auto& etiqueta : ValorSelector[i]) etiqueta.clear();
     }
-    Etiquetas(kNormaLeyApertura,
-              {"Mínimo pareja de 2", "Mínimo pareja de 3", "Mínimo pareja de 4",
-               "Mínimo pareja de 5", "Mínimo pareja de 6", "Mínimo pareja de 7",
-               "Mínimo pareja de 8", "Mínimo pareja de 9", "Mínimo pareja de 10",
-               "Mínimo pareja de J", "Mínimo pareja de Q", "Mínimo pareja de K",
-               "Mínimo pareja de A", "No se aplica"});
+    Etiquetas(kNormaLeyApertura, {"Mínimo pareja de 2", "Mínimo pareja de 3", "Mínimo pareja de 4",
+                                  "Mínimo pareja de 5", "Mínimo pareja de 6", "Mínimo pareja de 7",
+                                  "Mínimo pareja de 8", "Mínimo pareja de 9", "Mínimo pareja de 10",
+                                  "Mínimo pareja de J", "Mínimo pareja de Q", "Mínimo pareja de K",
+                                  "Mínimo pareja de A", "No se aplica"});
     Etiquetas(kNormaSistemaReparto, {"Automático", "Manual"});
     Etiquetas(kNormaTurnoSalida, {"Turno rotatorio", "Elegir en cada mano"});
     Etiquetas(kNormaModoJuego, {"Individual", "Dos parejas"});
     Etiquetas(kNormaObligacionMontar, {"Cuando no hay baceta", "Desde la primera baza"});
     Etiquetas(kNormaComodines, {"Sin comodines", "Un comodín", "Dos comodines"});
-    Etiquetas(kNormaCartasEnBaraja, {"Baraja completa", "Desde el 3", "Desde el 4",
-                                     "Desde el 5", "Desde el 6", "Desde el 7"});
+    Etiquetas(kNormaCartasEnBaraja, {"Baraja completa", "Desde el 3", "Desde el 4", "Desde el 5",
+                                     "Desde el 6", "Desde el 7"});
     Etiquetas(kNormaTipoBaraja, {"Baraja completa (48 cartas)", "Baraja reducida (40 cartas)"});
     Etiquetas(kNormaTipoMus, {"Mus a 4 Reyes", "Mus a 8 Reyes"});
     Etiquetas(kNormaJuegosPartida,
               {"Un juego", "Tres juegos (Una vaca)", "Nueve juegos (Tres vacas)"});
-    Etiquetas(kNormaLa31Real, {"No se considera", "3 Sietes y una Sota", "3 Sietes y un Rey",
-                               "3 Sietes y un Rey barbado", "3 Sietes y una Figura",
-                               "Sietes C.E.B. y Sota Oros"});
+    Etiquetas(kNormaLa31Real,
+              {"No se considera", "3 Sietes y una Sota", "3 Sietes y un Rey",
+               "3 Sietes y un Rey barbado", "3 Sietes y una Figura", "Sietes C.E.B. y Sota Oros"});
     Etiquetas(kNormaImagenContrarios, {"Vertical", "Horizontal"});
 }
 

@@ -129,18 +129,30 @@ void PreguntaPorTipo(int16_t& tipo, int16_t alAbrir, const char* titulo, const c
 
 int16_t& VariableSelector(int indice) {
     switch (indice) {
-        case kNormaSistemaReparto: return SistemaReparto;
-        case kNormaLeyApertura: return LeyApertura;
-        case kNormaComodines: return ComodinesEnJuego;
-        case kNormaModoJuego: return ModoJuego;
-        case kNormaCartasEnBaraja: return CartasEnBaraja;
-        case kNormaTurnoSalida: return TurnoSalida;
-        case kNormaObligacionMontar: return ObligacionMontar;
-        case kNormaTipoBaraja: return TipoBaraja;
-        case kNormaLa31Real: return La31Real;
-        case kNormaTipoMus: return TipoMus;
-        case kNormaJuegosPartida: return JuegosPartida;
-        case kNormaImagenContrarios: return ImagenContrarios;
+        case kNormaSistemaReparto:
+            return SistemaReparto;
+        case kNormaLeyApertura:
+            return LeyApertura;
+        case kNormaComodines:
+            return ComodinesEnJuego;
+        case kNormaModoJuego:
+            return ModoJuego;
+        case kNormaCartasEnBaraja:
+            return CartasEnBaraja;
+        case kNormaTurnoSalida:
+            return TurnoSalida;
+        case kNormaObligacionMontar:
+            return ObligacionMontar;
+        case kNormaTipoBaraja:
+            return TipoBaraja;
+        case kNormaLa31Real:
+            return La31Real;
+        case kNormaTipoMus:
+            return TipoMus;
+        case kNormaJuegosPartida:
+            return JuegosPartida;
+        case kNormaImagenContrarios:
+            return ImagenContrarios;
         default: {
             static int16_t ninguna = 0;
             return ninguna;
@@ -150,10 +162,14 @@ int16_t& VariableSelector(int indice) {
 
 bool& VariableInterruptor(int indice) {
     switch (indice) {
-        case kNormaContrafallar: return PermitirContrafallar;
-        case kNormaCartasOrdenadas: return CartasSiempreOrdenadas;
-        case kNormaAsOrosComodin: return AsOrosComodin;
-        case kNormaDetallarPasos: return DetallarPasos;
+        case kNormaContrafallar:
+            return PermitirContrafallar;
+        case kNormaCartasOrdenadas:
+            return CartasSiempreOrdenadas;
+        case kNormaAsOrosComodin:
+            return AsOrosComodin;
+        case kNormaDetallarPasos:
+            return DetallarPasos;
         default: {
             static bool ninguna = false;
             return ninguna;
@@ -163,12 +179,18 @@ bool& VariableInterruptor(int indice) {
 
 int16_t& VariableSpin(int indice) {
     switch (indice) {
-        case kNormaRestoInicial: return RestoInicial;
-        case kNormaApuestaSalida: return ApuestaSalida;
-        case kNormaApuestaMaxima: return ApuestaMaxima;
-        case kNormaLimitePartida: return LimitePartida;
-        case kNormaLimiteDescartes: return LimiteDescartes;
-        case kNormaPiedrasPorJuego: return PiedrasPorJuego;
+        case kNormaRestoInicial:
+            return RestoInicial;
+        case kNormaApuestaSalida:
+            return ApuestaSalida;
+        case kNormaApuestaMaxima:
+            return ApuestaMaxima;
+        case kNormaLimitePartida:
+            return LimitePartida;
+        case kNormaLimiteDescartes:
+            return LimiteDescartes;
+        case kNormaPiedrasPorJuego:
+            return PiedrasPorJuego;
         default: {
             static int16_t ninguna = 0;
             return ninguna;
@@ -222,7 +244,7 @@ void Normas::MuestraModal() {
 
 void Normas::Conecta(Control& control, ManejadorRaton alPulsar) {
     control.AlPulsar = [this, &control, alPulsar = std::move(alPulsar)](int b, int s, int x,
-                                                                         int y) {
+                                                                        int y) {
         QuitaFoco(&control);
         alPulsar(b, s, x, y);
     };
@@ -323,7 +345,7 @@ void Normas::DibujaNormas() {
     DibujaListaJuegos();
 
     for (const NormaColocada& norma : ColocaNormas(JuegoEnCurso(), NumJugadores)) {
-        const char* nombre = norma.clase == ClaseNorma::Selector    ? "Pic_Selector"
+        const char* nombre = norma.clase == ClaseNorma::Selector      ? "Pic_Selector"
                              : norma.clase == ClaseNorma::Interruptor ? "Pic_Buleano"
                                                                       : "Pic_Spin";
         Control& c = Busca(v, nombre, norma.indice);
@@ -406,9 +428,12 @@ void Normas::Pic_BotAyuda_MouseDown(int, int, int, int) {
 void Normas::Pic_Buleano_MouseDown(int indice, int, int, int, int) {
     Suena(kSonidoPulsa);
     if (indice >= kPrimerJuego && indice <= kUltimoJuego) {
-        if (indice == JuegoAlAbrirNormas) return;
+        // Opened other than from the toolbar, the game in force stands for the one noted.
+        const int alAbrir =
+            Juego(JuegoAlAbrirNormas).codigo != 0 ? JuegoAlAbrirNormas : JuegoActual;
+        if (indice == alAbrir) return;
         // The list shows the chosen game while the person is asked.
-        DibujaInterruptorJuego(JuegoAlAbrirNormas, false);
+        DibujaInterruptorJuego(alAbrir, false);
         DibujaInterruptorJuego(indice, true);
         MuestraMensaje("Lista 'Juego Activado'",
                        "Cuando modifica el valor de esta lista, finaliza el juego actual y "
@@ -419,7 +444,7 @@ void Normas::Pic_Buleano_MouseDown(int indice, int, int, int, int) {
         ventana_->Refresca();
         if (!ResultadoMsg) {
             DibujaInterruptorJuego(indice, false);
-            DibujaInterruptorJuego(JuegoAlAbrirNormas, true);
+            DibujaInterruptorJuego(alAbrir, true);
             return;
         }
         CambiaJuego(indice);
@@ -443,10 +468,10 @@ bool Normas::CambiaJuego(int juego) {
     }
     const int16_t anterior = JuegoActual;
     if (!GuardaConfiguracionJuego()) {
-        const std::string texto =
-            "No se ha podido guardar el fichero " + NombreFicheroJuego(anterior) +
-            " en la carpeta de datos " + DirDatos + ". Las normas de " + NombreJuego[anterior] +
-            " cambiadas y su partida sin terminar no se conservarán.";
+        const std::string texto = "No se ha podido guardar el fichero " +
+                                  NombreFicheroJuego(anterior) + " en la carpeta de datos " +
+                                  DirDatos + ". Las normas de " + NombreJuego[anterior] +
+                                  " cambiadas y su partida sin terminar no se conservarán.";
         MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), 1);
     }
     JuegoActual = static_cast<int16_t>(juego);

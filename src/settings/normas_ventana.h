@@ -14,7 +14,7 @@
 namespace vdr {
 
 class Normas {
-public:
+  public:
     // Loads the window for JuegoActual: sizes and centres it, writes the selectors' labels,
     // draws it and notes TipoBaraja and TipoMus.
     Normas();
@@ -45,7 +45,7 @@ public:
     int16_t TipoBarajaAlAbrir = 0;
     int16_t TipoMusAlAbrir = 0;
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void CreaControles();
@@ -72,7 +72,7 @@ private:
 
 // What the toolbar opens: a new window each time.
 class VentanaNormasBarra final : public VentanaDeBarra {
-public:
+  public:
     void Muestra() override;
 };
 
