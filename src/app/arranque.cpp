@@ -30,6 +30,8 @@
 #include "platform/ventana.h"
 #include "platform/voz.h"
 #include "statistics/estadisticas.h"
+#include "settings/normas_ventana.h"
+#include "table/barra.h"
 #include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
@@ -237,12 +239,15 @@ bool CompruebaPantalla() {
     return true;
 }
 
-// Every part of the table reaches the others, and message boxes reach the table window.
+// Every part of the table reaches the others, message boxes reach the table window, and
+// the toolbar opens the windows that exist.
 void ConectaMesa() {
     ConectaMesaCompleta();
     InstalaAnfitrionCaja(&AnfitrionMesa());
     static VentanaEstadisticas estadisticas;
     InstalaVentanaBarra(VentanaBarra::Estadisticas, &estadisticas);
+    static VentanaNormasBarra normas;
+    InstalaVentanaBarra(VentanaBarra::Normas, &normas);
 }
 
 FinArranque Main() {

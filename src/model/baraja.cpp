@@ -64,6 +64,7 @@ void PreparaClaseBaraja() {
 }  // namespace
 
 void PreparaBaraja() {
+    BarajaPorPreparar = false;
     ClaseBaraja = kBarajaEspanola;
     NumComodines = 0;
     NumBarajas = 1;
@@ -85,6 +86,14 @@ void PreparaBaraja() {
     if (juego.PreparaTablas) juego.PreparaTablas();
     MesaPreparada = true;
     Vista().BarajaPreparada();
+}
+
+void CambiaReglaDeBaraja() {
+    if (PartidaEnCurso) {
+        BarajaPorPreparar = true;
+        return;
+    }
+    PreparaBaraja();
 }
 
 }  // namespace vdr

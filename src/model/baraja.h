@@ -14,6 +14,10 @@ namespace vdr {
 // once the kind of deck is settled, the game's tables (Póker's hand counts, Mus's table of
 // all hands); the view then loads its picture. Touches neither the stock nor the hands.
 void PreparaBaraja();
+// A rule that shapes the deck has changed: the deck is set up again now, or, while a match
+// is being played, at its next deal, so that no hand ever holds a card that the deck in
+// play lacks and no table of the game changes under a hand being played.
+void CambiaReglaDeBaraja();
 
 // The kinds of deck.
 constexpr int kBarajaEspanola = 1;

@@ -38,6 +38,8 @@ struct EstadoMesa {
     // Set once a game's deck and tables are ready: a match asked for before (while the
     // program still starts) would deal from a deck that is not there.
     bool MesaPreparada = false;
+    // A rule of the deck changed during a match: the deck is set up again at the next deal.
+    bool BarajaPorPreparar = false;
     // Per número 1..13.
     bool NumeroEnJuego[14]{};
     Puntos ValorCarta[14]{};
@@ -138,6 +140,7 @@ inline auto& CartasPorVez = estadoMesa.CartasPorVez;
 inline auto& MaxCartasMano = estadoMesa.MaxCartasMano;
 inline auto& JuegoDeBanca = estadoMesa.JuegoDeBanca;
 inline auto& MesaPreparada = estadoMesa.MesaPreparada;
+inline auto& BarajaPorPreparar = estadoMesa.BarajaPorPreparar;
 inline auto& NumeroEnJuego = estadoMesa.NumeroEnJuego;
 inline auto& ValorCarta = estadoMesa.ValorCarta;
 inline auto& OrdenCarta = estadoMesa.OrdenCarta;

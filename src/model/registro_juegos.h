@@ -72,6 +72,50 @@ enum class SitioDelMazo : int8_t {
     AnteLaBanca,
 };
 
+// The rules of the rules window, by the caption index of their controls: selectors, then
+// switches, then spins.
+constexpr int16_t kNormaSistemaReparto = 1;
+constexpr int16_t kNormaLeyApertura = 2;
+constexpr int16_t kNormaComodines = 3;
+constexpr int16_t kNormaModoJuego = 4;
+constexpr int16_t kNormaCartasEnBaraja = 5;
+constexpr int16_t kNormaTurnoSalida = 6;
+constexpr int16_t kNormaObligacionMontar = 7;
+constexpr int16_t kNormaTipoBaraja = 19;
+constexpr int16_t kNormaLa31Real = 20;
+constexpr int16_t kNormaTipoMus = 29;
+constexpr int16_t kNormaJuegosPartida = 30;
+constexpr int16_t kNormaImagenContrarios = 35;
+constexpr int16_t kNormaContrafallar = 46;
+constexpr int16_t kNormaCartasOrdenadas = 48;
+constexpr int16_t kNormaAsOrosComodin = 49;
+constexpr int16_t kNormaDetallarPasos = 50;
+constexpr int16_t kNormaRestoInicial = 71;
+constexpr int16_t kNormaApuestaSalida = 72;
+constexpr int16_t kNormaApuestaMaxima = 73;
+constexpr int16_t kNormaLimitePartida = 74;
+constexpr int16_t kNormaLimiteDescartes = 75;
+constexpr int16_t kNormaPiedrasPorJuego = 76;
+
+// A rule the rules window shows for a game: the caption index of its control (a selector, a
+// switch or a spin), shown only while four players take part when so marked, and the pixels
+// the game moves it from its usual place below the rule before it.
+struct NormaVisible {
+    int16_t indice = 0;
+    bool soloConCuatroJugadores = false;
+    int16_t ajuste = 0;
+};
+
+// How the rules window lays out a game's rules: one under the other, `paso` pixels apart,
+// the first at y 30; in one column, or in two, the second beginning at `ySegundaColumna`
+// (the window is then wider). The window places the rules in its own fixed order.
+struct NormasDeJuego {
+    std::vector<NormaVisible> reglas;
+    int16_t paso = 60;
+    bool dosColumnas = false;
+    int16_t ySegundaColumna = 0;
+};
+
 struct RegistroJuego {
     int16_t codigo = 0;
 
@@ -214,6 +258,10 @@ struct RegistroJuego {
     bool EstadisticasEntreManos = false;
     // The seat that sang a suit in the hand in play (0 none); null: the game has no cantes.
     int (*CantadoPor)(int palo) = nullptr;
+    // The rules window: the game's rules as it lays them out, and the badge of its deck
+    // (French or Spanish) in the list of games.
+    NormasDeJuego Normas;
+    bool BarajaFrancesa = false;
 };
 
 // The Continue button's action of the games whose every phase is playing a card.

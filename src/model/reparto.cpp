@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -111,6 +112,8 @@ bool RecibeCartas(int asiento) {
 }
 
 bool ReparteCartas() {
+    // A rule of the deck changed during the last hand takes effect with this deal.
+    if (BarajaPorPreparar) PreparaBaraja();
     if (SistemaReparto == 2 && LosJugadores().ReparteManualmente()) return true;
     RepartoAutomatico();
     return false;

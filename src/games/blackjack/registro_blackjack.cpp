@@ -63,6 +63,9 @@ RegistroJuego RegistroBlackJack() {
     r.BancaConCartasNoRecibe = true;
     r.Placa = PlacaDeTantos::PuntosDeMano;
     r.PreparaBaraja = PreparaBlackJack;
+    // The bank deals and no seat leads: only the stakes are rules.
+    r.Normas = {{{kNormaRestoInicial}, {kNormaApuestaMaxima}}};
+    r.BarajaFrancesa = true;
     return r;
 }
 

@@ -67,6 +67,9 @@ RegistroJuego RegistroChinchon() {
     r.ManoAcabaSinCartas = true;
     r.AnotacionQueNoSuma = kAnotacionChinchon;
     r.PreparaBaraja = PreparaChinchon;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaTipoBaraja},
+                 {kNormaAsOrosComodin}, {kNormaCartasOrdenadas}, {kNormaLimitePartida}},
+                50};
     return r;
 }
 

@@ -44,6 +44,7 @@ RegistroJuego RegistroCinquillo() {
     r.Estadisticas = PaginaEstadisticas::Cinquillo;
     r.TemaEstadisticas = kTemaEstadisticasCinquillo;
     r.PreparaBaraja = PreparaCinquillo;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
     return r;
 }
 

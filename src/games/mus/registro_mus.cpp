@@ -111,6 +111,10 @@ RegistroJuego RegistroMus() {
     r.Marca999ComoOrdago = true;
     r.PreparaBaraja = PreparaMus;
     r.PreparaTablas = PreparaTablasMus;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaTipoMus}, {kNormaLa31Real},
+                 {kNormaImagenContrarios}, {kNormaJuegosPartida}, {kNormaPiedrasPorJuego},
+                 {kNormaDetallarPasos}},
+                60, true, 30};
     return r;
 }
 

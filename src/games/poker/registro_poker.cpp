@@ -102,6 +102,11 @@ RegistroJuego RegistroPoker() {
     r.AsientoRecibeCartas = RecibeCartas::ConFichasOApuesta;
     r.PreparaBaraja = PreparaPoker;
     r.PreparaTablas = PreparaTablasPokerDeLaBaraja;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaCartasEnBaraja},
+                 {kNormaComodines}, {kNormaLeyApertura}, {kNormaRestoInicial},
+                 {kNormaApuestaSalida}, {kNormaLimiteDescartes}, {kNormaApuestaMaxima}},
+                60, true, 37};
+    r.BarajaFrancesa = true;
     return r;
 }
 

@@ -49,6 +49,7 @@ RegistroJuego RegistroPumba() {
     r.BorraMarcaTrasParpadeo = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaPumba;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
     return r;
 }
 

@@ -59,6 +59,8 @@ RegistroJuego RegistroSieteYMedia() {
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.PreparaBaraja = PreparaSieteYMedia;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaRestoInicial},
+                 {kNormaApuestaMaxima, false, -8}}};
     return r;
 }
 

@@ -111,6 +111,9 @@ RegistroJuego RegistroTute() {
     r.PreparaBaraja = PreparaBarajaTute;
     r.TemaEstadisticas = kTemaEstadisticasTute;
     r.CantadoPor = CantadoPorTute;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
+                 {kNormaObligacionMontar}, {kNormaContrafallar}, {kNormaLimitePartida}},
+                50};
     return r;
 }
 
@@ -120,6 +123,8 @@ RegistroJuego RegistroBrisca() {
     r.DecideJugada = DecideJugadaBrisca;
     r.PreparaBaraja = PreparaBarajaBrisca;
     r.TemaEstadisticas = kTemaEstadisticasBrisca;
+    r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
+                 {kNormaLimitePartida}}};
     return r;
 }
 
