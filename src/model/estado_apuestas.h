@@ -24,8 +24,15 @@ struct EstadoApuestas {
     // The highest stake of the betting round, which the others must equal (in Mus the
     // standing envite, 999 an órdago).
     int16_t ApuestaMayor = 0;
-    // The amount the seat in turn has laid in this betting turn.
+    // The betting turn. What the person in turn decided: the chips laid in this turn, −1 to
+    // fold, 0 to pass (Mus: the envite shown, 999 an órdago). What the computer decided for
+    // the seat, in the same terms. The seat of the last bet or raise of the round (0: none),
+    // the bet the driver applies in this turn, and the turns since the last raise.
     int16_t ApuestaManual = 0;
+    int16_t ApuestaAutomatica = 0;
+    int16_t JugadorUltimaApuesta = 0;
+    int16_t ApuestaDecidida = 0;
+    int16_t TurnosSinSubir = 0;
     // Siete y media: the bank passes to NuevaBanca at the next hand.
     bool CambiaBanca = false;
     int16_t NuevaBanca = 0;
@@ -45,6 +52,10 @@ inline auto& ApuestasInicio = estadoApuestas.ApuestasInicio;
 inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
 inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
 inline auto& ApuestaManual = estadoApuestas.ApuestaManual;
+inline auto& ApuestaAutomatica = estadoApuestas.ApuestaAutomatica;
+inline auto& JugadorUltimaApuesta = estadoApuestas.JugadorUltimaApuesta;
+inline auto& ApuestaDecidida = estadoApuestas.ApuestaDecidida;
+inline auto& TurnosSinSubir = estadoApuestas.TurnosSinSubir;
 inline auto& CambiaBanca = estadoApuestas.CambiaBanca;
 inline auto& NuevaBanca = estadoApuestas.NuevaBanca;
 

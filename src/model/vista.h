@@ -100,6 +100,11 @@ public:
     virtual void ApuestaLiquidada(int jugador) {}
     // The seat split serie `serie`: its second card opened serie `nueva`.
     virtual void SerieAbierta(int jugador, int serie, int nueva) {}
+    // A betting turn of the seat begins: a person at that seat gets the betting panel, drawn
+    // from the betting-turn state (ApuestaManual, ApuestaMayor, the stakes), before the wait;
+    // then the turn is over and the panel goes away.
+    virtual void TurnoDeApuesta(int jugador) {}
+    virtual void FinTurnoDeApuesta() {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}
