@@ -48,6 +48,10 @@ public:
     void CartasMostradas(int jugador, const std::vector<int>& posiciones, bool devuelveVista) override;
     void CartasDescubiertas() override;
     void TantosCambiados(int jugador) override;
+    void JugadorDice(int jugador, const std::string& texto, bool hablado) override;
+    void BocadilloOlvidado(int jugador) override;
+    void BocadilloBorrado(int jugador) override;
+    void JugadorSinJugada(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };
@@ -58,6 +62,7 @@ class JugadoresMesa final : public Jugadores {
 public:
     void EligeJugada(void (*decide)()) override;
     bool EsperaFinDeMano() override;
+    int EligePalo(const int16_t (&quedan)[5], int sugerido) override;
     int EligeJugadorMano() override;
     bool ReparteManualmente() override;
     bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,
