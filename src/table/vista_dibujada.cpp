@@ -31,6 +31,7 @@
 #include "table/nombres.h"
 #include "table/opciones.h"
 #include "table/estado_entrada.h"
+#include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -79,9 +80,8 @@ void OcultaPlatos() {
 // The action button a game shows for the whole hand, centred in the strip right of the
 // bottom seat's zone.
 void ColocaBotonMano(int indice) {
-    Ventana& mesa = Mesa();
-    Control* encontrado = mesa.Busca("Pic_Pulsador", indice);
-    Control& boton = encontrado ? *encontrado : mesa.Agrega("Pic_Pulsador", indice);
+    // Made through Pulsador, so that the button takes its click.
+    Control& boton = Pulsador(indice);
     const int x = ZonaDerecha[4] + (AnchoMesa - ZonaDerecha[4]) / 2 - kAnchoBotonMano / 2;
     const int y = ZonaAbajo[4] - 82;
     boton.Mueve(x, y, kAnchoBotonMano, kAltoBotonMano);
