@@ -30,6 +30,8 @@ constexpr int kFaseJugadas = 4;     // Black Jack and Siete y media: the plays
 constexpr int kFaseDescarte = 2;    // Chinchón: the discard after the draw
 constexpr int kFaseCierre = 3;      // Chinchón: the close
 constexpr int kFaseCombinar = 4;    // Chinchón: laying off after a close
+constexpr int kFaseTurnoPumba = 1;  // Pumba: the turn prepared, the card awaited
+constexpr int kFaseJugadaPumba = 2; // Pumba: the card laid and its effect
 
 // The wave sounds of the program, SonidoNN.wav in the program folder.
 constexpr int kSonidoPaso = 4;         // the pointer passes over a drawn button

@@ -20,6 +20,9 @@ struct EstadoJugadas {
     int16_t NumeroQuePinta = 0;
     bool PintaBajoMazo = false;
     int16_t GanadorMano = 0;
+    // Pumba: the seat in turn has shouted "Pumba" in this turn (the driver clears it at
+    // every turn with a card to lay; the table's button reads it).
+    bool PumbaGritado = false;
 };
 
 inline EstadoJugadas estadoJugadas;
@@ -35,5 +38,6 @@ inline auto& PaloQuePinta = estadoJugadas.PaloQuePinta;
 inline auto& NumeroQuePinta = estadoJugadas.NumeroQuePinta;
 inline auto& PintaBajoMazo = estadoJugadas.PintaBajoMazo;
 inline auto& GanadorMano = estadoJugadas.GanadorMano;
+inline auto& PumbaGritado = estadoJugadas.PumbaGritado;
 
 }  // namespace vdr

@@ -183,7 +183,7 @@ struct RegistroJuego {
     // splits at once (not built yet).
     bool AbrirseEsDecision = false;
     void (*AbreSerie)() = nullptr;
-    // The shout of the seat in turn (not built yet).
+    // The shout of the seat in turn, or the catch of it: the hand button calls it.
     void (*CompruebaPumba)() = nullptr;
     // The program closes mid-hand: puts back what the hand had moved.
     void (*AlDejarLaMano)() = nullptr;

@@ -7,6 +7,7 @@
 // silent view and the automatic players below serve simulations, where nothing is drawn and
 // nobody waits. Tests replace either one whole.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,13 @@ public:
     // then the turn is over and the panel goes away.
     virtual void TurnoDeApuesta(int jugador) {}
     virtual void FinTurnoDeApuesta() {}
+    // A seat says `texto` in its bubble, aloud when `hablado`; then it forgets what it said,
+    // the bubble staying drawn until the seat is redrawn; or its bubble is wiped at once.
+    virtual void JugadorDice(int jugador, const std::string& texto, bool hablado) {}
+    virtual void BocadilloOlvidado(int jugador) {}
+    virtual void BocadilloBorrado(int jugador) {}
+    // The seat in turn has no card it may lay and none left to draw: it lets the turn go.
+    virtual void JugadorSinJugada(int jugador) {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}
@@ -121,6 +129,10 @@ public:
     virtual void EligeJugada(void (*decide)()) = 0;
     // The end of a hand waits for Continue; false when the match stopped meanwhile.
     virtual bool EsperaFinDeMano() = 0;
+    // The person who laid a Sota names the suit to follow: 1..4 among the suits with cards
+    // still to come (`quedan` per suit 1..4, 0 none); `sugerido` is the computer's choice,
+    // kept when nobody chooses.
+    virtual int EligePalo(const int16_t (&quedan)[5], int sugerido) { return sugerido; }
     // The person chooses the first player of the hand: a seat 1..4, or 0 when the match
     // stopped first.
     virtual int EligeJugadorMano() = 0;

@@ -7,6 +7,7 @@
 
 #include "core/reinicio.h"
 #include "table/estado_dibujo.h"  // LanceActual
+#include "model/estado_jugadas.h"  // PumbaGritado
 #include "model/estado_mano.h"
 
 namespace vdr {
@@ -28,9 +29,6 @@ struct EstadoEntrada {
     // Mus: per seat, the order to the partner to cut the mus or to envite.
     bool MandaCortar[5]{};
     bool MandaEnvidar[5]{};
-
-    // Read by the buttons from the games that own them: "¡Pumba!" already called this turn.
-    bool PumbaGritado = false;
 
     // The help id of the topic the information window shows last.
     int32_t ContextoAyuda = 0;
@@ -65,7 +63,6 @@ inline auto& DecisionSiHay = estadoEntrada.DecisionSiHay;
 inline auto& DecisionNoHay = estadoEntrada.DecisionNoHay;
 inline auto& MandaCortar = estadoEntrada.MandaCortar;
 inline auto& MandaEnvidar = estadoEntrada.MandaEnvidar;
-inline auto& PumbaGritado = estadoEntrada.PumbaGritado;
 inline auto& ContextoAyuda = estadoEntrada.ContextoAyuda;
 inline auto& OpcionVisible = estadoEntrada.OpcionVisible;
 inline auto& NumOpciones = estadoEntrada.NumOpciones;

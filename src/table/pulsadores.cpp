@@ -378,7 +378,8 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             const bool manual =
                 JugadorActual >= 1 && JugadorActual <= 4 && ControlJuego[JugadorActual] == 2;
             const auto& comprueba = JuegoEnCurso().CompruebaPumba;
-            if (comprueba && ((manual && FaseJuego == 1) || (FaseJuego == 2 && !PumbaGritado)))
+            if (comprueba && ((manual && FaseJuego == kFaseTurnoPumba) ||
+                              (FaseJuego == kFaseJugadaPumba && !PumbaGritado)))
                 comprueba();
             break;
         }

@@ -29,6 +29,9 @@
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/nombres.h"
+#include "table/opciones.h"
+#include "table/estado_entrada.h"
+#include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -77,9 +80,8 @@ void OcultaPlatos() {
 // The action button a game shows for the whole hand, centred in the strip right of the
 // bottom seat's zone.
 void ColocaBotonMano(int indice) {
-    Ventana& mesa = Mesa();
-    Control* encontrado = mesa.Busca("Pic_Pulsador", indice);
-    Control& boton = encontrado ? *encontrado : mesa.Agrega("Pic_Pulsador", indice);
+    // Made through Pulsador, so that the button takes its click.
+    Control& boton = Pulsador(indice);
     const int x = ZonaDerecha[4] + (AnchoMesa - ZonaDerecha[4]) / 2 - kAnchoBotonMano / 2;
     const int y = ZonaAbajo[4] - 82;
     boton.Mueve(x, y, kAnchoBotonMano, kAltoBotonMano);
@@ -364,7 +366,36 @@ void VistaDibujada::CartasDescubiertas() { DescubreCartas(0, 1); }
 
 void VistaDibujada::TantosCambiados(int jugador) { DibujaTantosJugador(jugador); }
 
+void VistaDibujada::JugadorDice(int jugador, const std::string& texto, bool hablado) {
+    if (jugador < 1 || jugador > 4) return;
+    if (hablado) {
+        PonBocadillo(jugador, texto);
+        return;
+    }
+    TextoBocadillo[jugador][1] = texto;
+    MuestraBocadillo(jugador, 2);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::BocadilloOlvidado(int jugador) {
+    if (jugador >= 1 && jugador <= 4) TextoBocadillo[jugador][1].clear();
+}
+
+void VistaDibujada::BocadilloBorrado(int jugador) {
+    if (jugador < 1 || jugador > 4) return;
+    TextoBocadillo[jugador][1].clear();
+    MuestraBocadillo(jugador, 2);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::JugadorSinJugada(int jugador) {
+    MuestraBocadillo(jugador, 2);
+    ParpadeaMarcaJugador(jugador);
+}
+
 void VistaDibujada::FinDeMano(int ganador) {
+    // The button a game shows for the whole hand goes with the hand.
+    if (const int boton = JuegoEnCurso().BotonDeMano) Oculta("Pic_Pulsador", boton);
     ReproduceSonido(kSonidoFinMano, kSonidoAsincrono);
     ParpadeaIconoJugador(ganador);
 }
@@ -386,6 +417,27 @@ bool JugadoresMesa::EsperaFinDeMano() {
         if (!PartidaEnCurso) return false;
     }
     return true;
+}
+
+int JugadoresMesa::EligePalo(const int16_t (&quedan)[5], int sugerido) {
+    for (auto& visible : OpcionVisible) visible = false;
+    for (int palo = 1; palo <= 4; ++palo) {
+        QuedanPalo[palo] = quedan[palo];
+        OpcionVisible[kOpcionOros + palo - 1] = true;
+    }
+    OpcionMarcada = 0;
+    OpcionElegida = 0;
+    {
+        // The list stays until a suit is picked; an abandoned match unwinds through here.
+        Bandera eligiendo(EligiendoPalo);
+        DibujaSelOpciones();
+        RecalculaCursor();
+        while (EligiendoPalo && PartidaEnCurso) EsperaEventos();
+    }
+    OcultaSelOpciones();
+    if (OpcionElegida >= kOpcionOros && OpcionElegida <= kOpcionBastos)
+        return OpcionElegida - (kOpcionOros - 1);
+    return sugerido;
 }
 
 int JugadoresMesa::EligeJugadorMano() {

@@ -57,6 +57,10 @@ public:
     void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
     void ApuestaLiquidada(int jugador) override;
     void SerieAbierta(int jugador, int serie, int nueva) override;
+    void JugadorDice(int jugador, const std::string& texto, bool hablado) override;
+    void BocadilloOlvidado(int jugador) override;
+    void BocadilloBorrado(int jugador) override;
+    void JugadorSinJugada(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };
@@ -67,6 +71,7 @@ class JugadoresMesa final : public Jugadores {
 public:
     void EligeJugada(void (*decide)()) override;
     bool EsperaFinDeMano() override;
+    int EligePalo(const int16_t (&quedan)[5], int sugerido) override;
     int EligeJugadorMano() override;
     bool ReparteManualmente() override;
     bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,

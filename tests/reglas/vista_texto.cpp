@@ -80,6 +80,10 @@ void VistaTexto::CartasMostradas(int jugador, const std::vector<int>& posiciones
     Anota("muestra " + N(jugador) + cartas);
 }
 void VistaTexto::TantosCambiados(int jugador) { Anota("tantos " + N(jugador)); }
+void VistaTexto::JugadorDice(int jugador, const std::string& texto, bool hablado) {
+    Anota((hablado ? "dice " : "muestra dicho ") + N(jugador) + " " + texto);
+}
+void VistaTexto::JugadorSinJugada(int jugador) { Anota("sin jugada " + N(jugador)); }
 void VistaTexto::FinDeMano(int ganador) { Anota("fin de mano " + N(ganador)); }
 void VistaTexto::ManoTerminada() { Anota("mano terminada"); }
 

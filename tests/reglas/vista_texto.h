@@ -42,6 +42,8 @@ public:
     void CartasMostradas(int jugador, const std::vector<int>& posiciones,
                          bool devuelveVista) override;
     void TantosCambiados(int jugador) override;
+    void JugadorDice(int jugador, const std::string& texto, bool hablado) override;
+    void JugadorSinJugada(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 

@@ -40,6 +40,8 @@ inline void PreparaPartida(int16_t juego) {
     }
     NumJugadores = 4;
     PausaEntreJugadas = false;
+    // Pumba is played to the points its rules start with.
+    if (juego == kPumba) LimitePartida = 50;
 }
 
 // One whole match of the game prepared, from a fixed seed.

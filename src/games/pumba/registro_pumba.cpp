@@ -8,6 +8,7 @@
 #include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
+#include "games/pumba/pumba.h"
 
 namespace vdr {
 
@@ -32,10 +33,14 @@ constexpr int kBotonPumba = 95;
 
 }  // namespace
 
-// The decision and the shout are not built yet: their routines stay empty.
 RegistroJuego RegistroPumba() {
     RegistroJuego r;
     r.codigo = kPumba;
+    r.Partida = PartidaPumba;
+    r.DecideJugada = DecideJugadaPumba;
+    r.CompruebaPumba = CompruebaPumba;
+    r.LimpiaEstadoMano = LimpiaEstadoPumba;
+    r.TutorSenalaCarta = true;
     r.EsCartaPermitida = EsCartaPermitidaPumba;
     r.DecisionMarcaJugadasLegales = true;
     r.AlPulsarCarta = ClicEnCarta::Juega;
