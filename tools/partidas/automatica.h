@@ -40,6 +40,8 @@ inline void PreparaPartida(int16_t juego) {
     }
     NumJugadores = 4;
     PausaEntreJugadas = false;
+    // The games played to a points total go to their usual one.
+    LimitePartida = static_cast<int16_t>((juego == kChinchon || juego == kPumba) ? 50 : 3);
 }
 
 // One whole match of the game prepared, from a fixed seed.

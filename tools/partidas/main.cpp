@@ -2,7 +2,7 @@
 // points per seat, winners and time; with --detalle, every hand record of every match.
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute or cinquillo
+//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo or chinchon
 
 #include <chrono>
 #include <cstdio>
@@ -16,9 +16,9 @@
 int main(int argc, char** argv) {
     using namespace vdr;
     const std::map<std::string, int16_t> juegos = {
-        {"tute", kTute}, {"brisca", kBrisca}, {"cinquillo", kCinquillo}};
+        {"tute", kTute}, {"brisca", kBrisca}, {"cinquillo", kCinquillo}, {"chinchon", kChinchon}};
     if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo [N] [SEMILLA]\n");
+        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|chinchon [N] [SEMILLA]\n");
         return 2;
     }
     const int16_t juego = juegos.at(argv[1]);
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     }
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    std::printf("%s: %d partidas, %d manos, %.2f s (%.1f partidas/s)\n", argv[1], n, manos,
-                segundos, n / segundos);
+    std::printf("%s: %d partidas, %d manos, %.2f s (%.1f partidas/s, %.1f manos/s)\n", argv[1], n,
+                manos, segundos, n / segundos, manos / segundos);
     for (int s = 1; s <= 4; ++s) {
         std::printf("  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s, victorias[s],
                     tantos[s]);
