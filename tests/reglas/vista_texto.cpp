@@ -82,5 +82,16 @@ void VistaTexto::CartasMostradas(int jugador, const std::vector<int>& posiciones
 void VistaTexto::TantosCambiados(int jugador) { Anota("tantos " + N(jugador)); }
 void VistaTexto::FinDeMano(int ganador) { Anota("fin de mano " + N(ganador)); }
 void VistaTexto::ManoTerminada() { Anota("mano terminada"); }
+void VistaTexto::Aviso(const std::string& texto, int) { Anota("aviso " + texto); }
+void VistaTexto::CartaCogidaDelPozo(int jugador, int slot) {
+    Anota("del pozo " + N(jugador) + " " + CartaDe(jugador, 1, slot));
+}
+void VistaTexto::CierreDecidido(int jugador, bool cierra) {
+    Anota(std::string(cierra ? "cierra " : "sigue ") + N(jugador));
+}
+void VistaTexto::CartaCombinada(int jugador, int, int receptor) {
+    const int n = vdr::NumCartas[receptor][1];
+    Anota("combina " + N(jugador) + " " + CartaDe(receptor, 1, n) + " a " + N(receptor));
+}
 
 }  // namespace prueba
