@@ -303,6 +303,15 @@ bool Mano(int& tipo) {
     JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
     NumJugada = 0;
     if (!ManoEnCurso || !PartidaEnCurso) return false;
+    // A deal that gave no card (a deck not set up) has nothing to play: the match stops
+    // rather than turning from seat to seat for ever.
+    int repartidas = 0;
+    for (int s = 1; s <= 4; ++s) repartidas += NumCartas[s][1];
+    if (repartidas == 0) {
+        ManoEnCurso = false;
+        PartidaEnCurso = false;
+        return false;
+    }
     MazoRebarajado = 0;
     InicioDescartesSobrantes = 0;
     PuedeCerrar = false;
