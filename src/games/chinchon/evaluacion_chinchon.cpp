@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "games/chinchon/estado_chinchon.h"
@@ -226,6 +227,18 @@ void Valora(int jugador, int n, const Rejilla& marcas, Pasada* guardada = nullpt
     Valoracion = ValoracionDe(m, puntos, enlace, cercania, caracter, nivel);
 }
 
+// Another card of the hand has the same número, or lies in the same suit within two places.
+bool PuedeLigar(const bool (&tenida)[5][13], int palo, int numero) {
+    for (int p = 1; p <= 4; ++p)
+        if (p != palo && tenida[p][numero] && !EsAsDeOros(p, numero)) return true;
+    const int k = Columna(numero);
+    for (int n = 1; n <= 12; ++n) {
+        if (n == numero || !NumeroEnJuego[n] || !tenida[palo][n] || EsAsDeOros(palo, n)) continue;
+        if (std::abs(Columna(n) - k) <= 2) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t ValoracionDe(int melded, int p, int e, int n, int caracter, int nivel) {
@@ -309,6 +322,9 @@ void EvaluaConComodin(int jugador, int n) {
         for (int nm = 1; nm <= 12; ++nm) {
             if (!NumeroEnJuego[nm]) continue;
             if (tenida[pl][nm] && !EsAsDeOros(pl, nm)) continue;
+            // A card that no other card of the hand could meld with leaves the joker out of
+            // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
+            if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
             comodin.Palo = static_cast<int16_t>(pl);
             comodin.Numero = static_cast<int16_t>(nm);
             Valora(jugador, n, marcas);
