@@ -162,7 +162,7 @@ TEST_F(Ordena, ChinchonFollowsTheMeldEvaluationWithTheJokerInItsPlace) {
     chinchon.EvaluaConComodin = [](int jugador, int n) {
         EXPECT_EQ(jugador, 2);
         EXPECT_EQ(n, 5);
-        EXPECT_EQ(ManoTrabajo[3][1], 1);
+        EXPECT_EQ(ManoChinchon[3].Palo, 1);
         ComodinVale = CodigoCarta(2, 4);
         const int16_t codigos[] = {0,
                                    CodigoCarta(2, 3),

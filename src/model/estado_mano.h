@@ -22,6 +22,8 @@ struct EstadoMano {
     bool PuedeAbrirSerie = false;
     bool PuedeDoblar = false;
     bool PuedeAsegurar = false;
+    // Chinchón: the seat in turn may close the hand.
+    bool PuedeCerrar = false;
 };
 
 inline EstadoMano estadoMano;
@@ -36,5 +38,6 @@ inline auto& SerieEnJuego = estadoMano.SerieEnJuego;
 inline auto& PuedeAbrirSerie = estadoMano.PuedeAbrirSerie;
 inline auto& PuedeDoblar = estadoMano.PuedeDoblar;
 inline auto& PuedeAsegurar = estadoMano.PuedeAsegurar;
+inline auto& PuedeCerrar = estadoMano.PuedeCerrar;
 
 }  // namespace vdr

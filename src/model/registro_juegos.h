@@ -144,6 +144,9 @@ struct RegistroJuego {
     bool DecisionMarcaJugadasLegales = false;
     // The tutor's advice is a card, blinked twice once the decision has chosen it.
     bool TutorSenalaCarta = false;
+    // The tutor's advice of a game that shows it its own way, by phase (null: none, or the
+    // card above). Runs with ModoTutor set.
+    void (*Aconseja)() = nullptr;
 
     // Sorting a hand (serie SerieActual): the key of a card, compared as text (null: palo,
     // then número), or a whole order of the game's own (null: by key).
@@ -154,7 +157,7 @@ struct RegistroJuego {
     // (null: never); the leftovers are the codes of the cards outside every meld.
     bool (*DescubreSoloLoLigado)() = nullptr;
     std::vector<int> (*CartasSueltas)(int jugador) = nullptr;
-    // The meld evaluation of the work hand ManoTrabajo(1..n) of a seat (not built yet).
+    // The meld evaluation of the game's work hand (1..n) of a seat.
     void (*EvaluaConComodin)(int jugador, int n) = nullptr;
 
     // Chips and banks. A game with a bank (the serie of each seat against the bank's); a game

@@ -17,6 +17,7 @@ namespace vdr {
 enum class DestinoCarta {
     Baza,     // the seat's place in the trick at the centre
     Columna,  // its place in the columns of its suit
+    Descartes,  // the top of the discard pile
 };
 
 class VistaMesa {
@@ -116,6 +117,32 @@ public:
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}
+
+    // A notice on the table for `ms` nominal milliseconds, then wiped.
+    virtual void Aviso(const std::string& texto, int ms) {}
+    // The top card of the discard pile went into `slot` of the seat's hand.
+    virtual void CartaCogidaDelPozo(int jugador, int slot) {}
+    // The seat chose to close the hand or to play on without a person's press: a person's
+    // seat sees the button pressed.
+    virtual void CierreDecidido(int jugador, bool cierra) {}
+    // The seat's hand is turned face up (in the lay-off, a hidden hand shows its melds only).
+    virtual void CartasDeJugadorDescubiertas(int jugador) {}
+    // The stock and the discard pile leave the table.
+    virtual void MontonesRetirados() {}
+    // The lay-off: the seat whose melds receive cards; a seat that has nothing to lay off
+    // on them; a seat that begins laying off; the card that was in `slot` of the seat's
+    // hand lands last in the receiver's; the receiver is served.
+    virtual void ReceptorElegido(int receptor) {}
+    virtual void NadaQueCombinar(int jugador) {}
+    virtual void EmpiezaACombinar(int jugador, int receptor) {}
+    virtual void CartaCombinada(int jugador, int slot, int receptor) {}
+    virtual void ReceptorServido(int receptor) {}
+    // The tutor's advice: the pile to draw from (1 the stock, 2 the discard pile), the
+    // card to play, the close or not, the cards to lay off.
+    virtual void MontonAconsejado(int origen) {}
+    virtual void CartaAconsejada(int jugador, int slot) {}
+    virtual void CierreAconsejado(bool cierra) {}
+    virtual void CartasAconsejadas(int jugador, const std::vector<int>& posiciones) {}
 };
 
 // The people at the table: their waits and their answers.
@@ -141,6 +168,13 @@ public:
     // A yes-or-no question.
     virtual bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,
                           int tema) = 0;
+    // The seat in turn draws: the pile a person clicked (1 the stock, 2 the discard pile),
+    // or 0 when the computer's choice stands (an automatic seat, or a person who pressed
+    // Continue). The match may stop during the wait.
+    virtual int EligeMonton() { return 0; }
+    // The seat in turn may close: 1 a person pressed "Cerrar", 2 "Seguir", 0 the computer's
+    // choice stands.
+    virtual int EligeCierre() { return 0; }
 };
 
 // Nobody waits: a computer at every seat, every question answered No.

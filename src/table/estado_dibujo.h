@@ -49,9 +49,6 @@ struct EstadoDibujo {
     int16_t LanceActual = 0;
     bool DeclaracionEnCurso = false;
 
-    // Chinchón: the seat in turn may close the hand.
-    bool PuedeCerrar = false;
-
     // The glass digits 0..9 (10 x 17 each) and the word órdago (48 x 17 from x 100).
     QImage Pic_NumerosCristal;
     // The chip strip, elements 1..4 in the four orientations: cells 1..6 the denominations
@@ -83,7 +80,6 @@ inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
 inline auto& PuedeHacerSenas = estadoDibujo.PuedeHacerSenas;
 inline auto& LanceActual = estadoDibujo.LanceActual;
 inline auto& DeclaracionEnCurso = estadoDibujo.DeclaracionEnCurso;
-inline auto& PuedeCerrar = estadoDibujo.PuedeCerrar;
 inline auto& Pic_NumerosCristal = estadoDibujo.Pic_NumerosCristal;
 inline auto& Pic_FichasApu = estadoDibujo.Pic_FichasApu;
 inline auto& Pic_MascaraFicha = estadoDibujo.Pic_MascaraFicha;

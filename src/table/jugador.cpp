@@ -11,6 +11,7 @@
 #include "platform/ventana.h"
 #include "table/abanico.h"
 #include "table/esperas.h"
+#include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "table/estado_dibujo.h"
@@ -97,7 +98,7 @@ Marcas BotonesDelTurno(int jugador, int serie) {
     }
     if (juego.DeclaraLances && FaseJuego == kFaseLances && DeclaracionEnCurso && DetallarPasos)
         m[kPulsadorSiHay] = m[kPulsadorNoHay] = true;
-    if (juego.SePuedeCerrar && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
+    if (juego.SePuedeCerrar && manual && FaseJuego == kFaseCierre && ManoEnCurso && PuedeCerrar)
         m[kPulsadorCerrar] = m[kPulsadorSeguir] = true;
     return m;
 }

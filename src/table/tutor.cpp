@@ -14,6 +14,7 @@ void MuestraTutor() {
     // The card games blink the advised card twice; the other games' advice comes with their
     // decision routines.
     const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.Aconseja) juego.Aconseja();
     const bool carta = juego.TutorSenalaCarta && juego.DecideJugada;
     if (carta) juego.DecideJugada();
     if (carta && PosCartaElegida > 0) ParpadeaCarta(JugadorActual, PosCartaElegida, 2);

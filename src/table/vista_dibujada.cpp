@@ -22,12 +22,15 @@
 #include "table/bocadillos.h"
 #include "table/continuar.h"
 #include "table/disposicion.h"
+#include "table/estado_entrada.h"
+#include "model/estado_mano.h"
 #include "table/esperas.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
 #include "table/estado_disposicion.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
+#include "table/pulsadores.h"
 #include "table/nombres.h"
 #include "table/opciones.h"
 #include "table/estado_entrada.h"
@@ -314,6 +317,10 @@ void VistaDibujada::CartaJugada(int jugador, int slot, int palo, int numero,
                                 DestinoCarta destino) {
     int x = PosXJugador[jugador];
     int y = PosYJugador[jugador];
+    if (destino == DestinoCarta::Descartes) {
+        x = PosXDescartes;
+        y = PosYDescartes;
+    }
     if (destino == DestinoCarta::Columna) {
         PosicionCartaCinquillo(palo, numero);
         x = PosXCinquillo;
@@ -327,6 +334,7 @@ void VistaDibujada::CartaJugada(int jugador, int slot, int palo, int numero,
         DibujaColumnas();
         vdr::Pausa(500);
     }
+    if (destino == DestinoCarta::Descartes) DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
     CursorMesa(kCursorPorDefecto);
     OcultaSugerencia();
 }
@@ -403,6 +411,134 @@ void VistaDibujada::FinDeMano(int ganador) {
 void VistaDibujada::ManoTerminada() {
     OcultaPlatos();
     OcultaBotonContinuar();
+}
+
+void VistaDibujada::Aviso(const std::string& texto, int ms) {
+    MuestraAviso(texto);
+    vdr::Pausa(ms);
+    BorraRectangulo(Mesa().Fondo(), PosXAviso, PosYAviso, 301, 61);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::CartaCogidaDelPozo(int jugador, int slot) {
+    DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
+    const auto& carta = Cartas[jugador][1][slot];
+    const int n = NumCartas[jugador][1];
+    HallaPosicionCarta(jugador, n, n);
+    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXDescartes, PosYDescartes, kOrientacionDerecha,
+               kVistaCara, PosXCarta, PosYCarta, OrientacionJugador[jugador], carta[AtrVista],
+               carta[AtrTapada]);
+    DibujaJugador(jugador);
+}
+
+void VistaDibujada::CierreDecidido(int jugador, bool cierra) {
+    if (ControlJuego[jugador] != 2) return;
+    AnimaPulsador(cierra ? kPulsadorCerrar : kPulsadorSeguir);
+}
+
+void VistaDibujada::CartasDeJugadorDescubiertas(int jugador) { DescubreCartas(jugador, 1); }
+
+void VistaDibujada::MontonesRetirados() {
+    Oculta("Pic_Pulsador", kPulsadorCerrar);
+    Oculta("Pic_Pulsador", kPulsadorSeguir);
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    BorraMontonMesa(PosXDescartes, PosYDescartes);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::ReceptorElegido(int receptor) {
+    TextoBocadillo[receptor][1] = "Recibiendo cartas";
+    ColorBocadillo[receptor][1] = kColorBocadilloResaltado;
+    EstiloBocadillo[receptor][1] = 3;
+    DibujaJugador(receptor);
+    vdr::Pausa(150);
+    EstiloBocadillo[receptor][1] = 0;
+    DibujaJugador(receptor);
+}
+
+void VistaDibujada::NadaQueCombinar(int jugador) { ParpadeaMarcaJugador(jugador); }
+
+void VistaDibujada::EmpiezaACombinar(int, int receptor) {
+    for (int s = 1; s <= 4; ++s)
+        if (s != receptor) BorraZonaJugador(s + kElementoMarcador);
+    SenalaTurno();
+}
+
+void VistaDibujada::CartaCombinada(int jugador, int slot, int receptor) {
+    // The card flies from where it stood in the fan, which held one card more.
+    HallaPosicionCarta(jugador, slot, NumCartas[jugador][1] + 1);
+    const int x = PosXCarta;
+    const int y = PosYCarta;
+    const int n = NumCartas[receptor][1];
+    const auto& carta = Cartas[receptor][1][n];
+    HallaPosicionCarta(receptor, n, n);
+    MueveCarta(carta[AtrPalo], carta[AtrNumero], x, y, OrientacionJugador[jugador], kVistaCara,
+               PosXCarta, PosYCarta, OrientacionJugador[receptor], kVistaCara, 0);
+    DibujaJugador(jugador);
+    DibujaJugador(receptor);
+}
+
+void VistaDibujada::ReceptorServido(int receptor) {
+    TextoBocadillo[receptor][1].clear();
+    DibujaJugador(receptor);
+    for (int s = 1; s <= 4; ++s) BorraZonaJugador(s + kElementoMarcador);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::MontonAconsejado(int origen) {
+    const int x = origen == 1 ? PosXMazo : PosXDescartes;
+    const int y = origen == 1 ? PosYMazo : PosYDescartes;
+    const int n = origen == 1 ? CartasEnMazo : NumDescartes;
+    for (int vez = 0; vez < 2; ++vez) {
+        BorraMontonMesa(x, y);
+        Mesa().Refresca();
+        ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
+        vdr::Pausa(420);
+        DibujaMontonMesa(x, y, n);
+        Mesa().Refresca();
+        vdr::Pausa(180);
+    }
+}
+
+void VistaDibujada::CartaAconsejada(int jugador, int slot) {
+    if (slot > 0) ParpadeaCarta(jugador, slot, 2);
+}
+
+void VistaDibujada::CierreAconsejado(bool cierra) {
+    AnimaPulsador(cierra ? kPulsadorCerrar : kPulsadorSeguir);
+    DibujaJugador(JugadorActual);
+}
+
+void VistaDibujada::CartasAconsejadas(int jugador, const std::vector<int>& posiciones) {
+    for (int slot : posiciones) Cartas[jugador][1][slot][AtrMarca] = 1;
+    DibujaJugador(jugador);
+    vdr::Pausa(900);
+    for (int slot : posiciones) Cartas[jugador][1][slot][AtrMarca] = 2;
+    DibujaJugador(jugador);
+}
+
+int JugadoresMesa::EligeMonton() {
+    const int j = JugadorActual;
+    OrigenRobo = 0;
+    if (j >= 1 && j <= 4 && ControlJuego[j] == 2) {
+        Bandera eligiendo(EligiendoMonton);
+        EsperaContinuar();
+    } else {
+        EsperaContinuar();
+    }
+    RecalculaCursor();
+    return JugadaManual ? OrigenRobo : 0;
+}
+
+int JugadoresMesa::EligeCierre() {
+    DecisionCerrar = false;
+    DecisionSeguir = false;
+    DibujaJugador(JugadorActual);
+    EsperaContinuar();
+    const int eleccion = DecisionCerrar ? 1 : DecisionSeguir ? 2 : 0;
+    DecisionCerrar = false;
+    DecisionSeguir = false;
+    return eleccion;
 }
 
 void JugadoresMesa::EligeJugada(void (*decide)()) {

@@ -63,6 +63,21 @@ public:
     void JugadorSinJugada(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
+
+    void Aviso(const std::string& texto, int ms) override;
+    void CartaCogidaDelPozo(int jugador, int slot) override;
+    void CierreDecidido(int jugador, bool cierra) override;
+    void CartasDeJugadorDescubiertas(int jugador) override;
+    void MontonesRetirados() override;
+    void ReceptorElegido(int receptor) override;
+    void NadaQueCombinar(int jugador) override;
+    void EmpiezaACombinar(int jugador, int receptor) override;
+    void CartaCombinada(int jugador, int slot, int receptor) override;
+    void ReceptorServido(int receptor) override;
+    void MontonAconsejado(int origen) override;
+    void CartaAconsejada(int jugador, int slot) override;
+    void CierreAconsejado(bool cierra) override;
+    void CartasAconsejadas(int jugador, const std::vector<int>& slots) override;
 };
 
 // The person at the table: the Continue button, the clicks on cards and seats, the manual
@@ -76,6 +91,8 @@ public:
     bool ReparteManualmente() override;
     bool Pregunta(const std::string& titulo, const std::string& texto, int lineas,
                   int tema) override;
+    int EligeMonton() override;
+    int EligeCierre() override;
 };
 
 // The click on a seat while the first player is being chosen: the entry point of the table

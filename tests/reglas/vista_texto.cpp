@@ -86,5 +86,16 @@ void VistaTexto::JugadorDice(int jugador, const std::string& texto, bool hablado
 void VistaTexto::JugadorSinJugada(int jugador) { Anota("sin jugada " + N(jugador)); }
 void VistaTexto::FinDeMano(int ganador) { Anota("fin de mano " + N(ganador)); }
 void VistaTexto::ManoTerminada() { Anota("mano terminada"); }
+void VistaTexto::Aviso(const std::string& texto, int) { Anota("aviso " + texto); }
+void VistaTexto::CartaCogidaDelPozo(int jugador, int slot) {
+    Anota("del pozo " + N(jugador) + " " + CartaDe(jugador, 1, slot));
+}
+void VistaTexto::CierreDecidido(int jugador, bool cierra) {
+    Anota(std::string(cierra ? "cierra " : "sigue ") + N(jugador));
+}
+void VistaTexto::CartaCombinada(int jugador, int, int receptor) {
+    const int n = vdr::NumCartas[receptor][1];
+    Anota("combina " + N(jugador) + " " + CartaDe(receptor, 1, n) + " a " + N(receptor));
+}
 
 }  // namespace prueba

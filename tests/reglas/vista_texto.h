@@ -46,6 +46,10 @@ public:
     void JugadorSinJugada(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
+    void Aviso(const std::string& texto, int ms) override;
+    void CartaCogidaDelPozo(int jugador, int slot) override;
+    void CierreDecidido(int jugador, bool cierra) override;
+    void CartaCombinada(int jugador, int slot, int receptor) override;
 
 protected:
     virtual void Anota(const std::string& linea) { eventos.push_back(linea); }

@@ -40,8 +40,8 @@ inline void PreparaPartida(int16_t juego) {
     }
     NumJugadores = 4;
     PausaEntreJugadas = false;
-    // Pumba is played to the points its rules start with.
-    if (juego == kPumba) LimitePartida = 50;
+    // The games played to a points total go to their usual one.
+    LimitePartida = static_cast<int16_t>((juego == kChinchon || juego == kPumba) ? 50 : 3);
 }
 
 // One whole match of the game prepared, from a fixed seed.

@@ -2,7 +2,7 @@
 // points per seat, winners and time; with --detalle, every hand record of every match.
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo or pumba
+//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba or chinchon
 
 #include <chrono>
 #include <cstdio>
@@ -16,9 +16,10 @@
 int main(int argc, char** argv) {
     using namespace vdr;
     const std::map<std::string, int16_t> juegos = {
-        {"tute", kTute}, {"brisca", kBrisca}, {"cinquillo", kCinquillo}, {"pumba", kPumba}};
+        {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
+        {"pumba", kPumba}, {"chinchon", kChinchon}};
     if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|pumba [N] [SEMILLA]\n");
+        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|pumba|chinchon [N] [SEMILLA]\n");
         return 2;
     }
     const int16_t juego = juegos.at(argv[1]);

@@ -5,8 +5,7 @@
 
 #include "core/codigos.h"
 #include "games/chinchon/estado_chinchon.h"
-#include "games/mus/valores.h"
-#include "games/trick/estado_bazas.h"
+#include "games/chinchon/evaluacion_chinchon.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
 #include "model/ordena.h"
@@ -25,13 +24,13 @@ bool EnCartasACombinar(int palo, int numero) {
     return false;
 }
 
-// Copies the seat's hand into the shared work hand and evaluates it. The evaluation is
-// reached through the registry: it is not built yet, and tests stand in for it there.
+// Copies the seat's hand into the work hand and evaluates it; through the registry, so that
+// a test may stand in for the evaluation.
 int EvaluaMano(int jugador) {
     const int n = std::clamp<int>(NumCartas[jugador][1], 0, kMaxCartasJugada);
     for (int p = 1; p <= n; ++p) {
-        ManoTrabajo[p][1] = Cartas[jugador][1][p][AtrPalo];
-        ManoTrabajo[p][2] = Cartas[jugador][1][p][AtrNumero];
+        ManoChinchon[p].Palo = Cartas[jugador][1][p][AtrPalo];
+        ManoChinchon[p].Numero = Cartas[jugador][1][p][AtrNumero];
     }
     if (const auto evalua = Juego(kChinchon).EvaluaConComodin) evalua(jugador, n);
     return n;

@@ -5,6 +5,9 @@
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "games/chinchon/chinchon.h"
+#include "games/chinchon/estado_chinchon.h"
+#include "games/chinchon/evaluacion_chinchon.h"
 #include "games/chinchon/jugadas_chinchon.h"
 #include "model/estado_mesa.h"
 
@@ -43,12 +46,26 @@ std::string AccionChinchon(int fase) {
     return {};
 }
 
+// The hand's log, its close thresholds and what the table has seen start afresh.
+void LimpiaManoChinchon() {
+    JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
+    NumJugada = 0;
+    InicioDescartesSobrantes = 0;
+    for (auto& u : UmbralCierre) u = 0;
+    for (auto& fila : CartaEnJugador)
+        for (auto& c : fila) c = 0;
+}
+
 }  // namespace
 
-// The meld evaluation is not built yet: its routine stays empty.
 RegistroJuego RegistroChinchon() {
     RegistroJuego r;
     r.codigo = kChinchon;
+    r.Partida = PartidaChinchon;
+    r.DecideJugada = DecideJugadaChinchon;
+    r.Aconseja = AconsejaChinchon;
+    r.EvaluaConComodin = EvaluaConComodin;
+    r.LimpiaEstadoMano = LimpiaManoChinchon;
     r.EsCartaPermitida = EsCartaPermitidaChinchon;
     r.OrdenaMano = OrdenaManoChinchon;
     r.DescubreSoloLoLigado = DescubreSoloLoLigadoChinchon;

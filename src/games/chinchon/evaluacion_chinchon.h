@@ -1,0 +1,32 @@
+#pragma once
+// The Chinchón meld finder: it splits a work hand into groups, runs and leftover cards,
+// counts the leftover points, the outs and the closeness of the cards not yet in runs, and
+// folds them into one score; the close decision of a computer player; and the cards the
+// table has seen go into each player's hand.
+
+#include <cstdint>
+
+namespace vdr {
+
+// Values ManoChinchon(1..n) for the seat: with the rule "  El As de Oros es comodín" on and
+// the As de Oros in the work hand, every card it could stand for is tried and the best
+// kept (left in the work hand, its code in ComodinVale). Leaves every result of the finder.
+void EvaluaConComodin(int jugador, int n);
+
+// The meld search and the score of ManoChinchon(1..n), without the joker's trials.
+void EvaluaJugadaChinchon(int jugador, int n);
+
+// Whether the computer player at the seat closes now (IACierra), from PuedeCerrar, its
+// character, UmbralCierre, AzarTurno and the last valuation's runs and outs.
+void DecideCerrar(int jugador);
+
+// Rebuilds CartaEnJugador from the play log: the cards taken from the discard pile stay
+// with their taker until discarded, and a card laid off belongs to its receiver.
+void LocalizaCartasJugadores();
+
+// The score's digits, read as a number: the melded cards first, then three two-digit
+// fields in the order the seat's character and level give them (each kept within 0..99, so
+// a larger score is always the better hand).
+int32_t ValoracionDe(int melded, int p, int e, int n, int caracter, int nivel);
+
+}  // namespace vdr

@@ -1,0 +1,173 @@
+// Whole automatic matches of Chinchón on the silent view, with both decks and the joker on
+// and off: at every wait each card of the deck is in exactly one place, and the matches
+// cover every kind of close, the reshuffle of the discards, the lay-off and players leaving
+// at the limit; the winner of a match is never a player who has reached the limit.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "reglas/partida_silenciosa.h"
+
+#include "core/codigos.h"
+#include "games/chinchon/chinchon.h"
+#include "games/chinchon/estado_chinchon.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_marcador.h"
+#include "model/estado_mesa.h"
+#include "model/historico.h"
+#include "model/partida.h"
+#include "model/vista.h"
+#include "platform/azar.h"
+
+namespace {
+
+using namespace vdr;
+
+// Counts what the driver tells the table.
+class VistaCuenta final : public VistaMesa {
+public:
+    explicit VistaCuenta(RelojVirtual& reloj) : reloj_(reloj) {}
+    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
+    void Aviso(const std::string& texto, int) override { ++avisos[texto.substr(texto.find(' ') + 1)]; }
+    void Mensaje(const std::string& titulo, const std::string& texto, int, int) override {
+        ++mensajes[titulo];
+        if (texto.find("Te descuentas 10") != std::string::npos || texto.find("Se descuenta 10") != std::string::npos)
+            ++cierres[kCierreTodoLigado];
+        else if (texto.find("25 puntos.") != std::string::npos && titulo == "Combinar cartas sobrantes")
+            ++cierres[kCierreTodoEscaleras];
+        else if (texto.find("Chinchón") != std::string::npos)
+            ++cierres[kCierreChinchon];
+        else if (texto.find("cerrado la mano actual") != std::string::npos)
+            ++cierres[kCierreConPuntos];
+    }
+    void CartaCombinada(int, int, int) override { ++combinadas; }
+    std::map<std::string, int> avisos;
+    std::map<std::string, int> mensajes;
+    std::map<int, int> cierres;
+    int combinadas = 0;
+
+private:
+    RelojVirtual& reloj_;
+};
+
+class PartidasChinchon : public prueba::PartidaSilenciosa {
+protected:
+    // Every card of the deck once: in a hand, in the stock or in the discard pile.
+    static void CompruebaCartas() {
+        if (!ManoEnCurso || FaseJuego == kFaseFinal) return;
+        std::map<std::pair<int, int>, int> vistas;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= NumCartas[s][1]; ++k)
+                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
+        for (int i = 0; i < CartasEnMazo; ++i)
+            ++vistas[{Mazo[SiguienteCarta + i][1], Mazo[SiguienteCarta + i][2]}];
+        for (int i = 1; i <= NumDescartes; ++i) ++vistas[{Descartes[i][1], Descartes[i][2]}];
+        // After a close the piles leave the table: only the hands are counted.
+        if (FaseJuego == kFaseCombinar) return;
+        ASSERT_EQ(static_cast<int>(vistas.size()), TotalCartas);
+        for (const auto& [carta, veces] : vistas) ASSERT_EQ(veces, 1) << carta.first << "/" << carta.second;
+    }
+};
+
+TEST_F(PartidasChinchon, SeededMatchesConserveCardsAndCoverEveryWayAHandEnds) {
+    VistaCuenta vista(reloj);
+    InstalaVista(&vista);
+    int partidas = 0, manos = 0, abandonos = 0;
+    for (int tipo : {1, 2}) {
+        for (bool comodin : {false, true}) {
+            for (uint64_t semilla = 1; semilla <= 15; ++semilla) {
+                ElAzar().FijaSemilla(semilla * 7 + static_cast<uint64_t>(tipo) * 3 + comodin);
+                JuegoActual = kChinchon;
+                TipoBaraja = static_cast<int16_t>(tipo);
+                AsOrosComodin = comodin;
+                CartasSiempreOrdenadas = semilla % 2 == 0;
+                for (int s = 1; s <= 4; ++s) {
+                    EstadoJugador[s] = 1;
+                    ControlJuego[s] = 1;
+                    CartasJugador[s] = static_cast<int16_t>(s % 2 + 1);
+                    NivelJuego[s] = static_cast<int16_t>(25 * s);
+                    CaracterJugador[s] = static_cast<int16_t>(s % 3 + 1);
+                }
+                // A seat switched off now and then: the match still ends at the limit.
+                if (semilla % 5 == 0) EstadoJugador[2] = 2;
+                NumJugadores = static_cast<int16_t>(semilla % 5 == 0 ? 3 : 4);
+                PausaEntreJugadas = false;
+                LimitePartida = 40;
+                TurnoSalida = 1;
+                Sentido = semilla % 2 ? 1 : -1;
+                PreparaJuego();
+                decide = [] { CompruebaCartas(); };
+                ComienzaPartida();
+                if (HasFatalFailure()) return;
+                ASSERT_FALSE(PartidaEnCurso);
+                ++partidas;
+                manos += NumMano;
+                // The winner never reached the limit, unless he sang a chinchón.
+                const auto& ultima = ManosJugadas[NumMano];
+                const bool chinchon = ultima.Anotacion[GanadorPartida].value_or(Puntos(0)).Entero() == -99;
+                ASSERT_GE(GanadorPartida, 1);
+                // ... or, when every player reached it in the same hand, the lowest total.
+                int debajo = 0, menor = 1 << 20;
+                for (int s = 1; s <= 4; ++s) {
+                    if (EstadoJugador[s] != 1) continue;
+                    debajo += TotalPuntosJugador(s) < LimitePartida;
+                    menor = std::min<int>(menor, TotalPuntosJugador(s));
+                }
+                if (!chinchon && debajo > 0) {
+                    EXPECT_LT(TotalPuntosJugador(GanadorPartida), LimitePartida) << "seed " << semilla;
+                } else if (!chinchon) {
+                    EXPECT_EQ(TotalPuntosJugador(GanadorPartida), menor) << "seed " << semilla;
+                } else {
+                    ++abandonos;
+                }
+                // Players leave at the limit: in a match of several hands someone left.
+                int fuera = 0;
+                for (int s = 1; s <= 4; ++s)
+                    fuera += EstadoJugador[s] == 1 && TotalPuntosJugador(s) >= LimitePartida;
+                if (!chinchon) EXPECT_GE(fuera, NumJugadores - 1);
+                for (int h = 1; h <= NumMano; ++h) {
+                    int marcados = 0;
+                    for (int s = 1; s <= 4; ++s) marcados += ManosJugadas[h].Marcas[s][1];
+                    EXPECT_EQ(marcados, 1) << "hand " << h;
+                }
+            }
+        }
+    }
+    InstalaVista(nullptr);
+    std::printf("[ chinchon ] %d matches, %d hands; closes 0:%d 1:%d 2:%d 3:%d; stock out %d; "
+                "reshuffles %d; cards laid off %d\n",
+                partidas, manos, vista.cierres[0], vista.cierres[1], vista.cierres[2], vista.cierres[3],
+                vista.mensajes["Combinar cartas sobrantes"] - vista.cierres[0] - vista.cierres[1] -
+                    vista.cierres[2],
+                vista.avisos["cartas descartadas"], vista.combinadas);
+    EXPECT_GT(vista.cierres[kCierreConPuntos], 0);
+    EXPECT_GT(vista.cierres[kCierreTodoLigado], 0);
+    EXPECT_GT(vista.cierres[kCierreTodoEscaleras], 0);
+    EXPECT_GT(vista.cierres[kCierreChinchon], 0);
+    EXPECT_GT(vista.avisos["cartas descartadas"], 0);
+    EXPECT_GT(vista.combinadas, 0);
+    EXPECT_GT(vista.avisos["no tiene jugadas donde combinar cartas"] +
+                  vista.avisos["ha cerrado y no tiene jugadas para combinar"],
+              0);
+}
+
+TEST_F(PartidasChinchon, RulesOfTheCloseAndTheScore) {
+    EXPECT_FALSE(PuedeCerrarConPuntos(3, 4, 4));
+    EXPECT_TRUE(PuedeCerrarConPuntos(5, 5, 4));
+    EXPECT_FALSE(PuedeCerrarConPuntos(6, 9, 4));
+    EXPECT_EQ(TipoDeCierre(3, 4, false), kCierreConPuntos);
+    EXPECT_EQ(TipoDeCierre(0, 4, false), kCierreTodoLigado);
+    EXPECT_EQ(TipoDeCierre(0, 7, false), kCierreTodoEscaleras);
+    EXPECT_EQ(TipoDeCierre(0, 7, true), kCierreChinchon);
+    EXPECT_EQ(PuntosDelCierre(kCierreConPuntos, 3), 3);
+    EXPECT_EQ(PuntosDelCierre(kCierreTodoLigado, 0), -10);
+    EXPECT_EQ(PuntosDelCierre(kCierreTodoEscaleras, 0), -25);
+    EXPECT_EQ(LineaDePuntos("Eva", -25), "Eva : Descuenta 25 puntos.");
+    EXPECT_EQ(LineaDePuntos("Eva", 1), "Eva : 1 punto.");
+    EXPECT_EQ(LineaDePuntos("Eva", 0), "Eva : 0 puntos.");
+}
+
+}  // namespace
