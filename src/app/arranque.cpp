@@ -29,6 +29,8 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "settings/personal.h"
+#include "table/barra.h"
 #include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
@@ -240,6 +242,8 @@ bool CompruebaPantalla() {
 void ConectaMesa() {
     ConectaMesaCompleta();
     InstalaAnfitrionCaja(&AnfitrionMesa());
+    static VentanaPersonal personal;
+    InstalaVentanaBarra(VentanaBarra::Personal, &personal);
 }
 
 FinArranque Main() {

@@ -60,6 +60,8 @@ RegistroJuego RegistroBlackJack() {
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.BancaConCartasNoRecibe = true;
     r.Placa = PlacaDeTantos::PuntosDeMano;
+    r.BancaFija = 2;
+    r.CartasSiempreVisibles = true;
     r.PreparaBaraja = PreparaBlackJack;
     return r;
 }

@@ -41,6 +41,7 @@ RegistroJuego RegistroCinquillo() {
     r.MazoInicial = SitioDelMazo::Centro;
     r.ManoAcabaSinCartas = true;
     r.RepartoSinPausaEntreManos = true;
+    r.Asientos = AsientosFijos::CuatroJugadores;
     r.PreparaBaraja = PreparaCinquillo;
     return r;
 }

@@ -56,6 +56,7 @@ RegistroJuego RegistroSieteYMedia() {
     r.MazoInicial = SitioDelMazo::AnteLaBanca;
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
+    r.OcultaSoloLaTapada = true;
     r.PreparaBaraja = PreparaSieteYMedia;
     return r;
 }
