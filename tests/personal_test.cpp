@@ -252,6 +252,11 @@ TEST_F(Personal, TheNameRule) {
     EXPECT_EQ(formulario->CursorNombre(), 7);
     Teclea("\b\bCAS");
     EXPECT_EQ(NombreJugador[1], "Pepe Cas");
+    // A press elsewhere takes the keys away from the box.
+    PulsaFondo();
+    EXPECT_EQ(formulario->NombreConFoco(), 0);
+    Teclea("x");
+    EXPECT_EQ(NombreJugador[1], "Pepe Cas");
 }
 
 TEST_F(Personal, HiddenCardsAndManualControlNeverStandTogether) {

@@ -186,7 +186,18 @@ void FormularioPersonal::CreaControles() {
     cerrar.AlHacerClic = [this] { Lab_Cerrar_Click(); };
     cerrar.FijaVisible(false);
 
-    ventana_.AlPulsar = [this](int, int, int, int) { Form_MouseDown(); };
+    // A press anywhere but on a name box takes the keys away from the name boxes.
+    for (const auto& c : ventana_.Controles()) {
+        if (c->Nombre() == "Txt_Nombre") continue;
+        c->AlPulsar = [this, propio = c->AlPulsar](int boton, int shift, int x, int y) {
+            QuitaFocoNombre();
+            if (propio) propio(boton, shift, x, y);
+        };
+    }
+    ventana_.AlPulsar = [this](int, int, int, int) {
+        QuitaFocoNombre();
+        Form_MouseDown();
+    };
     ventana_.AlTecla = [this](int codigo) { Tecla(codigo); };
     // The window system's close box works as the exit button, with its checks.
     ventana_.AlPedirCierre = [this] {
@@ -344,6 +355,12 @@ void FormularioPersonal::DibujaReverso() {
 }
 
 void FormularioPersonal::Form_MouseDown() { MuestraPanelVoz(false); }
+
+void FormularioPersonal::QuitaFocoNombre() {
+    const int anterior = foco_;
+    foco_ = 0;
+    if (anterior != 0) PintaNombre(anterior);
+}
 
 void FormularioPersonal::Pic_BotAyuda_MouseDown() {
     ReproduceSonido(kSonidoBoton, kSonidoCompleto);

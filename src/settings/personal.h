@@ -87,6 +87,7 @@ private:
     void Txt_Nombre_Click(int jugador, int x);
     void Txt_Nombre_Change(int jugador);
     void Tecla(int codigo);
+    void QuitaFocoNombre();
     void Pic_BotAyuda_MouseDown();
     void Pic_BotSalir_MouseDown();
     void Form_Unload();

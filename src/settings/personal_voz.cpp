@@ -78,8 +78,11 @@ void FormularioPersonal::DibujaPanelModiVoz() {
     prueba.Mueve(x + 25, y + 141, 99, 23);
     DibujaBoton(prueba, kPulsadorPrueba, false, false, kBotonHorizontal);
 
+    // The label grows to hold its text, and then ends inside the panel's border.
     Control& cerrar = *ventana_.Busca("Lab_Cerrar");
-    cerrar.Mueve(x + 79, y + 168);
+    const int ancho = std::max(60, cerrar.Lienzo().AnchoTexto(cerrar.Texto) + 1);
+    const int izquierda = std::min(79, kAnchoPanelVoz - 3 - ancho);
+    cerrar.Mueve(x + izquierda, y + 168, ancho, 14);
     Superficie& e = cerrar.Lienzo();
     e.ColorFondo = kPlata;
     e.Borra();
