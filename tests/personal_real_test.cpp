@@ -117,6 +117,8 @@ TEST_F(PersonalReal, FromTheToolbarEveryControlAnswersTheMouseAndTheKeys) {
     const int16_t caracter = CaracterJugador[3];
     const int16_t nivel = NivelJuego[4];
     const bool pausa = PausaEntreJugadas;
+    const int16_t sexo = SexoVoz[4];
+    const int16_t tono = TonoVoz[4];
     bool modal = false;
     AbreYHaz([&] {
         Ventana& v = Abierto()->Formulario();
@@ -137,6 +139,9 @@ TEST_F(PersonalReal, FromTheToolbarEveryControlAnswersTheMouseAndTheKeys) {
         ClicCentro(C("Pic_Buleano", 45));
         ClicCentro(C("Pic_Pulsador", 94));
         EXPECT_TRUE(Abierto()->PanelVozVisible());
+        Clic(C("Pic_Selector", 10), 12, 22);
+        Arrastra(C("Pic_Potenciometro", 66), tono, 20);
+        EXPECT_TRUE(Abierto()->PanelVozVisible()) << "its own controls leave it open";
         ClicCentro(C("Pic_Pulsador", 90));
         ClicCentro(C("Lab_Cerrar"));
         EXPECT_FALSE(Abierto()->PanelVozVisible());
@@ -154,6 +159,10 @@ TEST_F(PersonalReal, FromTheToolbarEveryControlAnswersTheMouseAndTheKeys) {
     EXPECT_NE(PausaEntreJugadas, pausa);
     ASSERT_EQ(entorno.voz.peticiones.size(), 1u);
     EXPECT_EQ(entorno.voz.peticiones[0].texto, "Esta es una prueba de la voz dePepe Lu");
+    EXPECT_EQ(SexoVoz[4], sexo == 1 ? 2 : 1);
+    EXPECT_EQ(entorno.voz.peticiones[0].motor, SexoVoz[4] == 1 ? VozFemenina : VozMasculina);
+    EXPECT_EQ(TonoVoz[4], tono + 20);
+    EXPECT_EQ(entorno.voz.peticiones[0].tono, tono + 20);
     EXPECT_EQ(DisenoReverso, 2);
     EXPECT_EQ(SentidoJuego, 2);
     EXPECT_EQ(entorno.ayuda.temas, std::vector<int>{kTemaPersonal});

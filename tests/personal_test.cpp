@@ -56,6 +56,7 @@ protected:
     // Loads the window from the settings as they stand, and shows it (no view: only its
     // state says it is shown).
     FormularioPersonal& Abre() {
+        formulario.reset();
         formulario = std::make_unique<FormularioPersonal>();
         V().Muestra(false);
         return *formulario;

@@ -1,6 +1,7 @@
 #include "settings/personal.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/codigos.h"
 #include "model/cartas.h"
@@ -43,9 +44,10 @@ constexpr int kAnchoNombre = 83;
 constexpr int kAltoNombre = 19;
 constexpr QRgb kMorado = Rgb(128, 0, 128);
 
-FormularioPersonal*& Ultimo() {
-    static FormularioPersonal* ultimo = nullptr;
-    return ultimo;
+// The windows alive, the last opened last: whatever order they go in, none is left behind.
+std::vector<FormularioPersonal*>& Abiertos() {
+    static std::vector<FormularioPersonal*> abiertos;
+    return abiertos;
 }
 
 // The labels of this window's selectors, by control index.
@@ -89,16 +91,17 @@ int FormularioPersonal::PosYPanel(int jugador) {
 }
 
 FormularioPersonal::FormularioPersonal() : ventana_("Personal", kAnchoPersonal, kAltoPersonal) {
-    anterior_ = Ultimo();
-    Ultimo() = this;
+    Abiertos().push_back(this);
     ventana_.FijaTitulo("Personalizar");
     CreaControles();
     Form_Load();
 }
 
-FormularioPersonal::~FormularioPersonal() { Ultimo() = anterior_; }
+FormularioPersonal::~FormularioPersonal() { std::erase(Abiertos(), this); }
 
-FormularioPersonal* FormularioPersonal::Abierto() { return Ultimo(); }
+FormularioPersonal* FormularioPersonal::Abierto() {
+    return Abiertos().empty() ? nullptr : Abiertos().back();
+}
 
 Control& FormularioPersonal::Pon(const std::string& nombre, int indice, int ancho, int alto,
                                  TipoControl tipo) {

@@ -99,7 +99,6 @@ private:
     void VuelveCartasJugadores();
 
     Ventana ventana_;
-    FormularioPersonal* anterior_ = nullptr;
     int16_t estadoAlAbrir_[5]{};
     int16_t reversoAlAbrir_ = 1;
     int jugadorVoz_ = 0;
