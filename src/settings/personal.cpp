@@ -76,7 +76,7 @@ void PonCursorMesa(int codigo) {
 
 }  // namespace
 
-bool Avisa(const MensajePersonal& m) {
+bool AvisaPersonal(const MensajePersonal& m) {
     return MuestraMensaje(m.titulo, m.texto, m.lineas, m.botones, m.tema);
 }
 
@@ -382,7 +382,7 @@ void FormularioPersonal::Pic_BotSalir_MouseDown() {
         if (juego.HaceSenas && CartasJugador[i] == 2) PuedeHacerSenas[i] = false;
     }
     if (activos < 2) {
-        Avisa(kMsgNumeroJugadores);
+        AvisaPersonal(kMsgNumeroJugadores);
         PonCursorMesa(kCursorPorDefecto);
         return;
     }
@@ -391,7 +391,7 @@ void FormularioPersonal::Pic_BotSalir_MouseDown() {
     for (int i = 1; i <= 4; ++i) cambiados = cambiados || EstadoJugador[i] != estadoAlAbrir_[i];
     if (cambiados) {
         ResultadoMsg = true;
-        if (PartidaEnCurso && NumMano > 1) Avisa(kMsgJugadoresActivados);
+        if (PartidaEnCurso && NumMano > 1) AvisaPersonal(kMsgJugadoresActivados);
         if (ResultadoMsg) {
             NumJugadores = static_cast<int16_t>(activos);
             for (int i = 1; i <= 4; ++i) {

@@ -71,11 +71,11 @@ void FormularioPersonal::Pic_Selector_MouseDown(int indice, int x, int y) {
     if (indice >= 11 && indice <= 14) {
         const int i = indice - 10;
         if (juego.BancaFija == i) {
-            Avisa(kMsgBancaFija);
+            AvisaPersonal(kMsgBancaFija);
         } else if (juego.Asientos == AsientosFijos::CuatroJugadores) {
-            Avisa(kMsgCuatroJugadores);
+            AvisaPersonal(kMsgCuatroJugadores);
         } else if (juego.Asientos == AsientosFijos::SoloParejas) {
-            Avisa(kMsgSoloParejas);
+            AvisaPersonal(kMsgSoloParejas);
         } else {
             // Two active seats at least are asked for only when the window is accepted.
             PulsaSelector(selector, indice, *valor);
@@ -87,13 +87,13 @@ void FormularioPersonal::Pic_Selector_MouseDown(int indice, int x, int y) {
     if (indice >= 21 && indice <= 24) {
         const int i = indice - 20;
         if (juego.CartasSiempreVisibles) {
-            Avisa(kMsgCartasVisibles);
+            AvisaPersonal(kMsgCartasVisibles);
             return;
         }
         PulsaSelector(selector, indice, *valor);
         if (PartidaEnCurso) DibujaJugador(i);
         if (CartasJugador[i] == 1 && ControlJuego[i] == 2) {
-            if (Avisa(kMsgOcultasConManual)) {
+            if (AvisaPersonal(kMsgOcultasConManual)) {
                 Pic_Selector_MouseDown(24 + i, kXPulsacion, kYPulsacion);
             } else {
                 Pic_Selector_MouseDown(indice, kXPulsacion, kYPulsacion);
@@ -112,7 +112,7 @@ void FormularioPersonal::Pic_Selector_MouseDown(int indice, int x, int y) {
         const int i = indice - 24;
         PulsaSelector(selector, indice, *valor);
         if (ControlJuego[i] == 2 && CartasJugador[i] == 1) {
-            if (Avisa(kMsgManualConOcultas)) {
+            if (AvisaPersonal(kMsgManualConOcultas)) {
                 if (juego.CartasSiempreVisibles) {
                     // The game shows every card anyway: the selector that would say so is
                     // refused, so the value it would give is set here.
@@ -140,7 +140,7 @@ void FormularioPersonal::Pic_Selector_MouseDown(int indice, int x, int y) {
     } else if (indice == 10) {
         const bool sinMotor = (SexoVoz[jugadorVoz_] == 1 && VozFemenina == 0) ||
                               (SexoVoz[jugadorVoz_] == 2 && VozMasculina == 0);
-        if (sinMotor) Avisa(kMsgSinVozDelSexo);
+        if (sinMotor) AvisaPersonal(kMsgSinVozDelSexo);
     }
 }
 
@@ -184,7 +184,7 @@ void FormularioPersonal::Pic_Buleano_MouseDown(int indice) {
         case 47:
             if (VozFemenina == 0 && VozMasculina == 0) {
                 // Nothing can speak: the message says what to install, and nothing changes.
-                Avisa(kMsgSinMotorDeVoz);
+                AvisaPersonal(kMsgSinMotorDeVoz);
                 break;
             }
             VocesJugadores = !VocesJugadores;

@@ -13,7 +13,7 @@ struct MensajePersonal {
 };
 
 // Shows one and returns the answer (true for Sí or the close button).
-bool Avisa(const MensajePersonal& mensaje);
+bool AvisaPersonal(const MensajePersonal& mensaje);
 
 inline constexpr MensajePersonal kMsgBancaFija{
     "Selector desactivado",
