@@ -31,6 +31,7 @@
 #include "platform/voz.h"
 #include "statistics/estadisticas.h"
 #include "settings/normas_ventana.h"
+#include "settings/personal.h"
 #include "table/barra.h"
 #include "table/anfitrion_caja.h"
 #include "table/conexiones.h"
@@ -248,6 +249,8 @@ void ConectaMesa() {
     InstalaVentanaBarra(VentanaBarra::Estadisticas, &estadisticas);
     static VentanaNormasBarra normas;
     InstalaVentanaBarra(VentanaBarra::Normas, &normas);
+    static VentanaPersonal personal;
+    InstalaVentanaBarra(VentanaBarra::Personal, &personal);
 }
 
 FinArranque Main() {

@@ -58,6 +58,16 @@ enum class PlacaDeTantos : int8_t {
     TantosDeBazas,
 };
 
+// Why the players window refuses to switch any seat on or off.
+enum class AsientosFijos : int8_t {
+    // Each seat may be switched on or off.
+    Libres,
+    // The game is played by four players.
+    CuatroJugadores,
+    // The game is played only in pairs.
+    SoloParejas,
+};
+
 // Where the stock stands when a hand begins.
 enum class SitioDelMazo : int8_t {
     // Left as it was.
@@ -249,6 +259,15 @@ struct RegistroJuego {
     bool ManoAcabaSinCartas = false;
     bool BorraMarcaTrasParpadeo = false;
     int16_t AnotacionQueNoSuma = 0;
+
+    // The players window: the seat that is always the bank, active and automatic, whose name
+    // is fixed (0: none); every player's cards are always face up; the seats cannot be
+    // switched on or off; a seat that hides its cards turns face down only the card it was
+    // dealt hidden.
+    int16_t BancaFija = 0;
+    bool CartasSiempreVisibles = false;
+    AsientosFijos Asientos = AsientosFijos::Libres;
+    bool OcultaSoloLaTapada = false;
 
     // The toolbar: a game dealt automatically between hands refuses the players window
     // until the next hand.

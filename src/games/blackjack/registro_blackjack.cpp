@@ -62,6 +62,8 @@ RegistroJuego RegistroBlackJack() {
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.BancaConCartasNoRecibe = true;
     r.Placa = PlacaDeTantos::PuntosDeMano;
+    r.BancaFija = 2;
+    r.CartasSiempreVisibles = true;
     r.PreparaBaraja = PreparaBlackJack;
     // The bank deals and no seat leads: only the stakes are rules.
     r.Normas = {{{kNormaRestoInicial}, {kNormaApuestaMaxima}}};

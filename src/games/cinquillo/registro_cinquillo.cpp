@@ -43,6 +43,7 @@ RegistroJuego RegistroCinquillo() {
     r.RepartoSinPausaEntreManos = true;
     r.Estadisticas = PaginaEstadisticas::Cinquillo;
     r.TemaEstadisticas = kTemaEstadisticasCinquillo;
+    r.Asientos = AsientosFijos::CuatroJugadores;
     r.PreparaBaraja = PreparaCinquillo;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
     return r;

@@ -104,6 +104,7 @@ RegistroJuego RegistroMus() {
     r.DeclaraLances = true;
     r.TieneLance = TieneLanceMus;
     r.HaceSenas = true;
+    r.Asientos = AsientosFijos::SoloParejas;
     r.AccionContinuar = AccionMus;
     r.TextoPropioContinuar = TextoContinuarMus;
     r.MazoInicial = SitioDelMazo::Lateral;

@@ -58,6 +58,7 @@ RegistroJuego RegistroSieteYMedia() {
     r.MazoInicial = SitioDelMazo::AnteLaBanca;
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
+    r.OcultaSoloLaTapada = true;
     r.PreparaBaraja = PreparaSieteYMedia;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaRestoInicial},
                  {kNormaApuestaMaxima, false, -8}}};
