@@ -29,7 +29,9 @@
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
+#include "scoreboard/marcador.h"
 #include "table/anfitrion_caja.h"
+#include "table/barra.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
@@ -240,6 +242,8 @@ bool CompruebaPantalla() {
 void ConectaMesa() {
     ConectaMesaCompleta();
     InstalaAnfitrionCaja(&AnfitrionMesa());
+    static VentanaMarcador marcador;
+    InstalaVentanaBarra(VentanaBarra::Marcador, &marcador);
 }
 
 FinArranque Main() {

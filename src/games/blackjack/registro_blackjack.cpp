@@ -61,6 +61,12 @@ RegistroJuego RegistroBlackJack() {
     r.BancaConCartasNoRecibe = true;
     r.Placa = PlacaDeTantos::PuntosDeMano;
     r.PreparaBaraja = PreparaBlackJack;
+    // The scoreboard: each player's series against the bank; the history counts chips, and a
+    // loser is out of them.
+    r.Marcador.Pagina = PaginaMarcador::SeriesContraBanca;
+    r.Marcador.TemaAyuda = 2182;
+    r.Historico = HistoricoDeGanancias();
+    r.Historico.Perdedores = CantidadPerdedores::Bancarrota;
     return r;
 }
 

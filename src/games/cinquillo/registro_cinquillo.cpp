@@ -42,6 +42,9 @@ RegistroJuego RegistroCinquillo() {
     r.ManoAcabaSinCartas = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaCinquillo;
+    // The scoreboard: the winner collects, every other seat pays.
+    r.Marcador.TemaAyuda = 2185;
+    r.Marcador.PerdedoresPagan = true;
     return r;
 }
 

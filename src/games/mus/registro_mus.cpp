@@ -111,6 +111,15 @@ RegistroJuego RegistroMus() {
     r.Marca999ComoOrdago = true;
     r.PreparaBaraja = PreparaMus;
     r.PreparaTablas = PreparaTablasMus;
+    // The scoreboard: the two pairs' stones; the history counts juegos per pair and stones
+    // per player.
+    r.Marcador.Pagina = PaginaMarcador::Parejas;
+    r.Marcador.TemaAyuda = 2186;
+    r.Historico.CabeceraLista =
+        "Fecha / Hora            Ganadores / Perdedores                 Juegos ";
+    r.Historico.ColumnasJugador = "                  Jugador                   Piedras ";
+    r.Historico.TituloPareja = "Juegos ganados por pareja";
+    r.Historico.ColumnasPareja = "                    Pareja                     Juegos  ";
     return r;
 }
 

@@ -99,6 +99,10 @@ RegistroJuego RegistroPoker() {
     r.AsientoRecibeCartas = RecibeCartas::ConFichasOApuesta;
     r.PreparaBaraja = PreparaPoker;
     r.PreparaTablas = PreparaTablasPokerDeLaBaraja;
+    // The scoreboard: each seat's play and cards, the pot; the history counts chips.
+    r.Marcador.Pagina = PaginaMarcador::CuatroAsientos;
+    r.Marcador.TemaAyuda = 2187;
+    r.Historico = HistoricoDeGanancias();
     return r;
 }
 

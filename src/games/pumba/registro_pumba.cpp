@@ -49,6 +49,11 @@ RegistroJuego RegistroPumba() {
     r.BorraMarcaTrasParpadeo = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaPumba;
+    // The scoreboard: points of either sign; the history counts points.
+    r.Marcador.TemaAyuda = 2188;
+    r.Marcador.CeldaConNegativos = true;
+    r.Marcador.TotalEnPuntos = true;
+    r.Historico = HistoricoDeTantos();
     return r;
 }
 

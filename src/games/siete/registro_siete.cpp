@@ -57,6 +57,12 @@ RegistroJuego RegistroSieteYMedia() {
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.PreparaBaraja = PreparaSieteYMedia;
+    // The scoreboard: each seat's series against the bank of the hand; the history counts
+    // chips.
+    r.Marcador.Pagina = PaginaMarcador::CuatroAsientos;
+    r.Marcador.TemaAyuda = 2189;
+    r.Marcador.ConBanca = true;
+    r.Historico = HistoricoDeGanancias();
     return r;
 }
 

@@ -106,6 +106,10 @@ RegistroJuego RegistroTute() {
     r.EsCartaPermitida = EsCartaPermitidaTute;
     r.DecisionMarcaJugadasLegales = true;
     r.PreparaBaraja = PreparaBarajaTute;
+    // The scoreboard: the points and cantes of each hand, the Tute sung below, the winner's
+    // both lines red.
+    r.Marcador.TemaAyuda = 2190;
+    r.Marcador.DetalleDelGanadorEnRojo = true;
     return r;
 }
 
@@ -114,6 +118,10 @@ RegistroJuego RegistroBrisca() {
     r.Partida = PartidaBrisca;
     r.DecideJugada = DecideJugadaBrisca;
     r.PreparaBaraja = PreparaBarajaBrisca;
+    // The scoreboard: Brisca has no detail line, so its points sit lower in the row.
+    r.Marcador.TemaAyuda = 2183;
+    r.Marcador.BajaPrimeraLinea = 5;
+    r.Marcador.DetalleDelGanadorEnRojo = true;
     return r;
 }
 
