@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "core/codigos.h"
 #include "harness/mesa_real.h"
@@ -102,8 +103,14 @@ TEST_F(MarcadorReal, ToolbarOpensTheScoreboardOverAMatchThatWaits) {
         QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
                           CentroDe(*Mesa().Busca("Pic_Boton", kBotonMarcador)));
         visto += "cerrado;";
+        // Once the scoreboard has closed, the table's Continue ends the wait.
+        Luego(50, [&] {
+            visto += "continuar;";
+            QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                              CentroDe(*Mesa().Busca("Pic_BotContinuar")));
+        });
     });
-    Luego(150, [&] {
+    Luego(100, [&] {
         Marcador* m = Marcador::Abierto();
         ASSERT_NE(m, nullptr);
         visto += "abierto;";
@@ -123,12 +130,12 @@ TEST_F(MarcadorReal, ToolbarOpensTheScoreboardOverAMatchThatWaits) {
         EXPECT_FALSE(m->Subiendo());
         Clic(m->Formulario(), "Pic_BotSalir");
     });
-    Luego(400, [&] {
-        visto += "continuar;";
-        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
-                          CentroDe(*Mesa().Busca("Pic_BotContinuar")));
-    });
-    CierraTodoTras(4000);
+    // Whatever happens, the wait ends: a failing test must not hang the suite.
+    CierraTodoTras(8000);
+    QTimer seguro;
+    seguro.setSingleShot(true);
+    QObject::connect(&seguro, &QTimer::timeout, [] { PartidaEnCurso = false; });
+    seguro.start(8100);
     EsperaContinuar();
     EXPECT_EQ(visto, "abierto;espera;cerrado;continuar;");
     EXPECT_FALSE(EsperandoJugador);

@@ -264,7 +264,7 @@ void Marcador::PulsaHistorico() {
     const bool subia = subiendo_;
     if (subia) {
         ventana_.ParaTic();
-        subidaDetenida_ = inicioSubida_ < 0 ? 0 : Plataforma().reloj->Milisegundos() - inicioSubida_;
+        subidaDetenida_ = Plataforma().reloj->Milisegundos() - inicioSubida_;
     }
     {
         VentanaHistorico historico;
@@ -389,7 +389,7 @@ void Marcador::PapelSubiendo() {
     subiendo_ = true;
     // Each 2-pixel step lasts what a pause of one nominal millisecond lasts.
     msPorPaso_ = FactorPausa().Diezmilesimas() / 10000 + 1;
-    inicioSubida_ = ventana_.Visible() ? Plataforma().reloj->Milisegundos() : -1;
+    inicioSubida_ = Plataforma().reloj->Milisegundos();
     ventana_.ArrancaTic(kMsTic, [this] { PasoSubida(); });
 }
 
@@ -399,7 +399,6 @@ void Marcador::PasoSubida() {
         return;
     }
     const int64_t ahora = Plataforma().reloj->Milisegundos();
-    if (inicioSubida_ < 0) inicioSubida_ = ahora;
     const int64_t pasos = (ahora - inicioSubida_) / msPorPaso_;
     if (2 * pasos >= kAltoPapel) {
         TerminaSubida();

@@ -93,9 +93,9 @@ private:
     bool papelSubido_ = false;
     bool subiendo_ = false;
     int topePapel_ = kAltoPapel;
-    // The rise: when it started on the platform's clock (−1: at its first tick) and how
-    // long each 2-pixel step lasts; while the history window is open, how far it had got.
-    int64_t inicioSubida_ = -1;
+    // The rise: when it started on the platform's clock and how long each 2-pixel step
+    // lasts; while the history window is open, how far it had got.
+    int64_t inicioSubida_ = 0;
     int64_t msPorPaso_ = 1;
     int64_t subidaDetenida_ = -1;
     Marcador* anterior_ = nullptr;
