@@ -33,7 +33,9 @@
 #include "settings/normas_ventana.h"
 #include "settings/personal.h"
 #include "table/barra.h"
+#include "scoreboard/marcador.h"
 #include "table/anfitrion_caja.h"
+#include "table/barra.h"
 #include "table/conexiones.h"
 #include "table/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
@@ -251,6 +253,8 @@ void ConectaMesa() {
     InstalaVentanaBarra(VentanaBarra::Normas, &normas);
     static VentanaPersonal personal;
     InstalaVentanaBarra(VentanaBarra::Personal, &personal);
+    static VentanaMarcador marcador;
+    InstalaVentanaBarra(VentanaBarra::Marcador, &marcador);
 }
 
 FinArranque Main() {

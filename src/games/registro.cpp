@@ -55,6 +55,33 @@ const RegistroJuego& Fila(int codigo) {
 
 }  // namespace
 
+HistoricoDeJuego HistoricoDeGanancias() {
+    return {"Fecha / Hora            Ganadores / Perdedores               Ganancias",
+            CantidadPerdedores::Muestra,
+            "Ganancias obtenidas por jugador",
+            "                  Jugador                  Ganancias",
+            "Ganancias obtenidas por pareja",
+            "                   Pareja                   Ganancias"};
+}
+
+HistoricoDeJuego HistoricoDeManos() {
+    return {"Fecha / Hora            Ganadores / Perdedores                 Manos  ",
+            CantidadPerdedores::Muestra,
+            "Manos ganadas por jugador",
+            "                  Jugador                    Manos  ",
+            "Manos ganadas por pareja",
+            "                    Pareja                      Manos  "};
+}
+
+HistoricoDeJuego HistoricoDeTantos() {
+    return {"Fecha / Hora            Ganadores / Perdedores                 Tantos ",
+            CantidadPerdedores::Nada,
+            "Manos ganadas por jugador",
+            "                  Jugador                    Tantos ",
+            "Tantos obtenidos por pareja",
+            "                    Pareja                      Tantos "};
+}
+
 const RegistroJuego& Juego(int codigo) { return Fila(codigo); }
 const RegistroJuego& JuegoEnCurso() { return Fila(JuegoActual); }
 

@@ -32,6 +32,9 @@ struct TipoManoJugada {
     std::array<std::array<int16_t, 5>, 5> Marcas{};  // [player 0..4][k 0..4]
     // Each seat's score of the hand; none for a seat that took no part.
     PorAsiento<std::optional<Puntos>> Anotacion;
+    // The first text of a seat when it is words and not a score: a Póker hand's category,
+    // a bank game's series results ("Se pasó", "Black J"), seven characters a series.
+    PorAsiento<std::string> AnotacionTexto;
     PorAsiento<std::string> Detalle;               // 20 characters
     PorAsiento<int16_t> Contador{};
     int16_t Resultado = 0;
@@ -111,6 +114,10 @@ struct EstadoAplicacion {
 
 inline EstadoAplicacion estadoAplicacion;
 inline const bool estadoAplicacionRegistrado = RegistraEstado(estadoAplicacion);
+
+// The record of hand `mano` (from 1), growing the list when a long match passes its first
+// capacity, so that every hand keeps its record.
+TipoManoJugada& ManoJugada(int mano);
 
 inline auto& JuegoActual = estadoAplicacion.JuegoActual;
 inline auto& Sonido = estadoAplicacion.Sonido;

@@ -132,7 +132,7 @@ void PonLado(Registro& r, int colNombres, int colCantidades, const Lado& lado) {
 
 int16_t TotalPuntosJugador(int jugador) {
     if (jugador < 0 || jugador > 4) return 0;
-    const int manos = std::min<int>(NumMano, kMaxManosJugadas);
+    const int manos = std::min<int>(NumMano, static_cast<int>(ManosJugadas.size()) - 1);
     const Puntos sinValor(JuegoEnCurso().AnotacionQueNoSuma);
     int total = 0;
     for (int mano = 1; mano <= manos; ++mano) {

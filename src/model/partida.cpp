@@ -22,6 +22,12 @@
 
 namespace vdr {
 
+TipoManoJugada& ManoJugada(int mano) {
+    const size_t indice = static_cast<size_t>(std::max(mano, 0));
+    if (indice >= ManosJugadas.size()) ManosJugadas.resize(indice + 1);
+    return ManosJugadas[indice];
+}
+
 namespace {
 
 constexpr int kPausaSorteo = 120;

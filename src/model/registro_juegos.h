@@ -126,6 +126,67 @@ struct NormasDeJuego {
     int16_t ySegundaColumna = 0;
 };
 
+// The layout of a game's scoreboard page.
+enum class PaginaMarcador : int8_t {
+    // One column per active seat from the mano on, the hand's points over a detail line,
+    // and the hands won or the points on the last page.
+    PuntosPorAsiento,
+    // The four seats in seat order and a result column: a hand's play over its cards, or
+    // the series against a bank.
+    CuatroAsientos,
+    // The seats from the bank round to it, the bank last, each cell split into the four
+    // series a player may open, and the bank's gain.
+    SeriesContraBanca,
+    // The two pairs in the middle of the paper, the stones of each hand, the juego's and
+    // the match's totals.
+    Parejas,
+};
+
+// How the scoreboard prints a game's match.
+struct MarcadorDeJuego {
+    PaginaMarcador Pagina = PaginaMarcador::PuntosPorAsiento;
+    // The help topic of the game's scoreboard.
+    int16_t TemaAyuda = 2181;
+    // CuatroAsientos: the hand has a bank, so Sale names it, the cells are series against it
+    // and the last column is its gain.
+    bool ConBanca = false;
+    // PuntosPorAsiento: the first line of a hand sits this many pixels lower (a game without
+    // detail texts); the detail line this many pixels further right.
+    int16_t BajaPrimeraLinea = 0;
+    int16_t DesplazaDetalle = 0;
+    // PuntosPorAsiento: what a hand worth nothing (AnotacionQueNoSuma) reads as.
+    std::string TextoAnotacionQueNoSuma;
+    // PuntosPorAsiento: a seat's cell is filled when it kept cards (the detail is not
+    // blank), when its score is not 0 (negative scores too), or only when it is above 0.
+    bool CeldaConDetalle = false;
+    bool CeldaConNegativos = false;
+    // PuntosPorAsiento: whoever did not win the hand paid its points: they read negative.
+    bool PerdedoresPagan = false;
+    // PuntosPorAsiento: the detail line of the hand's winner is red too.
+    bool DetalleDelGanadorEnRojo = false;
+    // PuntosPorAsiento: the last page totals the points of each seat, not the hands won.
+    bool TotalEnPuntos = false;
+};
+
+// What the losers' amounts of a finished match show in the history list.
+enum class CantidadPerdedores : int8_t { Muestra, Bancarrota, Nada };
+
+// How the history window names a game's amounts: the list's heading, the losers' amounts,
+// and the title and column headings of the per-player and per-pair amount totals.
+struct HistoricoDeJuego {
+    std::string CabeceraLista;
+    CantidadPerdedores Perdedores = CantidadPerdedores::Muestra;
+    std::string TituloJugador;
+    std::string ColumnasJugador;
+    std::string TituloPareja;
+    std::string ColumnasPareja;
+};
+
+// The three kinds of amount most games record.
+HistoricoDeJuego HistoricoDeGanancias();
+HistoricoDeJuego HistoricoDeManos();
+HistoricoDeJuego HistoricoDeTantos();
+
 struct RegistroJuego {
     int16_t codigo = 0;
 
@@ -284,6 +345,9 @@ struct RegistroJuego {
     // (French or Spanish) in the list of games.
     NormasDeJuego Normas;
     bool BarajaFrancesa = false;
+    // The scoreboard and the history of finished matches.
+    MarcadorDeJuego Marcador;
+    HistoricoDeJuego Historico = HistoricoDeManos();
 };
 
 // The Continue button's action of the games whose every phase is playing a card.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/eventos.h"
+#include "platform/reloj.h"
 #include "platform/servicios.h"
 
 namespace vdr {
@@ -117,7 +118,14 @@ void Ventana::MuestraModal() {
     if (vista_) {
         vista_->EjecutaModal();
     } else {
-        while (modal_) EsperaEventos();
+        while (modal_) {
+            EsperaEventos();
+            if (!modal_ || !tic_) continue;
+            Reloj& reloj = *Plataforma().reloj;
+            reloj.DuermeHasta(proximoTic_);
+            proximoTic_ = reloj.Milisegundos() + msTic_;
+            Tic();
+        }
     }
     visible_ = false;
 }
@@ -132,7 +140,25 @@ void Ventana::Oculta() {
     if (vista_) vista_->Oculta();
 }
 
+void Ventana::ArrancaTic(int ms, std::function<void()> tic) {
+    msTic_ = std::max(ms, 1);
+    tic_ = std::move(tic);
+    proximoTic_ = Plataforma().reloj->Milisegundos() + msTic_;
+    if (vista_) vista_->ProgramaTic(msTic_);
+}
+
+void Ventana::ParaTic() {
+    tic_ = nullptr;
+    if (vista_) vista_->ProgramaTic(0);
+}
+
+void Ventana::Tic() {
+    // A copy: the tick may stop itself, or start another.
+    if (auto tic = tic_) tic();
+}
+
 void Ventana::Cierra() {
+    ParaTic();
     const bool eraModal = modal_;
     modal_ = false;
     captura_ = nullptr;

@@ -5,6 +5,7 @@
 // What shows them on screen is a view that the platform supplies; without one (tests) a
 // window is only data, and its modal loop runs on DejaPasarEventos().
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ public:
     virtual void CambiaGeometria(int x, int y, int ancho, int alto) = 0;
     // The pointer's place in window pixels, or false when it is outside the window.
     virtual bool PosicionRaton(int& x, int& y) = 0;
+    // Calls the window's Tic() every `ms` milliseconds from the event loop; 0 stops it.
+    virtual void ProgramaTic(int ms) { (void)ms; }
 };
 
 using FabricaVistas = std::function<std::unique_ptr<VistaVentana>(Ventana&)>;
@@ -172,6 +175,16 @@ public:
     int TemaAyuda = 0;
     void PideAyuda();
 
+    // A tick of the window's own, for an animation that must not block its input: `tic`
+    // runs every `ms` milliseconds from the event loop until ParaTic(), Cierra() or the
+    // window's end, so it never runs on a window that is gone. Without a view, the modal
+    // loop sleeps on the platform's clock to each tick.
+    void ArrancaTic(int ms, std::function<void()> tic);
+    void ParaTic();
+    bool TicEnMarcha() const { return static_cast<bool>(tic_); }
+    // Runs the tick now (the view's timer calls it).
+    void Tic();
+
     VistaVentana* Vista() { return vista_.get(); }
 
 private:
@@ -189,6 +202,9 @@ private:
     bool capturaPropia_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    std::function<void()> tic_;
+    int msTic_ = 0;
+    int64_t proximoTic_ = 0;
 };
 
 }  // namespace vdr

@@ -68,6 +68,12 @@ RegistroJuego RegistroBlackJack() {
     // The bank deals and no seat leads: only the stakes are rules.
     r.Normas = {{{kNormaRestoInicial}, {kNormaApuestaMaxima}}};
     r.BarajaFrancesa = true;
+    // The scoreboard: each player's series against the bank; the history counts chips, and a
+    // loser is out of them.
+    r.Marcador.Pagina = PaginaMarcador::SeriesContraBanca;
+    r.Marcador.TemaAyuda = 2182;
+    r.Historico = HistoricoDeGanancias();
+    r.Historico.Perdedores = CantidadPerdedores::Bancarrota;
     return r;
 }
 

@@ -87,6 +87,14 @@ RegistroJuego RegistroChinchon() {
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaTipoBaraja},
                  {kNormaAsOrosComodin}, {kNormaCartasOrdenadas}, {kNormaLimitePartida}},
                 50};
+    // The scoreboard: the points left in hand, the cards below them, a chinchón named; the
+    // history counts points.
+    r.Marcador.TemaAyuda = 2184;
+    r.Marcador.TextoAnotacionQueNoSuma = "Ha cantado Chinchón";
+    r.Marcador.CeldaConDetalle = true;
+    r.Marcador.DesplazaDetalle = -6;
+    r.Marcador.TotalEnPuntos = true;
+    r.Historico = HistoricoDeTantos();
     return r;
 }
 

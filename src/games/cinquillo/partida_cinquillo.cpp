@@ -90,8 +90,8 @@ bool FinDeMano() {
     Vista().Pausa(750);
     Vista().Mensaje("Final de la mano", TextoMensaje, 5, 0);
     if (!LosJugadores().EsperaFinDeMano()) return false;
-    if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
-        TipoManoJugada& r = ManosJugadas[NumMano];
+    if (NumMano >= 1) {
+        TipoManoJugada& r = ManoJugada(NumMano);
         r.Marcas[GanadorMano][1] = 1;
         for (int s = 1; s <= 4; ++s) {
             r.Anotacion[s] = Puntos(puntos[s]);
@@ -110,8 +110,8 @@ void PartidaCinquillo() {
         IniciaMano();
         if (!PartidaEnCurso || !ManoEnCurso) return;
         FaseJuego = kFaseJugando;
-        if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
-            ManosJugadas[NumMano].Sale = NombreJugador[JugadorMano];
+        if (NumMano >= 1) {
+            ManoJugada(NumMano).Sale = NombreJugador[JugadorMano];
         }
         NumVuelta = 0;
         JugadorActual = JugadorMano;

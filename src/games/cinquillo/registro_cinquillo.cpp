@@ -46,6 +46,9 @@ RegistroJuego RegistroCinquillo() {
     r.Asientos = AsientosFijos::CuatroJugadores;
     r.PreparaBaraja = PreparaCinquillo;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
+    // The scoreboard: the winner collects, every other seat pays.
+    r.Marcador.TemaAyuda = 2185;
+    r.Marcador.PerdedoresPagan = true;
     return r;
 }
 

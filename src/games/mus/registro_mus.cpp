@@ -116,6 +116,15 @@ RegistroJuego RegistroMus() {
                  {kNormaImagenContrarios}, {kNormaJuegosPartida}, {kNormaPiedrasPorJuego},
                  {kNormaDetallarPasos}},
                 60, true, 30};
+    // The scoreboard: the two pairs' stones; the history counts juegos per pair and stones
+    // per player.
+    r.Marcador.Pagina = PaginaMarcador::Parejas;
+    r.Marcador.TemaAyuda = 2186;
+    r.Historico.CabeceraLista =
+        "Fecha / Hora            Ganadores / Perdedores                 Juegos ";
+    r.Historico.ColumnasJugador = "                  Jugador                   Piedras ";
+    r.Historico.TituloPareja = "Juegos ganados por pareja";
+    r.Historico.ColumnasPareja = "                    Pareja                     Juegos  ";
     return r;
 }
 

@@ -107,6 +107,10 @@ RegistroJuego RegistroPoker() {
                  {kNormaApuestaSalida}, {kNormaLimiteDescartes}, {kNormaApuestaMaxima}},
                 60, true, 37};
     r.BarajaFrancesa = true;
+    // The scoreboard: each seat's play and cards, the pot; the history counts chips.
+    r.Marcador.Pagina = PaginaMarcador::CuatroAsientos;
+    r.Marcador.TemaAyuda = 2187;
+    r.Historico = HistoricoDeGanancias();
     return r;
 }
 

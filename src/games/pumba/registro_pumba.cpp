@@ -55,6 +55,11 @@ RegistroJuego RegistroPumba() {
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaPumba;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
+    // The scoreboard: points of either sign; the history counts points.
+    r.Marcador.TemaAyuda = 2188;
+    r.Marcador.CeldaConNegativos = true;
+    r.Marcador.TotalEnPuntos = true;
+    r.Historico = HistoricoDeTantos();
     return r;
 }
 

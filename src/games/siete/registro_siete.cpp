@@ -62,6 +62,12 @@ RegistroJuego RegistroSieteYMedia() {
     r.PreparaBaraja = PreparaSieteYMedia;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaRestoInicial},
                  {kNormaApuestaMaxima, false, -8}}};
+    // The scoreboard: each seat's series against the bank of the hand; the history counts
+    // chips.
+    r.Marcador.Pagina = PaginaMarcador::CuatroAsientos;
+    r.Marcador.TemaAyuda = 2189;
+    r.Marcador.ConBanca = true;
+    r.Historico = HistoricoDeGanancias();
     return r;
 }
 

@@ -206,8 +206,8 @@ bool Mano() {
     IniciaMano();
     if (!PartidaEnCurso || !ManoEnCurso) return false;
     FaseJuego = kFaseJugando;
-    if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
-        ManosJugadas[NumMano].Sale = NombreJugador[JugadorMano];
+    if (NumMano >= 1) {
+        ManoJugada(NumMano).Sale = NombreJugador[JugadorMano];
     }
     JugadorSalida = JugadorMano;
     JugadorActual = JugadorMano;
@@ -360,8 +360,8 @@ bool FinDeManoBazas() {
     Vista().Pausa(750);
     Vista().Mensaje("Final de la mano", TextoMensaje, lineas + 2, 0);
     if (!LosJugadores().EsperaFinDeMano()) return false;
-    if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
-        TipoManoJugada& r = ManosJugadas[NumMano];
+    if (NumMano >= 1) {
+        TipoManoJugada& r = ManoJugada(NumMano);
         r.Marcas[GanadorMano][1] = 1;
         for (int s = 1; s <= 4; ++s) {
             if (EstadoJugador[s] != 1) continue;

@@ -114,6 +114,10 @@ RegistroJuego RegistroTute() {
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
                  {kNormaObligacionMontar}, {kNormaContrafallar}, {kNormaLimitePartida}},
                 50};
+    // The scoreboard: the points and cantes of each hand, the Tute sung below, the winner's
+    // both lines red.
+    r.Marcador.TemaAyuda = 2190;
+    r.Marcador.DetalleDelGanadorEnRojo = true;
     return r;
 }
 
@@ -125,6 +129,10 @@ RegistroJuego RegistroBrisca() {
     r.TemaEstadisticas = kTemaEstadisticasBrisca;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaModoJuego, true},
                  {kNormaLimitePartida}}};
+    // The scoreboard: Brisca has no detail line, so its points sit lower in the row.
+    r.Marcador.TemaAyuda = 2183;
+    r.Marcador.BajaPrimeraLinea = 5;
+    r.Marcador.DetalleDelGanadorEnRojo = true;
     return r;
 }
 

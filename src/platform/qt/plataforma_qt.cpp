@@ -166,6 +166,10 @@ class VistaQt final : public VistaVentana {
 public:
     explicit VistaQt(Ventana& v) : ventana_(v), widget_(new WidgetVentana(v)) {
         widget_->setWindowTitle(QString::fromStdString(v.Titulo()));
+        QObject::connect(&tic_, &QTimer::timeout, [this] {
+            ventana_.Tic();
+            if (widget_) widget_->update();
+        });
     }
     ~VistaQt() override { delete widget_.data(); }
 
@@ -213,6 +217,13 @@ public:
         widget_->setGeometry(x, y, ancho, alto);
         widget_->setFixedSize(ancho, alto);
     }
+    void ProgramaTic(int ms) override {
+        if (ms <= 0) {
+            tic_.stop();
+            return;
+        }
+        tic_.start(ms);
+    }
     QWidget* Widget() const { return widget_.data(); }
     bool PosicionRaton(int& x, int& y) override {
         const QPoint p = widget_->mapFromGlobal(QCursor::pos());
@@ -226,6 +237,7 @@ private:
     Ventana& ventana_;
     QPointer<WidgetVentana> widget_;
     QEventLoop* bucle_ = nullptr;
+    QTimer tic_;
 };
 
 class PantallaQt final : public Pantalla {
