@@ -24,6 +24,22 @@ struct EstadoApuestas {
     // The highest stake of the betting round, which the others must equal (in Mus the
     // standing envite, 999 an órdago).
     int16_t ApuestaMayor = 0;
+
+    // The betting turn of a person and of the computer (in Mus the envites: 0 a pass or a
+    // refusal, 999 an órdago): what the person set on the panel, what the computer decided,
+    // what the driver applies, who made the last bet or raise and the turns since then.
+    int16_t ApuestaManual = 0;
+    int16_t ApuestaAutomatica = 0;
+    int16_t ApuestaDecidida = 0;
+    int16_t JugadorUltimaApuesta = 0;
+    int16_t TurnosSinSubir = 0;
+    // Mus: the answers the seat in turn may give, worked out for it by the game.
+    bool PuedeEnvidar = false;
+    bool PuedeAceptar = false;
+    bool HablaSolo = false;
+    bool HablaPorPareja = false;
+    bool PasaSolo = false;
+    bool NoPuedePasar = false;
 };
 
 inline EstadoApuestas estadoApuestas;
@@ -39,5 +55,16 @@ inline auto& FondosInicio = estadoApuestas.FondosInicio;
 inline auto& ApuestasInicio = estadoApuestas.ApuestasInicio;
 inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
 inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
+inline auto& ApuestaManual = estadoApuestas.ApuestaManual;
+inline auto& ApuestaAutomatica = estadoApuestas.ApuestaAutomatica;
+inline auto& ApuestaDecidida = estadoApuestas.ApuestaDecidida;
+inline auto& JugadorUltimaApuesta = estadoApuestas.JugadorUltimaApuesta;
+inline auto& TurnosSinSubir = estadoApuestas.TurnosSinSubir;
+inline auto& PuedeEnvidar = estadoApuestas.PuedeEnvidar;
+inline auto& PuedeAceptar = estadoApuestas.PuedeAceptar;
+inline auto& HablaSolo = estadoApuestas.HablaSolo;
+inline auto& HablaPorPareja = estadoApuestas.HablaPorPareja;
+inline auto& PasaSolo = estadoApuestas.PasaSolo;
+inline auto& NoPuedePasar = estadoApuestas.NoPuedePasar;
 
 }  // namespace vdr

@@ -15,7 +15,7 @@ struct JuegoFijado {
     int16_t codigo;
 };
 inline constexpr JuegoFijado kJuegosFijados[] = {
-    {"brisca", vdr::kBrisca}, {"tute", vdr::kTute}, {"cinquillo", vdr::kCinquillo}};
+    {"brisca", vdr::kBrisca}, {"tute", vdr::kTute}, {"cinquillo", vdr::kCinquillo}, {"mus", vdr::kMus}};
 
 // The records of the first `n` matches (all fifty by default) of a game.
 inline std::string PartidasFijadas(const std::string& juego, int n = 50) {
