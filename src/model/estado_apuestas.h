@@ -40,6 +40,9 @@ struct EstadoApuestas {
     bool HablaPorPareja = false;
     bool PasaSolo = false;
     bool NoPuedePasar = false;
+    // Mus: the "+" or "-" button of the panel is held down.
+    bool PulsadoMas = false;
+    bool PulsadoMenos = false;
 };
 
 inline EstadoApuestas estadoApuestas;
@@ -66,5 +69,7 @@ inline auto& HablaSolo = estadoApuestas.HablaSolo;
 inline auto& HablaPorPareja = estadoApuestas.HablaPorPareja;
 inline auto& PasaSolo = estadoApuestas.PasaSolo;
 inline auto& NoPuedePasar = estadoApuestas.NoPuedePasar;
+inline auto& PulsadoMas = estadoApuestas.PulsadoMas;
+inline auto& PulsadoMenos = estadoApuestas.PulsadoMenos;
 
 }  // namespace vdr

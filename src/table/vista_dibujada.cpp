@@ -29,6 +29,7 @@
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/nombres.h"
+#include "table/piedras.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -192,6 +193,7 @@ void VistaDibujada::MesaLimpia() {
 
 void VistaDibujada::ManoPreparada() {
     EscribeNombresJugadores();
+    if (JuegoEnCurso().JuegaConPiedras) DibujaTodasLasPiedras();
     if (const int boton = JuegoEnCurso().BotonDeMano) ColocaBotonMano(boton);
 }
 
@@ -200,7 +202,6 @@ void VistaDibujada::PartidaTerminada() {
     OcultaPlatos();
 }
 
-void VistaDibujada::PiedrasCambiadas() { DispersaPiedras(); }
 
 void VistaDibujada::MazoCambiado() { DibujaMazo(); }
 
