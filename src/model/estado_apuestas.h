@@ -24,15 +24,25 @@ struct EstadoApuestas {
     // The highest stake of the betting round, which the others must equal (in Mus the
     // standing envite, 999 an órdago).
     int16_t ApuestaMayor = 0;
-    // The betting turn. What the person in turn decided: the chips laid in this turn, −1 to
-    // fold, 0 to pass (Mus: the envite shown, 999 an órdago). What the computer decided for
-    // the seat, in the same terms. The seat of the last bet or raise of the round (0: none),
-    // the bet the driver applies in this turn, and the turns since the last raise.
+
+    // The betting turn of a person and of the computer (in Mus the envites: 0 a pass or a
+    // refusal, 999 an órdago): what the person set on the panel, what the computer decided,
+    // what the driver applies, who made the last bet or raise and the turns since then.
     int16_t ApuestaManual = 0;
     int16_t ApuestaAutomatica = 0;
-    int16_t JugadorUltimaApuesta = 0;
     int16_t ApuestaDecidida = 0;
+    int16_t JugadorUltimaApuesta = 0;
     int16_t TurnosSinSubir = 0;
+    // Mus: the answers the seat in turn may give, worked out for it by the game.
+    bool PuedeEnvidar = false;
+    bool PuedeAceptar = false;
+    bool HablaSolo = false;
+    bool HablaPorPareja = false;
+    bool PasaSolo = false;
+    bool NoPuedePasar = false;
+    // Mus: the "+" or "-" button of the panel is held down.
+    bool PulsadoMas = false;
+    bool PulsadoMenos = false;
     // Siete y media: the bank passes to NuevaBanca at the next hand.
     bool CambiaBanca = false;
     int16_t NuevaBanca = 0;
@@ -53,9 +63,17 @@ inline auto& RondaApuestasEnCurso = estadoApuestas.RondaApuestasEnCurso;
 inline auto& ApuestaMayor = estadoApuestas.ApuestaMayor;
 inline auto& ApuestaManual = estadoApuestas.ApuestaManual;
 inline auto& ApuestaAutomatica = estadoApuestas.ApuestaAutomatica;
-inline auto& JugadorUltimaApuesta = estadoApuestas.JugadorUltimaApuesta;
 inline auto& ApuestaDecidida = estadoApuestas.ApuestaDecidida;
+inline auto& JugadorUltimaApuesta = estadoApuestas.JugadorUltimaApuesta;
 inline auto& TurnosSinSubir = estadoApuestas.TurnosSinSubir;
+inline auto& PuedeEnvidar = estadoApuestas.PuedeEnvidar;
+inline auto& PuedeAceptar = estadoApuestas.PuedeAceptar;
+inline auto& HablaSolo = estadoApuestas.HablaSolo;
+inline auto& HablaPorPareja = estadoApuestas.HablaPorPareja;
+inline auto& PasaSolo = estadoApuestas.PasaSolo;
+inline auto& NoPuedePasar = estadoApuestas.NoPuedePasar;
+inline auto& PulsadoMas = estadoApuestas.PulsadoMas;
+inline auto& PulsadoMenos = estadoApuestas.PulsadoMenos;
 inline auto& CambiaBanca = estadoApuestas.CambiaBanca;
 inline auto& NuevaBanca = estadoApuestas.NuevaBanca;
 

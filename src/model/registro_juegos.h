@@ -249,6 +249,9 @@ struct RegistroJuego {
     void (*DibujaApostadora)() = nullptr;
     void (*OcultaApostadora)() = nullptr;
     void (*DibujaFichasJugador)(int jugador) = nullptr;
+    // The answers the seat may give to the standing envite (PuedeEnvidar .. NoPuedePasar),
+    // worked out again at every redraw of the bet panel (null: the game has no envites).
+    void (*FijaOpcionesEnvite)(int jugador) = nullptr;
     // The panel follows the serie on view during the betting round.
     bool ApostadoraSigueLaSerie = false;
     // The single four of the seat in turn for a card of the stock (not built yet).

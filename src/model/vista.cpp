@@ -22,6 +22,24 @@ void JugadoresAutomaticos::EligeJugada(void (*decide)()) {
     decide();
 }
 
+void Jugadores::EligeMus(void (*decide)(), void (*senas)()) {
+    OrdenacionManual = false;
+    JugadaManual = false;
+    if (senas) senas();
+    TurnoManual = false;
+    decide();
+}
+
+void Jugadores::EligeDescartes() {
+    OrdenacionManual = false;
+    JugadaManual = false;
+    DecisionPorPareja = false;
+}
+
+void Jugadores::EligeEnvite(void (*decide)(), void (*senas)()) { EligeMus(decide, senas); }
+
+void Jugadores::EligeDeclaracion(void (*decide)(), void (*senas)()) { EligeMus(decide, senas); }
+
 bool JugadoresAutomaticos::EsperaFinDeMano() { return PartidaEnCurso; }
 
 VistaMesa& Vista() { return *gVista; }

@@ -44,6 +44,14 @@ public:
     virtual void PartidaTerminada() {}
     // The stones of the teams, laid out on the table.
     virtual void PiedrasCambiadas() {}
+    // One stone moved between two stone places: 0 the centre pile, 1..4 the place beside a
+    // seat (1 and 2 the teams' loose stones, 3 and 4 their amarracos); `Piedras` already
+    // counts it where it landed.
+    virtual void PiedraMovida(int desde, int hacia) {}
+    // A payment of stones to team `pareja` (1 or 2) is announced beside it in `lineas`
+    // lines, and spoken; then the announcement is taken away.
+    virtual void PagoAnunciado(int pareja, const std::string& texto, int lineas) {}
+    virtual void PagoRetirado() {}
 
     // The deck and the piles.
     virtual void MazoCambiado() {}
@@ -73,6 +81,17 @@ public:
     virtual void TurnoAvanzado(int jugador) {}
     virtual void TurnoDe(int jugador) {}
     virtual void PensandoJugada(bool pensando) {}
+    // The seat says `texto` in its bubble (spoken when voices are on); empty: it falls silent.
+    virtual void JugadorDice(int jugador, const std::string& texto) {}
+    // The seat's turn is over: its action buttons and its betting panel go away.
+    virtual void TurnoTerminado(int jugador) {}
+    // The computer answered for the person at the seat in turn: the action button it chose
+    // is shown pressed.
+    virtual void PulsadorAnimado(int boton) {}
+    // The seat threw `n` cards face down on the discard pile; its hand is already closed up.
+    virtual void CartasDescartadas(int jugador, int n) {}
+    // The stock and the discard pile are taken off the table.
+    virtual void MontonesRetirados() {}
     // The seat's card in `slot` lifted before it is played.
     virtual void CartaLevantada(int jugador, int slot) {}
     // The card that was in `slot` of the seat's hand lands on the table.
@@ -175,6 +194,18 @@ public:
     // The seat in turn may close: 1 a person pressed "Cerrar", 2 "Seguir", 0 the computer's
     // choice stands.
     virtual int EligeCierre() { return 0; }
+
+    // Mus: the seat in turn (JugadorActual) answers. `decide` is the computer's decision for
+    // the seat, run after every wait, so that its answer stands when the person leaves the
+    // choice to it; `senas` moves the partners' signals on while a person thinks. The mus
+    // round leaves the person's answer in DecisionMus or DecisionNoMus, a declaration in
+    // DecisionSiHay or DecisionNoHay, an envite in ApuestaManual and DecisionPorPareja with
+    // JugadaManual set; the discards are the marks of the cards, JugadaManual set when the
+    // person touched one. By default nobody waits and the computer answers.
+    virtual void EligeMus(void (*decide)(), void (*senas)());
+    virtual void EligeDescartes();
+    virtual void EligeEnvite(void (*decide)(), void (*senas)());
+    virtual void EligeDeclaracion(void (*decide)(), void (*senas)());
 };
 
 // Nobody waits: a computer at every seat, every question answered No.

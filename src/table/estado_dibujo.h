@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "core/reinicio.h"
+#include "model/estado_decisiones.h"
 #include "model/estado_mano.h"
 #include "table/estado_imagenes.h"
 
@@ -43,11 +44,6 @@ struct EstadoDibujo {
     // Banking games: the series settled.
     bool SerieLiquidada[5][5]{};
 
-    // Mus: the seats that may signal to their partner now (their cards are left alone),
-    // the lance being played and the declaration of pares or juego under way.
-    bool PuedeHacerSenas[5]{};
-    int16_t LanceActual = 0;
-    bool DeclaracionEnCurso = false;
 
     // The glass digits 0..9 (10 x 17 each) and the word órdago (48 x 17 from x 100).
     QImage Pic_NumerosCristal;
@@ -77,9 +73,6 @@ inline auto& PosXDibujo = estadoDibujo.PosXDibujo;
 inline auto& PosYDibujo = estadoDibujo.PosYDibujo;
 inline auto& PosCartaArrastrada = estadoDibujo.PosCartaArrastrada;
 inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
-inline auto& PuedeHacerSenas = estadoDibujo.PuedeHacerSenas;
-inline auto& LanceActual = estadoDibujo.LanceActual;
-inline auto& DeclaracionEnCurso = estadoDibujo.DeclaracionEnCurso;
 inline auto& Pic_NumerosCristal = estadoDibujo.Pic_NumerosCristal;
 inline auto& Pic_FichasApu = estadoDibujo.Pic_FichasApu;
 inline auto& Pic_MascaraFicha = estadoDibujo.Pic_MascaraFicha;

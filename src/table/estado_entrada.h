@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "core/reinicio.h"
-#include "table/estado_dibujo.h"  // LanceActual
+#include "model/estado_decisiones.h"
 #include "model/estado_jugadas.h"  // PumbaGritado
+#include "table/estado_dibujo.h"
 #include "model/estado_mano.h"
 
 namespace vdr {
@@ -15,20 +16,6 @@ namespace vdr {
 constexpr int kUltimaOpcion = 10;
 
 struct EstadoEntrada {
-    // Decisions of the action buttons; the driver that reads one clears it.
-    bool DecisionCarta = false;
-    bool DecisionServido = false;
-    bool DecisionDoblar = false;
-    bool DecisionSeguro = false;
-    bool DecisionCerrar = false;
-    bool DecisionSeguir = false;
-    bool DecisionMus = false;
-    bool DecisionNoMus = false;
-    bool DecisionSiHay = false;
-    bool DecisionNoHay = false;
-    // Mus: per seat, the order to the partner to cut the mus or to envite.
-    bool MandaCortar[5]{};
-    bool MandaEnvidar[5]{};
 
     // The help id of the topic the information window shows last.
     int32_t ContextoAyuda = 0;
@@ -51,18 +38,6 @@ struct EstadoEntrada {
 inline EstadoEntrada estadoEntrada;
 inline const bool estadoEntradaRegistrado = RegistraEstado(estadoEntrada);
 
-inline auto& DecisionCarta = estadoEntrada.DecisionCarta;
-inline auto& DecisionServido = estadoEntrada.DecisionServido;
-inline auto& DecisionDoblar = estadoEntrada.DecisionDoblar;
-inline auto& DecisionSeguro = estadoEntrada.DecisionSeguro;
-inline auto& DecisionCerrar = estadoEntrada.DecisionCerrar;
-inline auto& DecisionSeguir = estadoEntrada.DecisionSeguir;
-inline auto& DecisionMus = estadoEntrada.DecisionMus;
-inline auto& DecisionNoMus = estadoEntrada.DecisionNoMus;
-inline auto& DecisionSiHay = estadoEntrada.DecisionSiHay;
-inline auto& DecisionNoHay = estadoEntrada.DecisionNoHay;
-inline auto& MandaCortar = estadoEntrada.MandaCortar;
-inline auto& MandaEnvidar = estadoEntrada.MandaEnvidar;
 inline auto& ContextoAyuda = estadoEntrada.ContextoAyuda;
 inline auto& OpcionVisible = estadoEntrada.OpcionVisible;
 inline auto& NumOpciones = estadoEntrada.NumOpciones;

@@ -24,7 +24,8 @@ inline constexpr QRgb kColorBocadilloTutor = Rgb(0, 255, 0);
 // the sad-face marker at x = 129 and the chip mask at x = 162, all on the top row.
 inline const char* const kFicheroBmpVario = "BmpVario.png";
 constexpr int kAnchoBmpVario = 195;
-constexpr int kAltoBmpVario = 69;
+// Rows 70 to 118 hold the betting panel's button strip, raised then pressed.
+constexpr int kAltoBmpVario = 119;
 // The Continue button's faces: released at (0, 33), pressed at (87, 33), 86 × 36 each.
 constexpr int kYCaraContinuar = 33;
 constexpr int kXCaraContinuarPulsada = 87;

@@ -35,6 +35,7 @@
 #include "table/opciones.h"
 #include "table/estado_entrada.h"
 #include "table/pulsadores.h"
+#include "table/piedras.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -203,6 +204,7 @@ void VistaDibujada::MesaLimpia() {
 
 void VistaDibujada::ManoPreparada() {
     EscribeNombresJugadores();
+    if (JuegoEnCurso().JuegaConPiedras) DibujaTodasLasPiedras();
     if (const int boton = JuegoEnCurso().BotonDeMano) ColocaBotonMano(boton);
 }
 
@@ -211,7 +213,6 @@ void VistaDibujada::PartidaTerminada() {
     OcultaPlatos();
 }
 
-void VistaDibujada::PiedrasCambiadas() { DispersaPiedras(); }
 
 void VistaDibujada::MazoCambiado() { DibujaMazo(); }
 

@@ -25,6 +25,9 @@ public:
     void ManoPreparada() override;
     void PartidaTerminada() override;
     void PiedrasCambiadas() override;
+    void PiedraMovida(int desde, int hacia) override;
+    void PagoAnunciado(int pareja, const std::string& texto, int lineas) override;
+    void PagoRetirado() override;
 
     void MazoCambiado() override;
     void DescartesCambiados() override;
@@ -42,6 +45,11 @@ public:
     void TurnoAvanzado(int jugador) override;
     void TurnoDe(int jugador) override;
     void PensandoJugada(bool pensando) override;
+    void JugadorDice(int jugador, const std::string& texto) override;
+    void TurnoTerminado(int jugador) override;
+    void PulsadorAnimado(int boton) override;
+    void CartasDescartadas(int jugador, int n) override;
+    void MontonesRetirados() override;
     void CartaLevantada(int jugador, int slot) override;
     void CartaJugada(int jugador, int slot, int palo, int numero, DestinoCarta destino) override;
     void BazaRecogida(int ganador) override;
@@ -93,6 +101,10 @@ public:
                   int tema) override;
     int EligeMonton() override;
     int EligeCierre() override;
+    void EligeMus(void (*decide)(), void (*senas)()) override;
+    void EligeDescartes() override;
+    void EligeEnvite(void (*decide)(), void (*senas)()) override;
+    void EligeDeclaracion(void (*decide)(), void (*senas)()) override;
 };
 
 // The click on a seat while the first player is being chosen: the entry point of the table

@@ -16,7 +16,7 @@ struct JuegoFijado {
 };
 inline constexpr JuegoFijado kJuegosFijados[] = {
     {"brisca", vdr::kBrisca}, {"tute", vdr::kTute}, {"cinquillo", vdr::kCinquillo},
-    {"pumba", vdr::kPumba}, {"chinchon", vdr::kChinchon}};
+    {"pumba", vdr::kPumba}, {"chinchon", vdr::kChinchon}, {"mus", vdr::kMus}};
 
 // The records of the first `n` matches (all fifty by default) of a game.
 inline std::string PartidasFijadas(const std::string& juego, int n = 50) {

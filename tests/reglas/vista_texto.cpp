@@ -1,8 +1,11 @@
 #include "reglas/vista_texto.h"
 
+#include <algorithm>
+
 #include "core/cartas_texto.h"
 #include "model/cartas.h"
 #include "model/estado_jugadas.h"
+#include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
 
 namespace prueba {
@@ -97,5 +100,22 @@ void VistaTexto::CartaCombinada(int jugador, int, int receptor) {
     const int n = vdr::NumCartas[receptor][1];
     Anota("combina " + N(jugador) + " " + CartaDe(receptor, 1, n) + " a " + N(receptor));
 }
+
+void VistaTexto::PiedraMovida(int desde, int hacia) {
+    Anota("piedra " + N(desde) + ">" + N(hacia));
+}
+void VistaTexto::PagoAnunciado(int pareja, const std::string& texto, int) {
+    std::string t = texto;
+    for (size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n")) t.replace(p, 2, " / ");
+    Anota("pago " + N(pareja) + " en " + vdr::NombreLance[std::clamp<int>(vdr::LanceActual, 0, 5)] + ": " + t);
+}
+void VistaTexto::JugadorDice(int jugador, const std::string& texto) {
+    if (!texto.empty()) Anota("dice " + N(jugador) + " " + texto);
+}
+void VistaTexto::PulsadorAnimado(int boton) { Anota("pulsador " + N(boton)); }
+void VistaTexto::CartasDescartadas(int jugador, int n) {
+    Anota("descarta " + N(jugador) + " " + N(n));
+}
+void VistaTexto::MontonesRetirados() { Anota("montones retirados"); }
 
 }  // namespace prueba

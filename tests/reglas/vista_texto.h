@@ -50,6 +50,12 @@ public:
     void CartaCogidaDelPozo(int jugador, int slot) override;
     void CierreDecidido(int jugador, bool cierra) override;
     void CartaCombinada(int jugador, int slot, int receptor) override;
+    void PiedraMovida(int desde, int hacia) override;
+    void PagoAnunciado(int pareja, const std::string& texto, int lineas) override;
+    void JugadorDice(int jugador, const std::string& texto) override;
+    void PulsadorAnimado(int boton) override;
+    void CartasDescartadas(int jugador, int n) override;
+    void MontonesRetirados() override;
 
 protected:
     virtual void Anota(const std::string& linea) { eventos.push_back(linea); }

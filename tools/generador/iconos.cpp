@@ -16,6 +16,7 @@
 
 #include "generador.h"
 #include "platform/superficie.h"
+#include "table/apostadora.h"
 #include "table/estado_senales.h"
 
 namespace {
@@ -119,6 +120,49 @@ void CaraContinuar(QPainter& p, int x0, bool pulsada) {
     p.drawRoundedRect(caja.adjusted(2, 2, -2, -2), 4, 4);
 }
 
+// A face of the betting panel's buttons: a dark-blue lacquered key 109 × 24 whose right
+// end (the last 12 columns) closes the button at any width; sunk and darker when pressed.
+void BotonApostadora(QPainter& p, int y0, bool pulsado) {
+    const QRectF caja(0.5, y0 + 0.5, vdr::kAnchoBotonApostadora - 1, vdr::kAltoBotonApostadora - 1);
+    QLinearGradient fondo(caja.topLeft(), caja.bottomLeft());
+    fondo.setColorAt(0, pulsado ? QColor(20, 30, 80) : QColor(70, 95, 180));
+    fondo.setColorAt(1, pulsado ? QColor(45, 60, 140) : QColor(25, 35, 95));
+    p.setPen(QPen(QColor(10, 15, 40), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(caja, 5, 5);
+    p.setPen(QPen(pulsado ? QColor(15, 20, 60) : QColor(150, 170, 235), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(caja.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+}
+
+// The betting panel's background: a wooden frame round a dark green cloth, with the
+// sunken bed of the amount display.
+bool GeneraApostadora(const std::filesystem::path& carpeta) {
+    QImage img(vdr::kAnchoApostadora, vdr::kAltoApostadora, QImage::Format_RGB32);
+    img.fill(QColor(0, 90, 40));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient madera(0, 0, vdr::kAnchoApostadora, vdr::kAltoApostadora);
+        madera.setColorAt(0, QColor(150, 95, 45));
+        madera.setColorAt(1, QColor(95, 55, 25));
+        p.setPen(Qt::NoPen);
+        p.setBrush(madera);
+        p.drawRect(0, 0, vdr::kAnchoApostadora, vdr::kAltoApostadora);
+        QLinearGradient pano(0, 0, 0, vdr::kAltoApostadora);
+        pano.setColorAt(0, QColor(0, 105, 50));
+        pano.setColorAt(1, QColor(0, 70, 30));
+        p.setBrush(pano);
+        p.drawRoundedRect(QRectF(4, 4, vdr::kAnchoApostadora - 8, vdr::kAltoApostadora - 8), 4, 4);
+        p.setPen(QPen(QColor(200, 150, 90), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, vdr::kAnchoApostadora - 1, vdr::kAltoApostadora - 1));
+        p.setPen(QPen(QColor(0, 40, 15), 1));
+        p.drawRoundedRect(QRectF(42.5, 34.5, 56, 24), 2, 2);
+    }
+    return img.save(QString::fromStdString((carpeta / vdr::kFicheroApostadora).string()));
+}
+
 bool GeneraIconos(const std::filesystem::path& carpeta) {
     QImage img(vdr::kAnchoBmpVario, vdr::kAltoBmpVario, QImage::Format_RGB32);
     img.fill(kVerde);
@@ -131,11 +175,14 @@ bool GeneraIconos(const std::filesystem::path& carpeta) {
         CaraTriste(p, vdr::kXMarcaTriste);
         CaraContinuar(p, 0, false);
         CaraContinuar(p, vdr::kXCaraContinuarPulsada, true);
+        BotonApostadora(p, vdr::kYBotonApostadora, false);
+        BotonApostadora(p, vdr::kYBotonApostadoraPulsado, true);
     }
     MascaraFicha(img, vdr::kXMascaraFicha);
     return img.save(QString::fromStdString((carpeta / vdr::kFicheroBmpVario).string()));
 }
 
 const bool registrado = generador::Registra("iconos", GeneraIconos);
+const bool registradaApostadora = generador::Registra("apostadora", GeneraApostadora);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // points per seat, winners and time; with --detalle, every hand record of every match.
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba or chinchon
+//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba,
+//                                               chinchon or mus
+//                                               (Mus: the figures per seat are per pair, 1 and 2)
 
 #include <chrono>
 #include <cstdio>
@@ -17,9 +19,9 @@ int main(int argc, char** argv) {
     using namespace vdr;
     const std::map<std::string, int16_t> juegos = {
         {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
-        {"pumba", kPumba}, {"chinchon", kChinchon}};
+        {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}};
     if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|pumba|chinchon [N] [SEMILLA]\n");
+        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus [N] [SEMILLA]\n");
         return 2;
     }
     const int16_t juego = juegos.at(argv[1]);

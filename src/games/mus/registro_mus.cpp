@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "core/codigos.h"
+#include "games/mus/decision_mus.h"
+#include "games/mus/partida_mus.h"
+#include "games/mus/reglas_mus.h"
 #include "games/mus/tabla.h"
 #include "model/baraja.h"
 #include "model/estado_piedras.h"
@@ -93,6 +96,9 @@ int ValorOrdenMus(int numero) {
 RegistroJuego RegistroMus() {
     RegistroJuego r;
     r.codigo = kMus;
+    r.Partida = PartidaMus;
+    r.DecideJugada = DecideJugadaMusEnTurno;
+    r.FijaOpcionesEnvite = FijaOpcionesEnvite;
     r.ClaveOrden = ClaveOrdenMus;
     r.JuegaConPiedras = true;
     r.AlDejarLaMano = DevuelvePiedras;

@@ -1,0 +1,178 @@
+// The drawn table for the games that talk and pay in stones: the bubbles, the stones
+// moving, the payments announced, the discards thrown, and the waits of the person at a
+// seat that answers in rounds (the mus, the discards, the envites, the declarations).
+
+#include <string>
+
+#include "model/cartas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_decisiones.h"
+#include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
+#include "platform/eventos.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
+#include "table/abanico.h"
+#include "table/apostadora.h"
+#include "table/bocadillos.h"
+#include "table/continuar.h"
+#include "table/disposicion.h"
+#include "table/esperas.h"
+#include "table/estado_dibujo.h"
+#include "table/estado_disposicion.h"
+#include "table/jugador.h"
+#include "table/piedras.h"
+#include "table/pulsadores.h"
+#include "table/raton.h"
+#include "table/sprites.h"
+#include "platform/ventana.h"
+#include "table/ventana_mesa.h"
+#include "table/vista_dibujada.h"
+#include "table/vuelo.h"
+#include "ui/botones.h"
+
+namespace vdr {
+
+namespace {
+
+constexpr int kAnchoPagos = 180;
+constexpr int kPulsadoresRonda[] = {88, 98, 99, 100, 101, 102};
+
+void DibujaLugarPiedras(int lugar) {
+    if (lugar == 0) {
+        DibujaPiedrasMesa();
+    } else {
+        DibujaPiedras(lugar);
+    }
+}
+
+bool Manual(int j) { return j >= 1 && j <= 4 && ControlJuego[j] == 2; }
+
+// The wait of a round: a computer seat without "Pausa entre jugadas" does not wait; anybody
+// else waits for a button or Continue while the signals move on, at intervals of
+// 1 − speed/100 seconds on the monotonic clock. Then the computer decides, fresh.
+void EsperaDecision(void (*decide)(), void (*senas)()) {
+    OrdenacionManual = false;
+    JugadaManual = false;
+    const int j = JugadorActual;
+    if (!Manual(j) && !PausaEntreJugadas) {
+        if (senas) senas();
+    } else {
+        MuestraBotonContinuar(false);
+        RecalculaCursor();
+        Reloj& reloj = *Plataforma().reloj;
+        int64_t desde = reloj.Milisegundos();
+        while (EsperandoJugador) {
+            EsperaEventos();
+            if (!PartidaEnCurso) return;
+            const int64_t intervalo = (100 - VelocidadJuego) * 10;
+            if (senas && reloj.Milisegundos() >= desde + intervalo) {
+                senas();
+                desde = reloj.Milisegundos();
+            }
+        }
+    }
+    OcultaBotonContinuar();
+    TurnoManual = false;
+    RecalculaCursor();
+    if (decide) decide();
+}
+
+}  // namespace
+
+void VistaDibujada::PiedrasCambiadas() {
+    DispersaPiedras();
+    DibujaTodasLasPiedras();
+}
+
+void VistaDibujada::PiedraMovida(int desde, int hacia) {
+    DibujaLugarPiedras(desde);
+    DibujaLugarPiedras(hacia);
+    vdr::Pausa(60);
+}
+
+void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int lineas) {
+    static const int kAltos[] = {25, 25, 41, 56, 72};
+    const int alto = kAltos[lineas < 1 ? 1 : lineas > 4 ? 4 : lineas];
+    const int x = pareja == 1 ? 165 : (AnchoMesa - kAnchoPagos) / 2;
+    const int y = pareja == 1 ? (AltoPantalla - alto) / 2 : 165;
+    Ventana& mesa = Mesa();
+    Control* encontrado = mesa.Busca("Pic_InformaPagos");
+    Control& panel = encontrado ? *encontrado : mesa.Agrega("Pic_InformaPagos");
+    panel.Mueve(x, y, kAnchoPagos, alto);
+    Superficie& s = panel.Lienzo();
+    s.ColorFondo = kPlata;
+    s.Borra();
+    DibujaMarco3D(panel);
+    s.FijaFuente(FuenteSans(8.25, true));
+    s.ColorTinta = kNegro;
+    s.TextoTransparente = true;
+    int fila = 3;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fin = texto.find("\r\n", inicio);
+        s.PosX = 4;
+        s.PosY = fila;
+        s.Escribe(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+        fila += 16;
+        if (fin == std::string::npos) break;
+        inicio = fin + 2;
+    }
+    panel.FijaVisible(true);
+    mesa.AlFrente(panel);
+    panel.Refresca();
+}
+
+void VistaDibujada::PagoRetirado() {
+    if (Control* c = Mesa().Busca("Pic_InformaPagos")) c->FijaVisible(false);
+}
+
+void VistaDibujada::JugadorDice(int jugador, const std::string& texto) { PonBocadillo(jugador, texto); }
+
+void VistaDibujada::TurnoTerminado(int) {
+    for (const int b : kPulsadoresRonda)
+        if (Control* c = Mesa().Busca("Pic_Pulsador", b)) c->FijaVisible(false);
+    OcultaApostadora();
+}
+
+void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
+
+void VistaDibujada::CartasDescartadas(int jugador, int n) {
+    if (n <= 0) return;
+    HallaPosicionCarta(jugador, CartasPorJugador / 2, CartasPorJugador);
+    MueveCarta(0, 0, PosXCarta, PosYCarta, OrientacionJugador[jugador], kVistaReverso, PosXDescartes,
+               PosYDescartes, kOrientacionDerecha, kVistaReverso, 0);
+    DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
+}
+
+void VistaDibujada::MontonesRetirados() {
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    BorraMontonMesa(PosXDescartes, PosYDescartes);
+    Mesa().Refresca();
+}
+
+void JugadoresMesa::EligeMus(void (*decide)(), void (*senas)()) {
+    if (Manual(JugadorActual)) DibujaJugador(JugadorActual);
+    EsperaDecision(decide, senas);
+}
+
+void JugadoresMesa::EligeDescartes() {
+    if (Manual(JugadorActual)) DibujaJugador(JugadorActual);
+    EsperaContinuar();
+}
+
+void JugadoresMesa::EligeEnvite(void (*decide)(), void (*senas)()) {
+    if (Manual(JugadorActual)) {
+        DibujaJugador(JugadorActual);
+        DibujaEnvitesMus();
+    }
+    EsperaDecision(decide, senas);
+    OcultaApostadora();
+}
+
+void JugadoresMesa::EligeDeclaracion(void (*decide)(), void (*senas)()) {
+    if (Manual(JugadorActual)) DibujaJugador(JugadorActual);
+    EsperaDecision(decide, senas);
+}
+
+}  // namespace vdr
