@@ -146,8 +146,6 @@ public:
     virtual void CierreDecidido(int jugador, bool cierra) {}
     // The seat's hand is turned face up (in the lay-off, a hidden hand shows its melds only).
     virtual void CartasDeJugadorDescubiertas(int jugador) {}
-    // The stock and the discard pile leave the table.
-    virtual void MontonesRetirados() {}
     // The lay-off: the seat whose melds receive cards; a seat that has nothing to lay off
     // on them; a seat that begins laying off; the card that was in `slot` of the seat's
     // hand lands last in the receiver's; the receiver is served.

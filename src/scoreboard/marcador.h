@@ -12,16 +12,9 @@
 #include "platform/ventana.h"
 #include "table/barra.h"
 
-namespace vdr {
+#include "ui/texto_impreso.h"
 
-// One text printed on the paper, as the page placed it: what tests read a page by.
-struct TextoImpreso {
-    int x = 0;
-    int y = 0;
-    QRgb color = 0;
-    bool negrita = false;
-    std::string texto;
-};
+namespace vdr {
 
 class Marcador {
 public:

@@ -24,7 +24,7 @@ void Pagina::Escribe(int x, int y, std::string_view texto) {
     texto_.PosX = x;
     texto_.PosY = y;
     if (texto.empty()) return;
-    Impresos.push_back({x, y, texto_.ColorTinta, std::string(texto)});
+    Impresos.push_back({x, y, texto_.ColorTinta, texto_.Fuente().bold(), std::string(texto)});
     texto_.Escribe(texto);
 }
 

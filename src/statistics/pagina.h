@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/superficie.h"
+#include "ui/texto_impreso.h"
 
 namespace vdr {
 
@@ -27,14 +28,6 @@ constexpr int kAnchoPagina = 758;
 constexpr int kAltoMaximoPagina = 2000;
 // Rows of a table, and the card grid's row step, are this far apart.
 constexpr int kAltoFila = 13;
-
-// A text as it was printed: its top left corner, its colour and the text.
-struct TextoImpreso {
-    int x = 0;
-    int y = 0;
-    QRgb color = 0;
-    std::string texto;
-};
 
 class Pagina {
   public:

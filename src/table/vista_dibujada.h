@@ -76,7 +76,6 @@ public:
     void CartaCogidaDelPozo(int jugador, int slot) override;
     void CierreDecidido(int jugador, bool cierra) override;
     void CartasDeJugadorDescubiertas(int jugador) override;
-    void MontonesRetirados() override;
     void ReceptorElegido(int receptor) override;
     void NadaQueCombinar(int jugador) override;
     void EmpiezaACombinar(int jugador, int receptor) override;

@@ -145,12 +145,6 @@ void VistaDibujada::CartasDescartadas(int jugador, int n) {
     DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
 }
 
-void VistaDibujada::MontonesRetirados() {
-    BorraMontonMesa(PosXMazo, PosYMazo);
-    BorraMontonMesa(PosXDescartes, PosYDescartes);
-    Mesa().Refresca();
-}
-
 void JugadoresMesa::EligeMus(void (*decide)(), void (*senas)()) {
     if (Manual(JugadorActual)) DibujaJugador(JugadorActual);
     EsperaDecision(decide, senas);
