@@ -22,6 +22,7 @@
 #include "table/estado_entrada.h"
 #include "redibujos.h"
 #include "table/opciones.h"
+#include "table/apostadora.h"
 #include "table/pulsadores.h"
 #include "platform/eventos.h"
 #include "table/reparto_manual.h"
@@ -289,13 +290,10 @@ TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
         }
         hechos.push_back("jugador " + std::to_string(j));
     };
-    // Siete y media's betting panel is not built yet: recorders stand in for it.
     static std::vector<std::string>* panel;
     panel = &hechos;
     RegistroJuego siete = prueba::CopiaDe(kSieteYMedia);
-    siete.OcultaApostadora = [] { panel->push_back("oculta apostadora"); };
     siete.DibujaFichasJugador = [](int j) { panel->push_back("fichas " + std::to_string(j)); };
-    siete.DibujaApostadora = [] { panel->push_back("apostadora"); };
     prueba::JuegosSustituidos sustituto{siete};
 
     JuegoActual = kBlackJack;
@@ -320,13 +318,16 @@ TEST_F(Pulsadores, TheArrowsBrowseTheSplitHandsWithinRange) {
     JuegoActual = kSieteYMedia;
     RondaApuestasEnCurso = true;
     SerieEnJuego = 1;
+    DibujaApostadora();
+    ASSERT_TRUE(ApostadoraVisible());
     Pic_Pulsador_MouseDown(84, kBotonIzquierdo, 0, 0, 0);
-    EXPECT_EQ(hechos.back(), "oculta apostadora");
+    EXPECT_FALSE(ApostadoraVisible());
     hechos.clear();
     Pic_Pulsador_MouseDown(83, kBotonIzquierdo, 0, 0, 0);
     EXPECT_EQ(SerieActual, 1);
     EXPECT_EQ(hechos, (std::vector<std::string>{"tantos 3", "bocadillo 3/1 Serie 1 65535 1",
-                                                "jugador 3", "fichas 3", "apostadora"}));
+                                                "jugador 3", "fichas 3"}));
+    EXPECT_TRUE(ApostadoraVisible());
 }
 
 TEST_F(Pulsadores, PumbaIsCalledOnlyWhenItMayBe) {

@@ -88,6 +88,9 @@ void CobraApuestaSalida() {
 void IniciaManoApuestas() {
     FaseJuego = 1;
     ++NumMano;
+    // No highest bet stands at a hand start: one left by a Póker round or a Mus órdago would
+    // refuse a banking game's "Finalizar apuesta".
+    ApuestaMayor = 0;
     const bool poker = JuegoActual == kPoker;
     const bool banca = JuegoActual == kBlackJack || JuegoActual == kSieteYMedia;
     bool primeraVez = true;

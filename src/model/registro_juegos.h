@@ -242,12 +242,9 @@ struct RegistroJuego {
     // Every other seat still in the hand has staked all its money, so the seat in turn may
     // call but not raise (null: the game has no such rule).
     bool (*HanIdoTodosConResto)() = nullptr;
-    // A chip the person clicks on his pile goes into his stake; the betting panel (not built
-    // yet) is drawn or hidden; a seat's chips are redrawn (null: the table draws them from
-    // the money of a game played with chips).
+    // A chip the person clicks on his pile goes into his stake; a seat's chips are redrawn
+    // (null: the table draws them from the money of a game played with chips).
     void (*ApuestaFicha)(int jugador, int ficha) = nullptr;
-    void (*DibujaApostadora)() = nullptr;
-    void (*OcultaApostadora)() = nullptr;
     void (*DibujaFichasJugador)(int jugador) = nullptr;
     // The answers the seat may give to the standing envite (PuedeEnvidar .. NoPuedePasar),
     // worked out again at every redraw of the bet panel (null: the game has no envites).

@@ -1,11 +1,15 @@
 #include "table/apostadora.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include <QImage>
 
 #include "core/puntos.h"
+#include "model/apuestas.h"
+#include "model/fichas.h"
+#include "model/registro_juegos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "model/estado_mesa.h"
@@ -61,6 +65,12 @@ void Conecta(Control& c, int caption) {
         case kCaptionOrdago:
             c.AlPulsar = [](int, int, int, int) { Pic_APBotOrdago_MouseDown(); };
             break;
+        case kCaptionAnular:
+            c.AlPulsar = [](int, int, int, int) { Pic_APBotAnular_MouseDown(); };
+            break;
+        case kCaptionIgualar:
+            c.AlPulsar = [](int, int, int, int) { Pic_APBotIgualar_MouseDown(); };
+            break;
         case kCaptionMas:
             c.AlPulsar = [](int, int, int, int) { Pic_APBotMas_MouseDown(); };
             c.AlSoltar = [](int, int, int, int) { Pic_APBotMas_MouseUp(); };
@@ -90,9 +100,88 @@ const QImage& Fondo() {
     return fondo;
 }
 
+constexpr QRgb kVerdeLetra = Rgb(0, 255, 0);
+constexpr QRgb kGrisClaro = Rgb(224, 224, 224);
+constexpr int kPrimeraFila = 65;
+constexpr int kPasoFila = 30;
+
+void Escribe(Superficie& s, int x, int y, const std::string& texto, QRgb color) {
+    s.ColorTinta = color;
+    s.PosX = x;
+    s.PosY = y;
+    s.Escribe(texto);
+}
+
+// An amount display of the panel at (x, y) of it: its bar and the value in glass digits.
+void Cifra(Control& panel, int x, int y, int valor) {
+    Superficie cifra(kAnchoCifraApostadora, kAltoCifraApostadora);
+    DibujaBarra(cifra, 0, 0, kAnchoCifraApostadora, kAltoCifraApostadora);
+    DibujaNumeroCristal(cifra, valor);
+    panel.Lienzo().Copia(x, y, kAnchoCifraApostadora, kAltoCifraApostadora, cifra, 0, 0);
+}
+
 }  // namespace
 
+bool EnvitesEnElPanel() { return JuegoEnCurso().FijaOpcionesEnvite != nullptr; }
+
+// The betting games differ in two ways on the panel: with a pot every seat must reach the
+// highest bet of the round and keeps a running total; the banking games stake against the
+// bank alone.
+bool PanelConBote() { return !JuegoDeBanca && !EnvitesEnElPanel(); }
+
 std::string& TextoBotonApuesta(int caption) { return Textos()[caption]; }
+
+bool ApostadoraVisible() {
+    if (!MesaCargada()) return false;
+    const Control* panel = Mesa().Busca("Pic_Apostadora");
+    return panel && panel->Visible();
+}
+
+void DibujaApostadora() {
+    const int j = JugadorActual;
+    if (j < 1 || j > 4) return;
+    PreparaApostadora();
+    Control& panel = Apostadora();
+    Superficie& s = panel.Lienzo();
+    s.FijaFuente(FuenteSans(8));
+    if (PanelConBote()) {
+        Escribe(s, 20, 21, "A c t u a l", kVerdeLetra);
+        Escribe(s, 72, 21, "Acumulado", kGrisClaro);
+    } else {
+        Escribe(s, 42, 21, "A p u e s t a", kVerdeLetra);
+    }
+    DibujaFichasApostadora();
+    for (const int c : {kCaptionIgualar, kCaptionAnular, kCaptionOrdago, kCaptionPaso,
+                        kCaptionPasamos, kCaptionApuesto, kCaptionApostamos, kCaptionMenos,
+                        kCaptionMas}) {
+        BotonApostadora(c).FijaVisible(false);
+    }
+    panel.FijaVisible(true);
+    int fila = kPrimeraFila;
+    const int x = panel.X() + (kAnchoApostadora - kAnchoBotonApostadora) / 2;
+    auto muestra = [&](int caption, const std::string& texto) {
+        Control& boton = BotonApostadora(caption);
+        boton.Mueve(x, panel.Y() + fila, kAnchoBotonApostadora, kAltoBotonApostadora);
+        TextoBotonApuesta(caption) = texto;
+        DibujaBotonApostadora(boton, false);
+        fila += kPasoFila;
+    };
+    if (PanelConBote()) {
+        const int apostado = Apuestas[j][1][FaseJuego];
+        if (apostado < ApuestaMayor) {
+            // The amount shown is the level to reach, not what is missing.
+            const bool alcanza = SumaFichas(j) > ApuestaMayor - apostado;
+            muestra(kCaptionIgualar,
+                    alcanza ? "Igualar a " + std::to_string(ApuestaMayor) : "Voy con mi resto");
+        }
+        if (ApuestaManual == 0) muestra(kCaptionPaso, ApuestaMayor == 0 ? "Me reservo" : "No voy");
+    }
+    if (ApuestaManual > 0) {
+        muestra(kCaptionApuesto, "Finalizar apuesta");
+        muestra(kCaptionAnular, "Anular apostado");
+    }
+    panel.Refresca();
+}
 
 Control& Apostadora() {
     Ventana& mesa = Mesa();
@@ -146,11 +235,16 @@ void OcultaApostadora() {
 }
 
 void DibujaFichasApostadora() {
-    Superficie cifra(kAnchoCifraApostadora, kAltoCifraApostadora);
-    DibujaBarra(cifra, 0, 0, kAnchoCifraApostadora, kAltoCifraApostadora);
-    DibujaNumeroCristal(cifra, static_cast<int>(ApuestaManual));
     Control& panel = Apostadora();
-    panel.Lienzo().Copia(28 + 16, 36, kAnchoCifraApostadora, kAltoCifraApostadora, cifra, 0, 0);
+    const int j = JugadorActual;
+    if (EnvitesEnElPanel()) {
+        Cifra(panel, 28 + 16, 36, ApuestaManual);
+    } else if (j >= 1 && j <= 4) {
+        const int serie = std::clamp<int>(SerieActual, 0, 4);
+        const int fase = std::clamp<int>(FaseJuego, 0, 5);
+        Cifra(panel, (PanelConBote() ? 0 : 28) + 16, 36, Apuestas[j][serie][fase]);
+        if (PanelConBote()) Cifra(panel, 72, 36, TotalApostado(j, serie));
+    }
     panel.Refresca();
     if (EsperandoJugador) MuestraBotonContinuar(false);
 }

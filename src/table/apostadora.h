@@ -46,7 +46,18 @@ std::string& TextoBotonApuesta(int caption);
 void PreparaApostadora();
 // Hides the panel and its buttons.
 void OcultaApostadora();
-// Redraws the panel's amount display: in Mus the envite set on the panel.
+bool ApostadoraVisible();
+// The panel offers the envites of a lance (Mus) rather than a stake of chips; a stake of
+// chips goes into a pot that every seat must match (rather than against a bank).
+bool EnvitesEnElPanel();
+bool PanelConBote();
+// The betting panel of the games played with chips, for the seat in turn: what it has
+// staked in this phase (and, in a game with a pot, in the whole hand) and the buttons its
+// stake allows (match the highest bet, pass or fold, finish, take back); shown. Every redraw
+// rebuilds it whole from the betting-turn state.
+void DibujaApostadora();
+// Redraws the panel's amount displays: in Mus the envite set on the panel, otherwise the
+// stake of the phase (and the hand's in a game with a pot).
 void DibujaFichasApostadora();
 // Draws a panel button raised or pressed with its caption, and shows it.
 void DibujaBotonApostadora(Control& boton, bool pulsado);
@@ -54,7 +65,10 @@ void DibujaBotonApostadora(Control& boton, bool pulsado);
 // The Mus bet panel for the seat in turn: the answers it may give in the current lance.
 void DibujaEnvitesMus();
 
-// The mouse handlers of the panel's buttons.
+// The mouse handlers of the panel's buttons. A finishing button ends the person's turn
+// (EsperandoJugador cleared, JugadaManual set) with the decision in ApuestaManual.
+void Pic_APBotAnular_MouseDown();
+void Pic_APBotIgualar_MouseDown();
 void Pic_APBotApostar_MouseDown(int indice);
 void Pic_APBotPasar_MouseDown(int indice);
 void Pic_APBotOrdago_MouseDown();

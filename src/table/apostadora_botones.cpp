@@ -1,7 +1,13 @@
 // The buttons of the betting panel: each shows its press, and either changes the amount on
 // the panel or ends the person's turn with the decision left for the waiting driver.
 
+#include <algorithm>
+
+#include "model/apuestas.h"
 #include "model/estado_aplicacion.h"
+#include "model/fichas.h"
+#include "model/mensajes.h"
+#include "platform/ficheros.h"
 #include "model/estado_apuestas.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
@@ -65,10 +71,49 @@ void Pic_APBotApostar_MouseDown(int indice) {
     vdr::Pausa(kPausaPulsado);
     OcultaSelOpciones();
     if (EsperandoJugador) {
-        DecisionPorPareja = indice == kCaptionApostamos;
-        Decide();
+        const int j = JugadorActual;
+        // Short of the highest bet with chips still in hand, a seat cannot stay in the hand.
+        // Only a pot has a highest bet to reach; a seat with nothing left always may.
+        if (PanelConBote() && Apuestas[j][SerieActual][FaseJuego] < ApuestaMayor &&
+            SumaFichas(j) != 0) {
+            MuestraMensaje("Apuesta insuficiente",
+                           "Debe subir a un mínimo de " + std::to_string(ApuestaMayor) +
+                               " para poder igualar la máxima apuesta y seguir jugando la mano.",
+                           2, 1);
+        } else {
+            DecisionPorPareja = indice == kCaptionApostamos;
+            Decide();
+        }
     }
     Suelta(indice);
+}
+
+void Pic_APBotAnular_MouseDown() {
+    Pulsa(kCaptionAnular, true);
+    vdr::Pausa(kPausaPulsado);
+    Suelta(kCaptionAnular);
+    AnulaApostado(JugadorActual);
+    DibujaApostadora();
+}
+
+void Pic_APBotIgualar_MouseDown() {
+    Pulsa(kCaptionIgualar, true);
+    vdr::Pausa(kPausaPulsado);
+    Suelta(kCaptionIgualar);
+    const int j = JugadorActual;
+    const int importe = std::min<int>(ApuestaMayor - Apuestas[j][1][FaseJuego], SumaFichas(j));
+    if (importe > 0) {
+        // Chip by chip, so that a limit refuses only the chip that passes it.
+        DesglosaFichas(importe);
+        for (int ficha = 6; ficha >= 1; --ficha) {
+            for (int n = FichasDesglose[ficha]; n > 0; --n) ApuestaFicha(j, ficha);
+        }
+    }
+    if (SumaFichas(j) == 0) {
+        Pic_APBotApostar_MouseDown(kCaptionApuesto);
+    } else {
+        DibujaApostadora();
+    }
 }
 
 void Pic_APBotPasar_MouseDown(int indice) {
@@ -76,11 +121,13 @@ void Pic_APBotPasar_MouseDown(int indice) {
     vdr::Pausa(kPausaPulsado);
     Suelta(indice);
     OcultaSelOpciones();
-    if (JuegoEnCurso().FijaOpcionesEnvite) {
+    if (EnvitesEnElPanel()) {
         ApuestaManual = 0;
         DecisionPorPareja = indice == kCaptionPasamos;
-    } else if (ApuestaMayor != 0) {
-        ApuestaManual = -1;
+    } else {
+        // A pass never becomes a bet: chips laid in this turn come back first.
+        if (ApuestaManual > 0) AnulaApostado(JugadorActual);
+        if (ApuestaMayor != 0) ApuestaManual = -1;
     }
     EsperandoJugador = false;
     JugadaManual = true;

@@ -1,3 +1,4 @@
+#include "table/apostadora.h"
 #include "table/fichas_mesa.h"
 
 #include <algorithm>
@@ -181,8 +182,16 @@ void VistaDibujada::FichaRetirada(int jugador, int ficha, int debajo) {
                    static_cast<float>(YPilaFichas(0, ficha, enBote)), x1, y1, Orientacion(jugador),
                    0, jugador);
     }
+    // The panel's displays follow a chip taken back by its own button.
+    if (ApostadoraVisible()) DibujaFichasApostadora();
     Mesa().Refresca();
 }
+
+void VistaDibujada::TurnoDeApuesta(int jugador) {
+    if (jugador >= 1 && jugador <= 4 && ControlJuego[jugador] == 2) DibujaApostadora();
+}
+
+void VistaDibujada::FinTurnoDeApuesta() { OcultaApostadora(); }
 
 void VistaDibujada::FichaPagada(int banca, int jugador, int ficha) {
     const int nb = Cuenta(banca, ficha) + 1;

@@ -1,3 +1,4 @@
+#include "table/apostadora.h"
 #include "table/pulsadores.h"
 
 #include <string>
@@ -186,11 +187,11 @@ void CambiaSerie(int boton) {
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.ApostadoraSigueLaSerie && RondaApuestasEnCurso) {
         if (n != SerieEnJuego) {
-            if (juego.OcultaApostadora) juego.OcultaApostadora();
+            OcultaApostadora();
         } else {
             if (juego.DibujaFichasJugador) juego.DibujaFichasJugador(j);
             else DibujaFichasJugador(j);
-            if (juego.DibujaApostadora) juego.DibujaApostadora();
+            DibujaApostadora();
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "table/apostadora.h"
 #include "table/raton.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ void ApuestaUnaFicha() {
         return;
     }
     if (juego.ApuestaFicha) juego.ApuestaFicha(JugadorActual, FichaBajoRaton);
-    if (juego.DibujaApostadora) juego.DibujaApostadora();
+    DibujaApostadora();
 }
 
 void EligeCarta() {

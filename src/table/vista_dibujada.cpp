@@ -1,3 +1,4 @@
+#include "table/apostadora.h"
 #include "table/vista_dibujada.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ void VistaDibujada::JuegoPreparado() {
     SituaCentroMesa();
     SituaMazoEnHuecoLibre();
     OcultaBotonesAccion();
-    Oculta("Pic_Apostadora");
+    OcultaApostadora();
     Oculta("Pic_Sugerencia");
     CursorMesa(kCursorPorDefecto);
     OcultaPlatos();
@@ -182,7 +183,7 @@ void VistaDibujada::PartidaComenzada() {
     OcultaPlatos();
     LimpiaMesa();
     OcultaBotonContinuar();
-    Oculta("Pic_Apostadora");
+    OcultaApostadora();
     Oculta("Pic_Sugerencia");
     OcultaBotonesAccion();
     for (int codigo = kPrimerJuego; codigo <= kUltimoJuego; ++codigo) {
@@ -197,7 +198,7 @@ void VistaDibujada::MesaLimpia() {
         for (auto& texto : asiento) texto.clear();
     for (auto& asiento : SerieLiquidada)
         for (bool& liquidada : asiento) liquidada = false;
-    Oculta("Pic_Apostadora");
+    OcultaApostadora();
     PosXMazo = PosXMazoInicial;
     PosYMazo = PosYMazoInicial;
 }

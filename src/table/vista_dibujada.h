@@ -61,6 +61,8 @@ public:
     void FichasCambiadas(int jugador) override;
     void FichaApostada(int jugador, int ficha) override;
     void FichaRetirada(int jugador, int ficha, int debajo) override;
+    void TurnoDeApuesta(int jugador) override;
+    void FinTurnoDeApuesta() override;
     void FichaPagada(int banca, int jugador, int ficha) override;
     void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
     void ApuestaLiquidada(int jugador) override;
