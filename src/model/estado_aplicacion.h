@@ -32,6 +32,9 @@ struct TipoManoJugada {
     std::array<std::array<int16_t, 5>, 5> Marcas{};  // [player 0..4][k 0..4]
     // Each seat's score of the hand; none for a seat that took no part.
     PorAsiento<std::optional<Puntos>> Anotacion;
+    // The banking games write words in its place (each serie's result, 7 columns each);
+    // empty for the games that score numbers.
+    PorAsiento<std::string> AnotacionTexto;
     PorAsiento<std::string> Detalle;               // 20 characters
     PorAsiento<int16_t> Contador{};
     int16_t Resultado = 0;

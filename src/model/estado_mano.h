@@ -22,6 +22,20 @@ struct EstadoMano {
     bool PuedeAbrirSerie = false;
     bool PuedeDoblar = false;
     bool PuedeAsegurar = false;
+    // The series settled early, per seat and serie: a bust whose stake went to the bank;
+    // (bank, 1) the bank went bust.
+    bool SerieLiquidada[5][5]{};
+    // What the seat in turn chose in the banking games: the action buttons "Carta",
+    // "Servido", "Doblar" and "Seguro", and the click that split the pair; the driver clears
+    // them before each decision and acts on the first set.
+    bool DecisionCarta = false;
+    bool DecisionServido = false;
+    bool DecisionDoblar = false;
+    bool DecisionSeguro = false;
+    bool DecisionAbrirse = false;
+    // The computer's (or the tutor's) choice to split the pair and to stand.
+    bool IAAbre = false;
+    bool IAPlanta = false;
 };
 
 inline EstadoMano estadoMano;
@@ -36,5 +50,13 @@ inline auto& SerieEnJuego = estadoMano.SerieEnJuego;
 inline auto& PuedeAbrirSerie = estadoMano.PuedeAbrirSerie;
 inline auto& PuedeDoblar = estadoMano.PuedeDoblar;
 inline auto& PuedeAsegurar = estadoMano.PuedeAsegurar;
+inline auto& SerieLiquidada = estadoMano.SerieLiquidada;
+inline auto& DecisionCarta = estadoMano.DecisionCarta;
+inline auto& DecisionServido = estadoMano.DecisionServido;
+inline auto& DecisionDoblar = estadoMano.DecisionDoblar;
+inline auto& DecisionSeguro = estadoMano.DecisionSeguro;
+inline auto& DecisionAbrirse = estadoMano.DecisionAbrirse;
+inline auto& IAAbre = estadoMano.IAAbre;
+inline auto& IAPlanta = estadoMano.IAPlanta;
 
 }  // namespace vdr

@@ -144,6 +144,10 @@ struct RegistroJuego {
     bool DecisionMarcaJugadasLegales = false;
     // The tutor's advice is a card, blinked twice once the decision has chosen it.
     bool TutorSenalaCarta = false;
+    // The tutor's advice of a game that decides actions, worked out with ModoTutor set: a
+    // bubble of the seat in turn (`bocadillo`), or else the action button to press twice on
+    // screen (`pulsador`); false when there is no advice now (null: not such a game).
+    bool (*ConsejoTutor)(std::string& bocadillo, int& pulsador) = nullptr;
 
     // Sorting a hand (serie SerieActual): the key of a card, compared as text (null: palo,
     // then número), or a whole order of the game's own (null: by key).

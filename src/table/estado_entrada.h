@@ -14,11 +14,8 @@ namespace vdr {
 constexpr int kUltimaOpcion = 10;
 
 struct EstadoEntrada {
-    // Decisions of the action buttons; the driver that reads one clears it.
-    bool DecisionCarta = false;
-    bool DecisionServido = false;
-    bool DecisionDoblar = false;
-    bool DecisionSeguro = false;
+    // Decisions of the action buttons (the banking games' own are in the hand's state); the
+    // driver that reads one clears it.
     bool DecisionCerrar = false;
     bool DecisionSeguir = false;
     bool DecisionMus = false;
@@ -53,10 +50,6 @@ struct EstadoEntrada {
 inline EstadoEntrada estadoEntrada;
 inline const bool estadoEntradaRegistrado = RegistraEstado(estadoEntrada);
 
-inline auto& DecisionCarta = estadoEntrada.DecisionCarta;
-inline auto& DecisionServido = estadoEntrada.DecisionServido;
-inline auto& DecisionDoblar = estadoEntrada.DecisionDoblar;
-inline auto& DecisionSeguro = estadoEntrada.DecisionSeguro;
 inline auto& DecisionCerrar = estadoEntrada.DecisionCerrar;
 inline auto& DecisionSeguir = estadoEntrada.DecisionSeguir;
 inline auto& DecisionMus = estadoEntrada.DecisionMus;

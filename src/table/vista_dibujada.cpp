@@ -29,6 +29,7 @@
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/nombres.h"
+#include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -363,6 +364,20 @@ void VistaDibujada::CartasMostradas(int jugador, const std::vector<int>& posicio
 void VistaDibujada::CartasDescubiertas() { DescubreCartas(0, 1); }
 
 void VistaDibujada::TantosCambiados(int jugador) { DibujaTantosJugador(jugador); }
+
+void VistaDibujada::BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                                     bool resaltado) {
+    if (jugador < 0 || jugador > 4 || serie < 0 || serie > 4) return;
+    TextoBocadillo[jugador][serie] = texto;
+    ColorBocadillo[jugador][serie] = resaltado ? kColorBocadilloResaltado : kColorBocadilloNormal;
+    EstiloBocadillo[jugador][serie] = 1;
+}
+
+void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
+
+void VistaDibujada::SeriePasada(int jugador) { ParpadeaMarcaJugador(jugador); }
+
+void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
 
 void VistaDibujada::FinDeMano(int ganador) {
     ReproduceSonido(kSonidoFinMano, kSonidoAsincrono);

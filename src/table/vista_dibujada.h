@@ -57,6 +57,13 @@ public:
     void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
     void ApuestaLiquidada(int jugador) override;
     void SerieAbierta(int jugador, int serie, int nueva) override;
+    void FichasParpadean(int jugador) override;
+    void TantosOcultos(int jugador) override;
+    void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                          bool resaltado) override;
+    void PulsadorAnimado(int boton) override;
+    void SeriePasada(int jugador) override;
+    void AyudaOculta() override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };

@@ -82,5 +82,23 @@ void VistaTexto::CartasMostradas(int jugador, const std::vector<int>& posiciones
 void VistaTexto::TantosCambiados(int jugador) { Anota("tantos " + N(jugador)); }
 void VistaTexto::FinDeMano(int ganador) { Anota("fin de mano " + N(ganador)); }
 void VistaTexto::ManoTerminada() { Anota("mano terminada"); }
+void VistaTexto::FichaApostada(int jugador, int ficha) {
+    Anota("ficha apostada " + N(jugador) + " " + N(ficha));
+}
+void VistaTexto::FichaPagada(int banca, int jugador, int ficha) {
+    Anota("ficha pagada " + N(banca) + " " + N(jugador) + " " + N(ficha));
+}
+void VistaTexto::FichaLiquidada(int jugador, int receptor, int ficha, int, int queda) {
+    Anota("ficha liquidada " + N(jugador) + " " + N(receptor) + " " + N(ficha) + " queda " +
+          N(queda));
+}
+void VistaTexto::SerieAbierta(int jugador, int serie, int nueva) {
+    Anota("serie abierta " + N(jugador) + " " + N(serie) + " " + N(nueva));
+}
+void VistaTexto::BocadilloDeSerie(int jugador, int serie, const std::string& texto, bool) {
+    Anota("bocadillo " + N(jugador) + " " + N(serie) + " " + texto);
+}
+void VistaTexto::PulsadorAnimado(int boton) { Anota("pulsador " + N(boton)); }
+void VistaTexto::SeriePasada(int jugador) { Anota("se pasa " + N(jugador)); }
 
 }  // namespace prueba

@@ -44,6 +44,15 @@ public:
     void TantosCambiados(int jugador) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
+    // The money and the series of the banking games.
+    void FichaApostada(int jugador, int ficha) override;
+    void FichaPagada(int banca, int jugador, int ficha) override;
+    void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
+    void SerieAbierta(int jugador, int serie, int nueva) override;
+    void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                          bool resaltado) override;
+    void PulsadorAnimado(int boton) override;
+    void SeriePasada(int jugador) override;
 
 protected:
     virtual void Anota(const std::string& linea) { eventos.push_back(linea); }
