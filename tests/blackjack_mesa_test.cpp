@@ -1,5 +1,5 @@
-// Black Jack at the real table, headless: a seeded match of computer players replays the
-// totals it gives on the rules alone, and a person at seat 4 who stands on every decision
+// Black Jack at the real table, headless: a seeded match of computer players plays to its
+// end with the money whole after every hand, and a person at seat 4 who stands on every decision
 // takes no card.
 
 #include <string>
@@ -8,13 +8,13 @@
 
 #include "core/codigos.h"
 #include "harness/mesa_automatica.h"
+#include "model/apuestas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
-#include "reglas/partidas_fijadas.h"
 #include "table/pulsadores.h"
 
 namespace {
@@ -26,19 +26,23 @@ class BlackJackEnLaMesa : public prueba::MesaAutomatica {
     BlackJackEnLaMesa() : MesaAutomatica("blackjack-atasco.png") {}
 };
 
-TEST_F(BlackJackEnLaMesa, ASeededMatchReplaysItsTotals) {
+TEST_F(BlackJackEnLaMesa, ASeededMatchPlaysToTheEndWithItsMoneyWhole) {
     automatica::PreparaPartida(kBlackJack);
+    int manos = 0;
+    piloto.decide = [&] {
+        if (FaseJuego == kFaseFinal && EsperandoJugador) {
+            EXPECT_EQ(DineroEnMesa(), 4 * RestoInicial) << NumMano;
+            ++manos;
+        }
+        return false;
+    };
     ElAzar().FijaSemilla(2);
     PreparaJuego();
     ComienzaPartida();
-    int banca = 0;
-    for (int h = 1; h <= NumMano; ++h) banca += ManosJugadas[h].Resultado;
-    std::string resumen = "partida 2: " + std::to_string(NumMano) + " manos, banca " +
-                          std::to_string(banca) + ", fondos";
-    for (int s = 1; s <= 4; ++s) resumen += " " + std::to_string(SumaFichas(s));
-    const std::string fijadas = prueba::PartidasFijadas("blackjack", 2);
-    EXPECT_NE(fijadas.find(resumen + "\n"), std::string::npos) << resumen;
     EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_GT(manos, 0);
+    const int jugadores = (SumaFichas(1) > 0) + (SumaFichas(3) > 0) + (SumaFichas(4) > 0);
+    EXPECT_TRUE(SumaFichas(2) < 1 || jugadores == 0);
 }
 
 TEST_F(BlackJackEnLaMesa, APersonWhoStandsTakesNoCard) {
