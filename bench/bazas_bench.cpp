@@ -61,7 +61,7 @@ void BM_PartidaAutomatica(benchmark::State& estado) {
     uint64_t semilla = 1;
     for (auto _ : estado) automatica::JuegaPartida(static_cast<int16_t>(estado.range(0)), semilla++);
 }
-BENCHMARK(BM_PartidaAutomatica)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartidaAutomatica)->Arg(52)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kMillisecond);
 
 // A thousand matches, as the match tool plays them: matches per second in the counters.
 void BM_MilPartidas(benchmark::State& estado) {
@@ -72,6 +72,6 @@ void BM_MilPartidas(benchmark::State& estado) {
     estado.counters["partidas/s"] =
         benchmark::Counter(1000.0 * static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MilPartidas)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilPartidas)->Arg(52)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -381,7 +381,9 @@ std::vector<std::string> RegistrosJuego() {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) PonNumero(lh, b + k, 1, m.Marcas[p][k], "0");
-            lh.Pon(b + 5, 17, TextoAnotacion(m.Anotacion[p]));
+            lh.Pon(b + 5, 17,
+                   m.AnotacionTexto[p].empty() ? TextoAnotacion(m.Anotacion[p])
+                                               : ALatin1(m.AnotacionTexto[p]));
             lh.Pon(b + 22, 20, ALatin1(m.Detalle[p]));
             PonNumero(lh, b + 42, 1, m.Contador[p], "0");
         }
@@ -407,7 +409,12 @@ void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) lector.Entero(r, b + k, 1, m.Marcas[p][k]);
-            m.Anotacion[p] = LeeAnotacion(r.Toma(b + 5, 17));
+            const std::string anotacion = r.Toma(b + 5, 17);
+            m.Anotacion[p] = LeeAnotacion(anotacion);
+            // Words (a banking game's results) are kept as written.
+            m.AnotacionTexto[p].clear();
+            if (anotacion.find_first_not_of(" 0123456789+-.,") != std::string::npos)
+                m.AnotacionTexto[p] = DeLatin1(anotacion.substr(0, 15));
             std::string detalle = r.Toma(b + 22, 20);
             detalle.resize(20, ' ');
             m.Detalle[p] = DeLatin1(detalle);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/reinicio.h"
+#include "model/estado_decisiones.h"  // the action buttons' decisions
 
 namespace vdr {
 
@@ -24,6 +25,15 @@ struct EstadoMano {
     bool PuedeAsegurar = false;
     // Chinchón: the seat in turn may close the hand.
     bool PuedeCerrar = false;
+    // The series settled early, per seat and serie: a bust whose stake went to the bank;
+    // (bank, 1) the bank went bust.
+    bool SerieLiquidada[5][5]{};
+    // What the seat in turn chose in the banking games beyond the action buttons: the click
+    // that split the pair.
+    bool DecisionAbrirse = false;
+    // The computer's (or the tutor's) choice to split the pair and to stand.
+    bool IAAbre = false;
+    bool IAPlanta = false;
 };
 
 inline EstadoMano estadoMano;
@@ -39,5 +49,9 @@ inline auto& PuedeAbrirSerie = estadoMano.PuedeAbrirSerie;
 inline auto& PuedeDoblar = estadoMano.PuedeDoblar;
 inline auto& PuedeAsegurar = estadoMano.PuedeAsegurar;
 inline auto& PuedeCerrar = estadoMano.PuedeCerrar;
+inline auto& SerieLiquidada = estadoMano.SerieLiquidada;
+inline auto& DecisionAbrirse = estadoMano.DecisionAbrirse;
+inline auto& IAAbre = estadoMano.IAAbre;
+inline auto& IAPlanta = estadoMano.IAPlanta;
 
 }  // namespace vdr

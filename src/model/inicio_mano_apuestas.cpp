@@ -108,6 +108,7 @@ void IniciaManoApuestas() {
         if (SumaFichas(0) == 0) std::memset(Apuestas, 0, sizeof Apuestas);
         std::memset(NumCartas, 0, sizeof NumCartas);
         std::memset(Cartas, 0, sizeof Cartas);
+        std::memset(SerieLiquidada, 0, sizeof SerieLiquidada);
         if (banca) {
             std::memset(NumFichasApostadas, 0, sizeof NumFichasApostadas);
             std::memset(FichasApostadas, 0, sizeof FichasApostadas);

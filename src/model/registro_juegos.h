@@ -218,6 +218,10 @@ struct RegistroJuego {
     // The tutor's advice of a game that shows it its own way, by phase (null: none, or the
     // card above). Runs with ModoTutor set.
     void (*Aconseja)() = nullptr;
+    // The tutor's advice of a game that decides actions, worked out with ModoTutor set: a
+    // bubble of the seat in turn (`bocadillo`), or else the action button to press twice on
+    // screen (`pulsador`); false when there is no advice now (null: not such a game).
+    bool (*ConsejoTutor)(std::string& bocadillo, int& pulsador) = nullptr;
 
     // Sorting a hand (serie SerieActual): the key of a card, compared as text (null: palo,
     // then número), or a whole order of the game's own (null: by key).

@@ -133,6 +133,19 @@ public:
     virtual void BocadilloBorrado(int jugador) {}
     // The seat in turn has no card it may lay and none left to draw: it lets the turn go.
     virtual void JugadorSinJugada(int jugador) {}
+    // The banking games. The seat about to bet blinks its chips.
+    virtual void FichasParpadean(int jugador) {}
+    // The seat's points plate goes away (its chips are drawn in its place next); the plate
+    // comes back with TantosCambiados.
+    virtual void TantosOcultos(int jugador) {}
+    // The bubble of serie `serie` of the seat, shown whenever the seat is drawn on that
+    // serie; `resaltado` for the cyan bubble that names a serie.
+    virtual void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                                  bool resaltado) {}
+    // A serie of the seat went bust: its marker blinks.
+    virtual void SeriePasada(int jugador) {}
+    // The information window goes away.
+    virtual void AyudaOculta() {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

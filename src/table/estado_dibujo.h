@@ -41,9 +41,6 @@ struct EstadoDibujo {
     // The hand slot dragged by the mouse while ArrastrandoCarta is set.
     int16_t PosCartaArrastrada = 0;
 
-    // Banking games: the series settled.
-    bool SerieLiquidada[5][5]{};
-
 
     // The glass digits 0..9 (10 x 17 each) and the word órdago (48 x 17 from x 100).
     QImage Pic_NumerosCristal;
@@ -72,7 +69,6 @@ inline auto& PosYZona = estadoDibujo.PosYZona;
 inline auto& PosXDibujo = estadoDibujo.PosXDibujo;
 inline auto& PosYDibujo = estadoDibujo.PosYDibujo;
 inline auto& PosCartaArrastrada = estadoDibujo.PosCartaArrastrada;
-inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
 inline auto& Pic_NumerosCristal = estadoDibujo.Pic_NumerosCristal;
 inline auto& Pic_FichasApu = estadoDibujo.Pic_FichasApu;
 inline auto& Pic_MascaraFicha = estadoDibujo.Pic_MascaraFicha;

@@ -221,6 +221,23 @@ void VistaDibujada::ApuestaLiquidada(int jugador) {
     Mesa().Refresca();
 }
 
+void VistaDibujada::FichasParpadean(int jugador) {
+    if (!EsAsiento(jugador)) return;
+    for (int vez = 0; vez < 2; ++vez) {
+        BorraZonaJugador(jugador);
+        Mesa().Refresca();
+        vdr::Pausa(210);
+        DibujaFichasJugador(jugador);
+        Mesa().Refresca();
+        vdr::Pausa(120);
+    }
+}
+
+void VistaDibujada::TantosOcultos(int jugador) {
+    if (!EsAsiento(jugador)) return;
+    if (Control* placa = Mesa().Busca("Pic_Tantos", jugador)) placa->FijaVisible(false);
+}
+
 void VistaDibujada::SerieAbierta(int jugador, int serie, int nueva) {
     DibujaJugador(jugador);
     vdr::Pausa(kPausaSerieAbierta);

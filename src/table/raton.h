@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/reinicio.h"
+#include "model/estado_mano.h"  // DecisionAbrirse
 
 namespace vdr {
 
@@ -26,8 +27,6 @@ struct EstadoRaton {
     // 2 the discard pile, 0 none).
     bool EligiendoMonton = false;
     int16_t OrigenRobo = 0;
-    // Black Jack: the person split the pair with the "Abrirse" cursor.
-    bool DecisionAbrirse = false;
     // Where the table last saw the pointer (window pixels), to work the cursor out again
     // when the state changes under a mouse that does not move.
     bool RatonVisto = false;
@@ -45,7 +44,6 @@ inline auto& FichaBajoRaton = estadoRaton.FichaBajoRaton;
 inline auto& CursorNuevo = estadoRaton.CursorNuevo;
 inline auto& EligiendoMonton = estadoRaton.EligiendoMonton;
 inline auto& OrigenRobo = estadoRaton.OrigenRobo;
-inline auto& DecisionAbrirse = estadoRaton.DecisionAbrirse;
 
 // The seat whose fan holds (x, y) and the slot of the card on top there, into
 // JugadorBajoRaton and PosCartaBajoRaton (0 for none).

@@ -37,6 +37,7 @@
 #include "table/estado_entrada.h"
 #include "table/pulsadores.h"
 #include "table/piedras.h"
+#include "table/pulsadores.h"
 #include "table/raton.h"
 #include "table/reparto_manual.h"
 #include "table/senales.h"
@@ -402,6 +403,19 @@ void VistaDibujada::JugadorSinJugada(int jugador) {
     MuestraBocadillo(jugador, 2);
     ParpadeaMarcaJugador(jugador);
 }
+void VistaDibujada::BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                                     bool resaltado) {
+    if (jugador < 0 || jugador > 4 || serie < 0 || serie > 4) return;
+    TextoBocadillo[jugador][serie] = texto;
+    ColorBocadillo[jugador][serie] = resaltado ? kColorBocadilloResaltado : kColorBocadilloNormal;
+    EstiloBocadillo[jugador][serie] = 1;
+}
+
+void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
+
+void VistaDibujada::SeriePasada(int jugador) { ParpadeaMarcaJugador(jugador); }
+
+void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
 
 void VistaDibujada::FinDeMano(int ganador) {
     // The button a game shows for the whole hand goes with the hand.

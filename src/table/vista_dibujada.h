@@ -71,6 +71,12 @@ public:
     void BocadilloOlvidado(int jugador) override;
     void BocadilloBorrado(int jugador) override;
     void JugadorSinJugada(int jugador) override;
+    void FichasParpadean(int jugador) override;
+    void TantosOcultos(int jugador) override;
+    void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                          bool resaltado) override;
+    void SeriePasada(int jugador) override;
+    void AyudaOculta() override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 

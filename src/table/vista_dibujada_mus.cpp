@@ -135,8 +135,6 @@ void VistaDibujada::TurnoTerminado(int) {
     OcultaApostadora();
 }
 
-void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
-
 void VistaDibujada::CartasDescartadas(int jugador, int n) {
     if (n <= 0) return;
     HallaPosicionCarta(jugador, CartasPorJugador / 2, CartasPorJugador);

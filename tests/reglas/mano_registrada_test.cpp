@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codigos.h"
 #include "partidas/automatica.h"
 #include "reglas/partida_silenciosa.h"
 #include "reglas/partidas_fijadas.h"
@@ -44,6 +45,26 @@ TEST_F(ManoRegistrada, ASeededHandOfEachGameTellsTheTableWhatItToldBefore) {
         esperado << f.rdbuf();
         EXPECT_EQ(vista.Texto(), esperado.str());
     }
+}
+
+// A match against the bank has no limit of hands: it is stopped at the end of its first.
+TEST_F(ManoRegistrada, ASeededHandOfBlackJackTellsTheTableWhatItToldBefore) {
+    prueba::VistaTexto vista;
+    InstalaVista(&vista);
+    decide = [] {
+        if (FaseJuego == kFaseFinal) PartidaEnCurso = false;
+    };
+    automatica::PreparaPartida(kBlackJack);
+    automatica::JuegaPartida(7);
+    InstalaVista(nullptr);
+    if (std::getenv("VENDRILA_REESCRIBE")) {
+        std::ofstream(Fichero("blackjack")) << vista.Texto();
+        return;
+    }
+    std::ifstream f(Fichero("blackjack"));
+    std::stringstream esperado;
+    esperado << f.rdbuf();
+    EXPECT_EQ(vista.Texto(), esperado.str());
 }
 
 }  // namespace

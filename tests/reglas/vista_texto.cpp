@@ -117,5 +117,22 @@ void VistaTexto::CartasDescartadas(int jugador, int n) {
     Anota("descarta " + N(jugador) + " " + N(n));
 }
 void VistaTexto::MontonesRetirados() { Anota("montones retirados"); }
+void VistaTexto::FichaApostada(int jugador, int ficha) {
+    Anota("ficha apostada " + N(jugador) + " " + N(ficha));
+}
+void VistaTexto::FichaPagada(int banca, int jugador, int ficha) {
+    Anota("ficha pagada " + N(banca) + " " + N(jugador) + " " + N(ficha));
+}
+void VistaTexto::FichaLiquidada(int jugador, int receptor, int ficha, int, int queda) {
+    Anota("ficha liquidada " + N(jugador) + " " + N(receptor) + " " + N(ficha) + " queda " +
+          N(queda));
+}
+void VistaTexto::SerieAbierta(int jugador, int serie, int nueva) {
+    Anota("serie abierta " + N(jugador) + " " + N(serie) + " " + N(nueva));
+}
+void VistaTexto::BocadilloDeSerie(int jugador, int serie, const std::string& texto, bool) {
+    Anota("bocadillo " + N(jugador) + " " + N(serie) + " " + texto);
+}
+void VistaTexto::SeriePasada(int jugador) { Anota("se pasa " + N(jugador)); }
 
 }  // namespace prueba

@@ -56,6 +56,14 @@ public:
     void PulsadorAnimado(int boton) override;
     void CartasDescartadas(int jugador, int n) override;
     void MontonesRetirados() override;
+    // The money and the series of the banking games.
+    void FichaApostada(int jugador, int ficha) override;
+    void FichaPagada(int banca, int jugador, int ficha) override;
+    void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
+    void SerieAbierta(int jugador, int serie, int nueva) override;
+    void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
+                          bool resaltado) override;
+    void SeriePasada(int jugador) override;
 
 protected:
     virtual void Anota(const std::string& linea) { eventos.push_back(linea); }

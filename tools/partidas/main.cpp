@@ -3,7 +3,7 @@
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
 //   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba,
-//                                               chinchon or mus
+//                                               chinchon, mus or blackjack
 //                                               (Mus: the figures per seat are per pair, 1 and 2)
 
 #include <chrono>
@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     using namespace vdr;
     const std::map<std::string, int16_t> juegos = {
         {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
-        {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}};
+        {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}, {"blackjack", kBlackJack}};
     if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr, "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus [N] [SEMILLA]\n");
+        std::fprintf(stderr,
+                     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack [N] [SEMILLA]\n");
         return 2;
     }
     const int16_t juego = juegos.at(argv[1]);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     automatica::Prepara();
 
     int manos = 0;
+    // Against a bank: what the bank won over every hand.
+    long long banca = 0;
     int victorias[5] = {};
     long long tantos[5] = {};
     const auto inicio = std::chrono::steady_clock::now();
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         if (detalle) std::fputs(automatica::ResumenPartida(semilla + static_cast<uint64_t>(i)).c_str(), stdout);
         manos += NumMano;
         ++victorias[GanadorPartida];
+        for (int h = 1; h <= NumMano && h <= kMaxManosJugadas; ++h) banca += ManosJugadas[h].Resultado;
         for (int s = 1; s <= 4; ++s) {
             for (int h = 1; h <= NumMano; ++h) tantos[s] += ManosJugadas[h].Anotacion[s].value_or(Puntos(0)).Entero();
         }
@@ -48,6 +52,13 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("%s: %d partidas, %d manos, %.2f s (%.1f partidas/s, %.1f manos/s)\n", argv[1],
                 n, manos, segundos, n / segundos, manos / segundos);
+    std::printf("%s: %d partidas, %d manos, %.2f s (%.1f partidas/s)\n", argv[1], n, manos,
+                segundos, n / segundos);
+    if (juego == kBlackJack) {
+        std::printf("  la banca ganó %lld en %d manos (%.1f manos/s)\n", banca, manos,
+                    manos / segundos);
+        return 0;
+    }
     for (int s = 1; s <= 4; ++s) {
         std::printf("  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s, victorias[s],
                     tantos[s]);

@@ -1,5 +1,7 @@
 #include "games/blackjack/registro_blackjack.h"
 
+#include "games/blackjack/blackjack.h"
+
 #include <cstdio>
 #include <string>
 
@@ -48,6 +50,9 @@ std::string AccionBlackJack(int fase) {
 RegistroJuego RegistroBlackJack() {
     RegistroJuego r;
     r.codigo = kBlackJack;
+    r.Partida = PartidaBlackJack;
+    r.DecideJugada = DecideJugadaBlackJack;
+    r.ConsejoTutor = ConsejoTutorBlackJack;
     r.ClaveOrden = ClaveOrdenBlackJack;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
