@@ -26,6 +26,7 @@ TEST_F(PartidasDibujadas, OneMatchOfEachGameOnTheDrawnTableReplaysItsRecord) {
         automatica::PreparaPartida(juego.codigo);
         ElAzar().FijaSemilla(1);
         PreparaJuego();
+        if (juego.ajusta) juego.ajusta();
         ComienzaPartida();
         EXPECT_EQ(automatica::ResumenPartida(1), prueba::PartidasFijadas(juego.nombre, 1));
     }

@@ -22,6 +22,11 @@ struct EstadoMano {
     bool PuedeAbrirSerie = false;
     bool PuedeDoblar = false;
     bool PuedeAsegurar = false;
+    // Banking games: the series settled early ([bank][1]: the bank went over); the buttons
+    // "Carta" and "Servido" pressed for the seat in turn.
+    bool SerieLiquidada[5][5]{};
+    bool DecisionCarta = false;
+    bool DecisionServido = false;
 };
 
 inline EstadoMano estadoMano;
@@ -36,5 +41,8 @@ inline auto& SerieEnJuego = estadoMano.SerieEnJuego;
 inline auto& PuedeAbrirSerie = estadoMano.PuedeAbrirSerie;
 inline auto& PuedeDoblar = estadoMano.PuedeDoblar;
 inline auto& PuedeAsegurar = estadoMano.PuedeAsegurar;
+inline auto& SerieLiquidada = estadoMano.SerieLiquidada;
+inline auto& DecisionCarta = estadoMano.DecisionCarta;
+inline auto& DecisionServido = estadoMano.DecisionServido;
 
 }  // namespace vdr

@@ -144,6 +144,9 @@ struct RegistroJuego {
     bool DecisionMarcaJugadasLegales = false;
     // The tutor's advice is a card, blinked twice once the decision has chosen it.
     bool TutorSenalaCarta = false;
+    // The tutor's advice of a game that shows it itself, through the view (a bubble, a
+    // button pressed), for the seat in turn; ModoTutor is set while it runs (null: none).
+    void (*Aconseja)() = nullptr;
 
     // Sorting a hand (serie SerieActual): the key of a card, compared as text (null: palo,
     // then número), or a whole order of the game's own (null: by key).

@@ -105,6 +105,24 @@ public:
     // then the turn is over and the panel goes away.
     virtual void TurnoDeApuesta(int jugador) {}
     virtual void FinTurnoDeApuesta() {}
+    // The banking games. The seat about to bet is pointed out by its chips blinking.
+    virtual void FichasSenaladas(int jugador) {}
+    // The seat's bubble of serie `serie` reads `texto` (highlighted: in cyan, not spoken),
+    // blinking once at each redraw of that serie.
+    virtual void SerieDice(int jugador, int serie, const std::string& texto, bool resaltado) {}
+    // The computer answered for the seat in turn: the action button it chose is shown pressed.
+    virtual void PulsadorAnimado(int boton) {}
+    // The seat's card in `slot` of the serie on view blinks `veces` times; the seat's marker
+    // blinks (a serie gone over).
+    virtual void CartaParpadea(int jugador, int slot, int veces) {}
+    virtual void MarcaParpadea(int jugador) {}
+    // Siete y media: the single card of (jugador, serie), a Four of suit `paloCuatro`, went
+    // back into the stock and the card in its place came to the seat.
+    virtual void CuatroCambiado(int jugador, int serie, int paloCuatro) {}
+    // The information window is put away.
+    virtual void AyudaOculta() {}
+    // The tutor's advice to the seat, said in its bubble.
+    virtual void ConsejoDicho(int jugador, const std::string& texto) {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

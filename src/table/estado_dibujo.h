@@ -40,9 +40,6 @@ struct EstadoDibujo {
     // The hand slot dragged by the mouse while ArrastrandoCarta is set.
     int16_t PosCartaArrastrada = 0;
 
-    // Banking games: the series settled.
-    bool SerieLiquidada[5][5]{};
-
     // Mus: the seats that may signal to their partner now (their cards are left alone),
     // the lance being played and the declaration of pares or juego under way.
     bool PuedeHacerSenas[5]{};
@@ -79,7 +76,6 @@ inline auto& PosYZona = estadoDibujo.PosYZona;
 inline auto& PosXDibujo = estadoDibujo.PosXDibujo;
 inline auto& PosYDibujo = estadoDibujo.PosYDibujo;
 inline auto& PosCartaArrastrada = estadoDibujo.PosCartaArrastrada;
-inline auto& SerieLiquidada = estadoDibujo.SerieLiquidada;
 inline auto& PuedeHacerSenas = estadoDibujo.PuedeHacerSenas;
 inline auto& LanceActual = estadoDibujo.LanceActual;
 inline auto& DeclaracionEnCurso = estadoDibujo.DeclaracionEnCurso;

@@ -14,9 +14,8 @@ namespace vdr {
 constexpr int kUltimaOpcion = 10;
 
 struct EstadoEntrada {
-    // Decisions of the action buttons; the driver that reads one clears it.
-    bool DecisionCarta = false;
-    bool DecisionServido = false;
+    // Decisions of the action buttons; the driver that reads one clears it ("Carta" and
+    // "Servido" are in the hand's state, read by the banking games).
     bool DecisionDoblar = false;
     bool DecisionSeguro = false;
     bool DecisionCerrar = false;
@@ -53,8 +52,6 @@ struct EstadoEntrada {
 inline EstadoEntrada estadoEntrada;
 inline const bool estadoEntradaRegistrado = RegistraEstado(estadoEntrada);
 
-inline auto& DecisionCarta = estadoEntrada.DecisionCarta;
-inline auto& DecisionServido = estadoEntrada.DecisionServido;
 inline auto& DecisionDoblar = estadoEntrada.DecisionDoblar;
 inline auto& DecisionSeguro = estadoEntrada.DecisionSeguro;
 inline auto& DecisionCerrar = estadoEntrada.DecisionCerrar;

@@ -17,6 +17,7 @@ void MuestraTutor() {
     const bool carta = juego.TutorSenalaCarta && juego.DecideJugada;
     if (carta) juego.DecideJugada();
     if (carta && PosCartaElegida > 0) ParpadeaCarta(JugadorActual, PosCartaElegida, 2);
+    if (juego.Aconseja) juego.Aconseja();
     ModoTutor = false;
     JugadaManual = false;
 }

@@ -23,6 +23,8 @@
 #include "table/continuar.h"
 #include "table/disposicion.h"
 #include "table/esperas.h"
+#include "table/fichas_mesa.h"
+#include "table/pulsadores.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
 #include "table/estado_disposicion.h"
@@ -372,6 +374,67 @@ void VistaDibujada::FinDeMano(int ganador) {
 void VistaDibujada::ManoTerminada() {
     OcultaPlatos();
     OcultaBotonContinuar();
+}
+
+void VistaDibujada::FichasSenaladas(int jugador) {
+    for (int vez = 0; vez < 2; ++vez) {
+        BorraZonaJugador(jugador);
+        Mesa().Refresca();
+        vdr::Pausa(210);
+        DibujaFichasJugador(jugador);
+        Mesa().Refresca();
+        vdr::Pausa(120);
+    }
+}
+
+void VistaDibujada::SerieDice(int jugador, int serie, const std::string& texto, bool resaltado) {
+    if (jugador < 1 || jugador > 4 || serie < 0 || serie > 4) return;
+    TextoBocadillo[jugador][serie] = texto;
+    ColorBocadillo[jugador][serie] = resaltado ? kColorBocadilloResaltado : kColorBocadilloNormal;
+    EstiloBocadillo[jugador][serie] = 1;
+    DibujaJugador(jugador);
+}
+
+void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
+
+void VistaDibujada::CartaParpadea(int jugador, int slot, int veces) {
+    ParpadeaCarta(jugador, slot, veces);
+}
+
+void VistaDibujada::MarcaParpadea(int jugador) { ParpadeaMarcaJugador(jugador); }
+
+void VistaDibujada::CuatroCambiado(int jugador, int serie, int paloCuatro) {
+    const int16_t antes = SerieActual;
+    SerieActual = static_cast<int16_t>(serie);
+    HallaPosicionCarta(jugador, 1, 1);
+    const int x = PosXCarta;
+    const int y = PosYCarta;
+    // The seat without its card while the two cross.
+    NumCartas[jugador][serie] = 0;
+    DibujaJugador(jugador);
+    NumCartas[jugador][serie] = 1;
+    MueveCarta(paloCuatro, 4, x, y, OrientacionJugador[jugador], kVistaCara, PosXMazo, PosYMazo,
+               kOrientacionDerecha, kVistaReverso, 0);
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    const auto& carta = Cartas[jugador][serie][1];
+    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo, kOrientacionDerecha,
+               kVistaReverso, x, y, OrientacionJugador[jugador], carta[AtrVista],
+               carta[AtrTapada]);
+    DibujaJugador(jugador);
+    if (!PuedeAbrirJuego) CursorMesa(kCursorPorDefecto);
+    SerieActual = antes;
+}
+
+void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
+
+void VistaDibujada::ConsejoDicho(int jugador, const std::string& texto) {
+    if (jugador < 1 || jugador > 4 || SerieActual < 0 || SerieActual > 4) return;
+    TextoBocadillo[jugador][SerieActual] = texto;
+    ColorBocadillo[jugador][SerieActual] = kColorBocadilloTutor;
+    EstiloBocadillo[jugador][SerieActual] = 0;
+    ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
+    MuestraBocadillo(jugador, 2);
+    Mesa().Refresca();
 }
 
 void JugadoresMesa::EligeJugada(void (*decide)()) {

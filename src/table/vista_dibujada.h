@@ -57,6 +57,15 @@ public:
     void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
     void ApuestaLiquidada(int jugador) override;
     void SerieAbierta(int jugador, int serie, int nueva) override;
+    // The banking games' turns (table/vista_dibujada.cpp).
+    void FichasSenaladas(int jugador) override;
+    void SerieDice(int jugador, int serie, const std::string& texto, bool resaltado) override;
+    void PulsadorAnimado(int boton) override;
+    void CartaParpadea(int jugador, int slot, int veces) override;
+    void MarcaParpadea(int jugador) override;
+    void CuatroCambiado(int jugador, int serie, int paloCuatro) override;
+    void AyudaOculta() override;
+    void ConsejoDicho(int jugador, const std::string& texto) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };

@@ -32,6 +32,7 @@ TEST_F(ManoRegistrada, ASeededHandOfEachGameTellsTheTableWhatItToldBefore) {
         InstalaVista(&vista);
         automatica::PreparaPartida(juego.codigo);
         LimitePartida = 1;
+        if (juego.ajusta) juego.ajusta();
         automatica::JuegaPartida(7);
         InstalaVista(nullptr);
         if (std::getenv("VENDRILA_REESCRIBE")) {
