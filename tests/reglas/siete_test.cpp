@@ -20,6 +20,7 @@
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
+#include "model/fin_partida_banca.h"
 #include "model/vista.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
@@ -356,6 +357,60 @@ TEST_F(PartidasSiete, SeededMatchesUnderBothSettingsEndAndKeepEveryChip) {
             EXPECT_EQ(SumaFichas(GanadorPartida), 4 * RestoInicial);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class VistaFin final : public vdr::VistaMesa {
+  public:
+    void Mensaje(const std::string& titulo, const std::string& texto, int, int) override {
+        cajas.push_back(titulo + "|" + texto);
+    }
+    void PartidaTerminada() override { terminada = true; }
+    std::vector<std::string> cajas;
+    bool terminada = false;
+};
+
+class JugadoresQueDicenNo final : public vdr::JugadoresAutomaticos {
+  public:
+    bool Pregunta(const std::string& titulo, const std::string&, int, int) override {
+        preguntas.push_back(titulo);
+        return false;
+    }
+    std::vector<std::string> preguntas;
+};
+
+TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
+    using namespace vdr;
+    struct Caso {
+        int banca, jugadores;
+        const char* texto;
+    };
+    const Caso casos[] = {{0, 0, "La banca se ha quedado sin fondos"},
+                          {0, 50, "La banca se ha quedado sin fondos"},
+                          {300, 0, "Todos los jugadores se han quedado sin fondos"}};
+    for (const Caso& c : casos) {
+        ReiniciaEstado();
+        VistaFin vista;
+        JugadoresQueDicenNo jugadores;
+        InstalaVista(&vista);
+        InstalaJugadores(&jugadores);
+        JugadorBanca = 2;
+        RehaceFichas(2, c.banca);
+        RehaceFichas(1, c.jugadores);
+        PartidaEnCurso = true;
+        FinPartidaBanca();
+        ASSERT_EQ(vista.cajas.size(), 1u);
+        EXPECT_EQ(vista.cajas[0], std::string("Final de Partida|") + c.texto);
+        EXPECT_EQ(jugadores.preguntas, std::vector<std::string>{"Histórico de partidas jugadas"});
+        EXPECT_TRUE(vista.terminada);
+        EXPECT_FALSE(PartidaEnCurso);
+        InstalaVista(nullptr);
+        InstalaJugadores(nullptr);
+    }
+    ReiniciaEstado();
 }
 
 }  // namespace
