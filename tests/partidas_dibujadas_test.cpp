@@ -26,6 +26,7 @@ TEST_F(PartidasDibujadas, OneMatchOfEachGameOnTheDrawnTableReplaysItsRecord) {
         automatica::PreparaPartida(juego.codigo);
         ElAzar().FijaSemilla(1);
         PreparaJuego();
+        if (juego.ajusta) juego.ajusta();
         ComienzaPartida();
         // The drawn table scatters the centre stones with the match's random numbers, so a
         // match of Mus there goes its own way: it is only played to its end.

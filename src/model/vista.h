@@ -146,6 +146,13 @@ public:
     virtual void SeriePasada(int jugador) {}
     // The information window goes away.
     virtual void AyudaOculta() {}
+    // The seat's card in `slot` of the serie on view blinks `veces` times.
+    virtual void CartaParpadea(int jugador, int slot, int veces) {}
+    // Siete y media: the single card of (jugador, serie), a Four of suit `paloCuatro`, went
+    // back into the stock and the card in its place came to the seat.
+    virtual void CuatroCambiado(int jugador, int serie, int paloCuatro) {}
+    // The tutor's advice to the seat, said in its bubble.
+    virtual void ConsejoDicho(int jugador, const std::string& texto) {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

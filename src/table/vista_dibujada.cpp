@@ -26,6 +26,8 @@
 #include "table/estado_entrada.h"
 #include "model/estado_mano.h"
 #include "table/esperas.h"
+#include "table/fichas_mesa.h"
+#include "table/pulsadores.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_senales.h"
 #include "table/estado_disposicion.h"
@@ -555,6 +557,42 @@ int JugadoresMesa::EligeCierre() {
     DecisionCerrar = false;
     DecisionSeguir = false;
     return eleccion;
+}
+
+void VistaDibujada::CartaParpadea(int jugador, int slot, int veces) {
+    ParpadeaCarta(jugador, slot, veces);
+}
+
+void VistaDibujada::CuatroCambiado(int jugador, int serie, int paloCuatro) {
+    const int16_t antes = SerieActual;
+    SerieActual = static_cast<int16_t>(serie);
+    HallaPosicionCarta(jugador, 1, 1);
+    const int x = PosXCarta;
+    const int y = PosYCarta;
+    // The seat without its card while the two cross.
+    NumCartas[jugador][serie] = 0;
+    DibujaJugador(jugador);
+    NumCartas[jugador][serie] = 1;
+    MueveCarta(paloCuatro, 4, x, y, OrientacionJugador[jugador], kVistaCara, PosXMazo, PosYMazo,
+               kOrientacionDerecha, kVistaReverso, 0);
+    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
+    const auto& carta = Cartas[jugador][serie][1];
+    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo, kOrientacionDerecha,
+               kVistaReverso, x, y, OrientacionJugador[jugador], carta[AtrVista],
+               carta[AtrTapada]);
+    DibujaJugador(jugador);
+    if (!PuedeAbrirJuego) CursorMesa(kCursorPorDefecto);
+    SerieActual = antes;
+}
+
+void VistaDibujada::ConsejoDicho(int jugador, const std::string& texto) {
+    if (jugador < 1 || jugador > 4 || SerieActual < 0 || SerieActual > 4) return;
+    TextoBocadillo[jugador][SerieActual] = texto;
+    ColorBocadillo[jugador][SerieActual] = kColorBocadilloTutor;
+    EstiloBocadillo[jugador][SerieActual] = 0;
+    ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
+    MuestraBocadillo(jugador, 2);
+    Mesa().Refresca();
 }
 
 void JugadoresMesa::EligeJugada(void (*decide)()) {

@@ -77,6 +77,9 @@ public:
                           bool resaltado) override;
     void SeriePasada(int jugador) override;
     void AyudaOculta() override;
+    void CartaParpadea(int jugador, int slot, int veces) override;
+    void CuatroCambiado(int jugador, int serie, int paloCuatro) override;
+    void ConsejoDicho(int jugador, const std::string& texto) override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 

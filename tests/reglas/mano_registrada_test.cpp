@@ -34,6 +34,7 @@ TEST_F(ManoRegistrada, ASeededHandOfEachGameTellsTheTableWhatItToldBefore) {
         automatica::PreparaPartida(juego.codigo);
         LimitePartida = 1;
         JuegosPartida = 1;
+        if (juego.ajusta) juego.ajusta();
         automatica::JuegaPartida(7);
         InstalaVista(nullptr);
         if (std::getenv("VENDRILA_REESCRIBE")) {

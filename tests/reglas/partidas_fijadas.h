@@ -7,16 +7,29 @@
 #include <string>
 
 #include "core/codigos.h"
+#include "model/estado_aplicacion.h"
 
 namespace prueba {
 
 struct JuegoFijado {
     const char* nombre;
     int16_t codigo;
+    // Settings of the game's own that keep its records short (null: none).
+    void (*ajusta)() = nullptr;
 };
+
+// Siete y media's matches run until one seat holds every chip: a small "Resto inicial"
+// keeps them to a few dozen hands.
+inline void AjustaSiete() { vdr::RestoInicial = 30; }
+
 inline constexpr JuegoFijado kJuegosFijados[] = {
-    {"brisca", vdr::kBrisca}, {"tute", vdr::kTute}, {"cinquillo", vdr::kCinquillo},
-    {"pumba", vdr::kPumba}, {"chinchon", vdr::kChinchon}, {"mus", vdr::kMus}};
+    {"brisca", vdr::kBrisca},
+    {"tute", vdr::kTute},
+    {"cinquillo", vdr::kCinquillo},
+    {"pumba", vdr::kPumba},
+    {"chinchon", vdr::kChinchon},
+    {"mus", vdr::kMus},
+    {"siete", vdr::kSieteYMedia, AjustaSiete}};
 
 // The records of the first `n` matches (all fifty by default) of a game.
 inline std::string PartidasFijadas(const std::string& juego, int n = 50) {

@@ -28,8 +28,16 @@ TEST_F(PartidasSilenciosas, FiftySeedsOfEachGameReplayTheirRecords) {
         SCOPED_TRACE(juego.nombre);
         std::string resumen;
         for (uint64_t semilla = 1; semilla <= 50; ++semilla) {
-            automatica::JuegaPartida(juego.codigo, semilla);
+            automatica::PreparaPartida(juego.codigo);
+            if (juego.ajusta) juego.ajusta();
+            automatica::JuegaPartida(semilla);
             resumen += automatica::ResumenPartida(semilla);
+        }
+        // VENDRILA_REESCRIBE writes the records anew instead (look at them).
+        if (std::getenv("VENDRILA_REESCRIBE")) {
+            std::ofstream(std::string(VENDRILA_FIXTURES) + "/partidas/" + juego.nombre + "-50.txt")
+                << resumen;
+            continue;
         }
         EXPECT_EQ(resumen, prueba::PartidasFijadas(juego.nombre));
     }

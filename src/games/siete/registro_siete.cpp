@@ -8,6 +8,8 @@
 #include "model/estado_mesa.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "model/estado_mano.h"
+#include "games/siete/siete.h"
 
 namespace vdr {
 
@@ -40,13 +42,22 @@ std::string AccionSiete(int fase) {
     return {};
 }
 
+// A person's click opens his two halves at once; the driver goes on with the first serie.
+void AbreSerieSiete() {
+    AbreSerie();
+    PuedeAbrirSerie = false;
+}
+
 }  // namespace
 
-// The betting panel, the single four's exchange and the split are not built yet: their
-// routines stay empty.
 RegistroJuego RegistroSieteYMedia() {
     RegistroJuego r;
     r.codigo = kSieteYMedia;
+    r.Partida = PartidaSiete;
+    r.DecideJugada = DecideJugadaSiete;
+    r.Aconseja = AconsejaSiete;
+    r.AbreJuego = AbreJuegoSiete;
+    r.AbreSerie = AbreSerieSiete;
     r.ClaveOrden = ClaveOrdenSiete;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
