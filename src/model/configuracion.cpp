@@ -381,13 +381,33 @@ std::vector<std::string> RegistrosJuego() {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) PonNumero(lh, b + k, 1, m.Marcas[p][k], "0");
-            lh.Pon(b + 5, 17, TextoAnotacion(m.Anotacion[p]));
+            lh.Pon(b + 5, 17,
+                   m.AnotacionTexto[p].empty() ? TextoAnotacion(m.Anotacion[p])
+                                               : ALatin1(m.AnotacionTexto[p]));
             lh.Pon(b + 22, 20, ALatin1(m.Detalle[p]));
             PonNumero(lh, b + 42, 1, m.Contador[p], "0");
         }
         lineas.push_back(lh.Bytes());
     }
     return lineas;
+}
+
+// A score column holds a number, or blanks for none; anything else is a text of the hand.
+bool EsNumeroAnotado(const std::string& texto) {
+    const std::string t = RecortaBlancos(texto);
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    bool cifras = false;
+    bool punto = false;
+    for (; i < t.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(t[i]))) {
+            cifras = true;
+        } else if (t[i] == '.' && !punto) {
+            punto = true;
+        } else {
+            return false;
+        }
+    }
+    return cifras || t.empty();
 }
 
 void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
@@ -407,7 +427,13 @@ void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
         for (int p = 1; p <= 4; ++p) {
             const int b = 42 * (p - 1) + 14;
             for (int k = 1; k <= 4; ++k) lector.Entero(r, b + k, 1, m.Marcas[p][k]);
-            m.Anotacion[p] = LeeAnotacion(r.Toma(b + 5, 17));
+            const std::string anotacion = r.Toma(b + 5, 17);
+            if (EsNumeroAnotado(anotacion)) {
+                m.Anotacion[p] = LeeAnotacion(anotacion);
+            } else {
+                m.Anotacion[p].reset();
+                m.AnotacionTexto[p] = DeLatin1(RecortaBlancos(anotacion));
+            }
             std::string detalle = r.Toma(b + 22, 20);
             detalle.resize(20, ' ');
             m.Detalle[p] = DeLatin1(detalle);

@@ -32,6 +32,9 @@ struct TipoManoJugada {
     std::array<std::array<int16_t, 5>, 5> Marcas{};  // [player 0..4][k 0..4]
     // Each seat's score of the hand; none for a seat that took no part.
     PorAsiento<std::optional<Puntos>> Anotacion;
+    // The first text of the hand when it names rather than counts (Póker: the hand's
+    // category); it stands in the score's columns of the saved match.
+    PorAsiento<std::string> AnotacionTexto;
     PorAsiento<std::string> Detalle;               // 20 characters
     PorAsiento<int16_t> Contador{};
     int16_t Resultado = 0;

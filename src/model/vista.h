@@ -105,6 +105,18 @@ public:
     // then the turn is over and the panel goes away.
     virtual void TurnoDeApuesta(int jugador) {}
     virtual void FinTurnoDeApuesta() {}
+    // Póker. The seat says a text in its speech bubble (empty: the bubble goes).
+    virtual void Dice(int jugador, const std::string& texto) {}
+    // The seat threw its cards in: its hand, already empty, flies to the discard pile.
+    virtual void CartasTiradas(int jugador) {}
+    // The seat changed `n` cards: they left its hand (already closed up) for the discard
+    // pile; the new ones come from the stock as cards given in play.
+    virtual void CartasCambiadas(int jugador, int n) {}
+    // After the discards the stock and the discard pile become one pile in the corner,
+    // which takes the hands thrown in from then on.
+    virtual void MontonesRecogidos() {}
+    // The pot was paid out to the winners' piles.
+    virtual void PozoRepartido() {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

@@ -57,6 +57,12 @@ public:
     void FichaLiquidada(int jugador, int receptor, int ficha, int debajo, int queda) override;
     void ApuestaLiquidada(int jugador) override;
     void SerieAbierta(int jugador, int serie, int nueva) override;
+    // Póker.
+    void Dice(int jugador, const std::string& texto) override;
+    void CartasTiradas(int jugador) override;
+    void CartasCambiadas(int jugador, int n) override;
+    void MontonesRecogidos() override;
+    void PozoRepartido() override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 };

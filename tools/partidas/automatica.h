@@ -65,7 +65,8 @@ inline std::string ResumenPartida(uint64_t semilla) {
         const auto& m = ManosJugadas[h];
         r += "  mano " + std::to_string(h) + " sale " + m.Sale + ":";
         for (int s = 1; s <= 4; ++s) {
-            r += " [" + std::to_string(m.Marcas[s][1]) + " " + TextoAnotacion(m.Anotacion[s]) + " " +
+            r += " [" + std::to_string(m.Marcas[s][1]) + " " + TextoAnotacion(m.Anotacion[s]) +
+                 m.AnotacionTexto[s] + " " +
                  std::to_string(m.Contador[s]) + " '" + m.Detalle[s] + "']";
         }
         r += "\n";
