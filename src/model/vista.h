@@ -153,6 +153,18 @@ public:
     virtual void CuatroCambiado(int jugador, int serie, int paloCuatro) {}
     // The tutor's advice to the seat, said in its bubble.
     virtual void ConsejoDicho(int jugador, const std::string& texto) {}
+    // Póker. The seat says a text in its speech bubble (empty: the bubble goes).
+    virtual void Dice(int jugador, const std::string& texto) {}
+    // The seat threw its cards in: its hand, already empty, flies to the discard pile.
+    virtual void CartasTiradas(int jugador) {}
+    // The seat changed `n` cards: they left its hand (already closed up) for the discard
+    // pile; the new ones come from the stock as cards given in play.
+    virtual void CartasCambiadas(int jugador, int n) {}
+    // After the discards the stock and the discard pile become one pile in the corner,
+    // which takes the hands thrown in from then on.
+    virtual void MontonesRecogidos() {}
+    // The pot was paid out to the winners' piles.
+    virtual void PozoRepartido() {}
     // The hand is over and won by `ganador`; then its score is kept and the table tidied.
     virtual void FinDeMano(int ganador) {}
     virtual void ManoTerminada() {}

@@ -334,6 +334,8 @@ void Pic_Pulsador_MouseDown(int boton, int, int, int, int) {
             break;
         case kPulsadorServido:
             Decide(DecisionServido);
+            // Standing pat is the person's own discard: the computer's must not replace it.
+            if (JuegoEnCurso().DescartaMarcandoCartas) JugadaManual = true;
             break;
         case kPulsadorDoblar:
             Decide(DecisionDoblar);

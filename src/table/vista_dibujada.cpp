@@ -67,6 +67,22 @@ constexpr int kAltoBotonMano = 23;
 int16_t PosXCinquillo = 0;
 int16_t PosYCinquillo = 0;
 
+// After Póker's discards the rest of the deck lies as one pile in the top-left corner, which
+// takes the hands thrown in from then on, until the next hand.
+bool MontonEnLaEsquina = false;
+constexpr int kEsquina = 1;
+
+int XDescartes() { return MontonEnLaEsquina ? kEsquina : PosXDescartes; }
+int YDescartes() { return MontonEnLaEsquina ? kEsquina : PosYDescartes; }
+
+// A card flies face down from (x, y) at the seat to the discard pile, which grows.
+void VuelaAlDescarte(int jugador) {
+    MueveCarta(0, 0, PosXCarta, PosYCarta, OrientacionJugador[jugador], kVistaReverso,
+               XDescartes(), YDescartes(), kOrientacionDerecha, kVistaReverso, 0);
+    DibujaMontonMesa(XDescartes(), YDescartes(), NumDescartes);
+    Mesa().Refresca();
+}
+
 void CursorMesa(int codigo) { PonCursor(Mesa(), codigo); }
 
 // Action buttons hidden when a game is prepared, in this order.
@@ -202,6 +218,8 @@ void VistaDibujada::MesaLimpia() {
     for (auto& asiento : SerieLiquidada)
         for (bool& liquidada : asiento) liquidada = false;
     OcultaApostadora();
+    Oculta("Pic_Apostadora");
+    MontonEnLaEsquina = false;
     PosXMazo = PosXMazoInicial;
     PosYMazo = PosYMazoInicial;
 }
@@ -418,6 +436,40 @@ void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
 void VistaDibujada::SeriePasada(int jugador) { ParpadeaMarcaJugador(jugador); }
 
 void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
+
+void VistaDibujada::Dice(int jugador, const std::string& texto) {
+    if (jugador < 1 || jugador > 4) return;
+    if (texto.empty()) {
+        TextoBocadillo[jugador][1].clear();
+        DibujaJugador(jugador);
+        return;
+    }
+    PonBocadillo(jugador, texto);
+}
+
+void VistaDibujada::CartasTiradas(int jugador) {
+    DibujaJugador(jugador);
+    HallaPosicionCarta(jugador, 1, 1);
+    VuelaAlDescarte(jugador);
+}
+
+void VistaDibujada::CartasCambiadas(int jugador, int) {
+    HallaPosicionCarta(jugador, 2, 5);
+    VuelaAlDescarte(jugador);
+}
+
+void VistaDibujada::MontonesRecogidos() {
+    BorraMontonMesa(PosXMazo, PosYMazo);
+    BorraMontonMesa(PosXDescartes, PosYDescartes);
+    MontonEnLaEsquina = true;
+    DibujaMontonMesa(kEsquina, kEsquina, NumDescartes);
+    Mesa().Refresca();
+}
+
+void VistaDibujada::PozoRepartido() {
+    ReproduceSonido(kSonidoCartaSale, kSonidoAsincrono);
+    Mesa().Refresca();
+}
 
 void VistaDibujada::FinDeMano(int ganador) {
     // The button a game shows for the whole hand goes with the hand.

@@ -80,6 +80,12 @@ public:
     void CartaParpadea(int jugador, int slot, int veces) override;
     void CuatroCambiado(int jugador, int serie, int paloCuatro) override;
     void ConsejoDicho(int jugador, const std::string& texto) override;
+    // Póker.
+    void Dice(int jugador, const std::string& texto) override;
+    void CartasTiradas(int jugador) override;
+    void CartasCambiadas(int jugador, int n) override;
+    void MontonesRecogidos() override;
+    void PozoRepartido() override;
     void FinDeMano(int ganador) override;
     void ManoTerminada() override;
 

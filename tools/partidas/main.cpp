@@ -3,7 +3,7 @@
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
 //   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba,
-//                                               chinchon, mus, blackjack or siete
+//                                               chinchon, mus, blackjack, siete or poker
 //                                               (Mus: the figures per seat are per pair, 1 and 2)
 
 #include <chrono>
@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
     const std::map<std::string, int16_t> juegos = {
         {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
         {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}, {"blackjack", kBlackJack},
-        {"siete", kSieteYMedia}};
+        {"siete", kSieteYMedia}, {"poker", kPoker}};
     if (argc < 2 || !juegos.count(argv[1])) {
         std::fprintf(stderr,
-                     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack|siete [N] [SEMILLA]\n");
+                     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack|siete|poker [N] [SEMILLA]\n");
         return 2;
     }
     const int16_t juego = juegos.at(argv[1]);

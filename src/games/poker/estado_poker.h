@@ -20,6 +20,26 @@ struct EstadoPoker {
     int16_t NumeroAux = 0;
     // The first seat that could open under the opening law (0: none).
     int16_t JugadorAbre = 0;
+
+    // The hand in play. The lowest and highest category guessed for each seat from the
+    // cards it changed; the seat's bluff of this hand; the computer's discard of the seat in
+    // turn (slots 1..5); the ceiling of the last betting decision; the round just played
+    // ended with nobody betting; the phrase's chance of the turn; the discard turns taken.
+    int16_t EstimacionMinima[5]{};
+    int16_t EstimacionMaxima[5]{};
+    bool Farol[5]{};
+    bool DescartesElegidos[6]{};
+    int16_t TopeApuesta = 0;
+    bool SinApuestas = false;
+    double AzarFrase = 0;
+    int16_t JugadasVuelta = 0;
+    // The hand ended in the first betting round, with one seat left.
+    bool AcabaEnPrimeraRonda = false;
+    // The showdown: each seat's place (0 without cards, 1 the winners, 2.. the next ones),
+    // the winners' count and what each seat takes from the pot.
+    int16_t Puesto[5]{};
+    int16_t NumGanadores = 0;
+    int16_t Ganancia[5]{};
 };
 
 inline EstadoPoker estadoPoker;
@@ -31,5 +51,17 @@ inline auto& CartasOrdenadas = estadoPoker.CartasOrdenadas;
 inline auto& NumCartasJugada = estadoPoker.NumCartasJugada;
 inline auto& NumeroAux = estadoPoker.NumeroAux;
 inline auto& JugadorAbre = estadoPoker.JugadorAbre;
+inline auto& EstimacionMinima = estadoPoker.EstimacionMinima;
+inline auto& EstimacionMaxima = estadoPoker.EstimacionMaxima;
+inline auto& Farol = estadoPoker.Farol;
+inline auto& DescartesElegidos = estadoPoker.DescartesElegidos;
+inline auto& TopeApuesta = estadoPoker.TopeApuesta;
+inline auto& SinApuestas = estadoPoker.SinApuestas;
+inline auto& AzarFrase = estadoPoker.AzarFrase;
+inline auto& JugadasVueltaPoker = estadoPoker.JugadasVuelta;
+inline auto& AcabaEnPrimeraRonda = estadoPoker.AcabaEnPrimeraRonda;
+inline auto& Puesto = estadoPoker.Puesto;
+inline auto& NumGanadores = estadoPoker.NumGanadores;
+inline auto& Ganancia = estadoPoker.Ganancia;
 
 }  // namespace vdr

@@ -11,6 +11,7 @@
 #include "games/poker/clasificacion.h"
 #include "games/poker/estado_poker.h"
 #include "games/poker/jugadas.h"
+#include "games/poker/poker.h"
 #include "games/poker/tablas_poker.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
@@ -88,6 +89,8 @@ void OrdenaManoPoker(int jugador) {
 RegistroJuego RegistroPoker() {
     RegistroJuego r;
     r.codigo = kPoker;
+    r.Partida = PartidaPoker;
+    r.DecideJugada = DecideJugadaPoker;
     r.OrdenaMano = OrdenaManoPoker;
     r.JuegaConFichas = true;
     r.CumpleLeyApertura = PuedeAbrir;

@@ -1,0 +1,108 @@
+// The pot of a Póker hand shared out: pots layered by the stakes, each paid to the best
+// hands among the seats that staked into it.
+
+#include <algorithm>
+#include <vector>
+
+#include "games/poker/estado_poker.h"
+#include "games/poker/poker.h"
+#include "model/apuestas.h"
+#include "model/estado_apuestas.h"
+#include "model/estado_mesa.h"
+#include "model/fichas.h"
+#include "model/turno.h"
+#include "model/vista.h"
+
+namespace vdr {
+
+namespace {
+
+// The seats in the order that takes the odd chips: from the first after the dealer, the
+// hand's first player, round the table.
+std::vector<int> OrdenDesdeLaMano() {
+    std::vector<int> orden;
+    int inicio = JugadorMano >= 1 && JugadorMano <= 4 ? JugadorMano : 1;
+    for (int k = 0; k < 4; ++k) orden.push_back((inicio - 1 + k) % 4 + 1);
+    return orden;
+}
+
+// Shares `importe` among the best-placed of the seats `optan` (Puesto above 0): evenly,
+// the odd chips one each to the winners in the order from the hand's first player.
+void Reparte(int importe, const bool optan[5]) {
+    if (importe <= 0) return;
+    int mejor = 0;
+    for (int s = 1; s <= 4; ++s)
+        if (optan[s] && Puesto[s] > 0 && (mejor == 0 || Puesto[s] < mejor)) mejor = Puesto[s];
+    std::vector<int> ganadores;
+    for (int s : OrdenDesdeLaMano())
+        if (optan[s] && Puesto[s] == mejor && mejor > 0) ganadores.push_back(s);
+    if (ganadores.empty()) {
+        // Nobody holding cards staked this far: the best hands of the table take it.
+        bool conCartas[5]{};
+        bool alguno = false;
+        for (int s = 1; s <= 4; ++s) {
+            conCartas[s] = Puesto[s] > 0;
+            alguno = alguno || conCartas[s];
+        }
+        if (alguno) Reparte(importe, conCartas);
+        return;
+    }
+    const int n = static_cast<int>(ganadores.size());
+    const int parte = importe / n;
+    int resto = importe - parte * n;
+    for (int s : ganadores) {
+        int extra = resto > 0 ? 1 : 0;
+        resto -= extra;
+        Ganancia[s] = static_cast<int16_t>(Ganancia[s] + parte + extra);
+    }
+}
+
+}  // namespace
+
+void CalculaGanancias() {
+    for (auto& g : Ganancia) g = 0;
+    int apuesta[5]{};
+    std::vector<int> niveles;
+    for (int s = 1; s <= 4; ++s) {
+        apuesta[s] = std::max<int>(TotalApostado(s, 1), 0);
+        if (apuesta[s] > 0) niveles.push_back(apuesta[s]);
+    }
+    std::sort(niveles.begin(), niveles.end());
+    niveles.erase(std::unique(niveles.begin(), niveles.end()), niveles.end());
+    int anterior = 0;
+    int repartido = 0;
+    for (int nivel : niveles) {
+        int pozo = 0;
+        bool optan[5]{};
+        for (int s = 1; s <= 4; ++s) {
+            pozo += std::clamp(apuesta[s] - anterior, 0, nivel - anterior);
+            optan[s] = apuesta[s] >= nivel && Puesto[s] > 0;
+        }
+        Reparte(pozo, optan);
+        repartido += pozo;
+        anterior = nivel;
+    }
+    // Whatever lies in the pot beyond the stakes goes to the best hands of the table.
+    const int resto = SumaFichas(0) - repartido;
+    if (resto > 0) {
+        bool conCartas[5]{};
+        for (int s = 1; s <= 4; ++s) conCartas[s] = Puesto[s] > 0;
+        Reparte(resto, conCartas);
+    }
+    NumGanadores = 0;
+    for (int s = 1; s <= 4; ++s) NumGanadores = static_cast<int16_t>(NumGanadores + (Puesto[s] == 1));
+}
+
+void RepartePozo() {
+    for (int k = 1; k <= 6; ++k) Fichas[0][k] = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (Ganancia[s] <= 0) continue;
+        DesglosaFichas(Ganancia[s]);
+        for (int k = 1; k <= 6; ++k) Fichas[s][k] = static_cast<int16_t>(Fichas[s][k] + FichasDesglose[k]);
+    }
+    Vista().FichasCambiadas(0);
+    for (int s = 1; s <= 4; ++s) Vista().FichasCambiadas(s);
+    Vista().PozoRepartido();
+}
+
+}  // namespace vdr

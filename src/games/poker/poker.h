@@ -1,0 +1,35 @@
+#pragma once
+// Póker: the match driver, its rounds and the computer's decisions.
+
+#include <cstdint>
+
+namespace vdr {
+
+// A whole match, hand after hand, until one active seat holds all the chips or the match
+// stops.
+void PartidaPoker();
+
+// The computer's stake for the seat in turn (JugadorActual) in a betting round, into
+// ApuestaAutomatica: −1 fold, 0 add nothing, n > 0 add n.
+void DecideApuestaPoker();
+// The computer's discard for the seat in turn, into DescartesElegidos(1..5).
+void DecideDescartePoker();
+// The tutor's and the Continue button's decision of the phase in force.
+void DecideJugadaPoker();
+
+// The rivals' mean character (1..3) seen from the seat in turn: the seats holding cards.
+int HallaCaracterRivales();
+
+// The seats still holding cards, into JugadoresEnMano.
+void CuentaJugadoresEnMano();
+
+// The pot split: what each seat takes (Ganancia) from the places of the showdown (Puesto)
+// and the stakes on the hand. Each all-in level makes its own pot, shared by the best
+// hands among the seats that staked into it; a pot's odd chips go one each to its
+// winners in turn from the first after the dealer (JugadorMano).
+void CalculaGanancias();
+
+// Pays the pot out to the seats by Ganancia; the pot is empty after it.
+void RepartePozo();
+
+}  // namespace vdr
