@@ -20,6 +20,7 @@
 #include "table/esperas.h"
 #include "table/estado_dibujo.h"
 #include "table/estado_disposicion.h"
+#include "table/fichas_mesa.h"
 #include "table/jugador.h"
 #include "table/piedras.h"
 #include "table/pulsadores.h"
@@ -85,10 +86,25 @@ void VistaDibujada::PiedrasCambiadas() {
     DibujaTodasLasPiedras();
 }
 
+// Where the stones of a place lie: the centre pile (0), or the stones beside a seat.
+void LugarPiedras(int lugar, int& x, int& y) {
+    const int elemento = lugar == 0 ? 0 : lugar + kElementoPiedras;
+    const int sub = lugar == 0 ? 5 : 1;
+    x = PosX[elemento][sub];
+    y = PosY[elemento][sub];
+}
+
+// The stone has already moved in the model: its place of departure is redrawn without it,
+// the stone flies across like a chip, and its place of arrival is redrawn with it.
 void VistaDibujada::PiedraMovida(int desde, int hacia) {
+    constexpr int kPiedra = 7;
     DibujaLugarPiedras(desde);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    LugarPiedras(desde, x0, y0);
+    LugarPiedras(hacia, x1, y1);
+    MueveFicha(kPiedra, static_cast<float>(x0), static_cast<float>(y0), x1, y1, 1, 0, 0);
     DibujaLugarPiedras(hacia);
-    vdr::Pausa(60);
+    Mesa().Refresca();
 }
 
 void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int lineas) {
