@@ -41,34 +41,6 @@ int Cuenta(int asiento, int ficha) {
     return asiento >= 0 && asiento <= 4 && ficha >= 1 && ficha <= 6 ? Fichas[asiento][ficha] : 0;
 }
 
-// The hidden picture that keeps the table as it was when a flight took off.
-Superficie& Espejo() {
-    Ventana& mesa = Mesa();
-    Control* espejo = mesa.Busca("Pic_Espejo");
-    if (!espejo) {
-        espejo = &mesa.Agrega("Pic_Espejo");
-        espejo->FijaVisible(false);
-    }
-    const Superficie& fondo = mesa.Fondo();
-    if (espejo->Ancho() != fondo.Ancho() || espejo->Alto() != fondo.Alto())
-        espejo->Mueve(0, 0, fondo.Ancho(), fondo.Alto());
-    return espejo->Lienzo();
-}
-
-// One axis of a frame. A coordinate nearer its target than its step lands on it, and so does
-// one whose step is nothing or points away: every frame either lands the axis or brings it a
-// whole step nearer, so the flight cannot circle or stall short of its target.
-void AvanzaEje(float& pos, int destino, int16_t& paso) {
-    const float falta = static_cast<float>(destino) - pos;
-    if (falta == 0.0f) return;
-    const bool alejandose = paso != 0 && (falta > 0.0f) == (paso > 0);
-    if (paso == 0 || alejandose || std::fabs(falta) < std::abs(paso)) {
-        pos = static_cast<float>(destino);
-        paso = 0;
-        return;
-    }
-    pos -= static_cast<float>(paso);
-}
 
 // The seat's bet spot.
 int XPuesto(int jugador) { return PosX[kElementoMarcador + jugador][1]; }

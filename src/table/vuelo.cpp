@@ -35,6 +35,8 @@ bool DeLado(int orientacion) {
     return orientacion == kOrientacionGiro90 || orientacion == kOrientacionGiro270;
 }
 
+}  // namespace
+
 // The hidden picture box that keeps the table as it was when a flight took off.
 Superficie& Espejo() {
     Ventana& mesa = Mesa();
@@ -65,8 +67,6 @@ void AvanzaEje(float& pos, int destino, int16_t& paso) {
 }
 
 int Pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
 
 void CalculaPasoMovimiento(int x0, int y0, int x1, int y1, int paso) {
     const long long dx = static_cast<long long>(x0) - x1;

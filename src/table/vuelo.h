@@ -2,7 +2,11 @@
 // Card flights: a card crosses the table in straight steps, the table restored under it at
 // every frame, and lands in its final orientation and face.
 
+#include <cstdint>
+
 namespace vdr {
+
+class Superficie;
 
 // The step of a card flight along its longer axis, in pixels per frame.
 constexpr int kPasoVuelo = 26;
@@ -14,6 +18,13 @@ constexpr int kPausaFotograma = 12;
 // rounds to nothing moves its whole distance at once. Never divides by zero, and the
 // increments always fit 16 bits, however far apart the points lie.
 void CalculaPasoMovimiento(int x0, int y0, int x1, int y1, int paso);
+
+// What every flight shares, the cards' and the chips': the hidden picture that keeps the
+// table as it was when a flight took off, and the step of one axis of a frame (a coordinate
+// nearer its target than its step lands on it, and so does one whose step is spent or points
+// away, so no flight circles or stalls short of its target).
+Superficie& Espejo();
+void AvanzaEje(float& pos, int destino, int16_t& paso);
 
 // Flies a card over the table window from (xInicio, yInicio) to (xDestino, yDestino) in
 // the flight's orientation and face, then lays it at the target in its final orientation,
