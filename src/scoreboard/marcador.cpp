@@ -30,11 +30,7 @@ constexpr QRgb kPurpura = Rgb(128, 0, 128);
 constexpr QRgb kVerde = Rgb(0, 128, 0);
 constexpr QRgb kRanura = Rgb(224, 224, 224);
 
-constexpr int kLadoBoton = 48;
-constexpr int kFilaBotones = 49;
 constexpr int kOrigenHistorico = 245;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 // The strip: 113 × 26 released at (0, 94) of the control strip, each button's pressed face
 // at (x, 121) and released face at (x, 95).
 constexpr int kAnchoTira = 113;
@@ -167,14 +163,14 @@ void Marcador::ColocaBotones() {
         const char* descripcion;
     };
     const Boton botones[] = {
-        {"Pic_BotAyuda", 14, kOrigenAyuda, "Ayuda sobre el Marcador"},
+        {"Pic_BotAyuda", 14, kOrigenBotonAyuda, "Ayuda sobre el Marcador"},
         {"Pic_BotHistorico", w / 2 - 24, kOrigenHistorico, "Histórico de partidas jugadas"},
-        {"Pic_BotSalir", w - 62, kOrigenSalir, "Salir del Marcador"},
+        {"Pic_BotSalir", w - 62, kOrigenBotonSalir, "Salir del Marcador"},
     };
     for (const Boton& b : botones) {
         Control& c = ventana_.Agrega(b.nombre);
-        c.Mueve(b.x, h - 60, kLadoBoton, kLadoBoton);
-        c.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, Pic_BmpBoton, b.origen, kFilaBotones);
+        c.Mueve(b.x, h - 60, kLadoBotonTira, kLadoBotonTira);
+        c.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, Pic_BmpBoton, b.origen, kFilaBotonesTira);
         c.Descripcion = b.descripcion;
         PonCursor(c, kCursorManoIndice);
     }

@@ -29,10 +29,6 @@ constexpr QRgb kRojo = Rgb(255, 0, 0);
 constexpr QRgb kVerdeVivo = Rgb(0, 255, 0);
 constexpr QRgb kVerde = Rgb(0, 128, 0);
 
-constexpr int kLadoBoton = 48;
-constexpr int kFilaBotones = 49;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 constexpr int kOrigenTotales = 392;
 constexpr int kSonidoPagina = 10;
 constexpr int kTemaLista = 2193;
@@ -254,14 +250,14 @@ void VentanaHistorico::ColocaBotones() {
         const char* descripcion;
     };
     const Boton botones[] = {
-        {"Pic_BotAyuda", 14, h - 60, kOrigenAyuda, "Ayuda sobre el Histórico de partidas"},
-        {"Pic_BotSalir", w - 62, h - 60, kOrigenSalir, "Salir del Histórico de partidas"},
+        {"Pic_BotAyuda", 14, h - 60, kOrigenBotonAyuda, "Ayuda sobre el Histórico de partidas"},
+        {"Pic_BotSalir", w - 62, h - 60, kOrigenBotonSalir, "Salir del Histórico de partidas"},
         {"Pic_BotHisTt", w / 2 - 24, h - 62, kOrigenTotales, "Resúmenes del Histórico de partidas"},
     };
     for (const Boton& b : botones) {
         Control& c = ventana_.Agrega(b.nombre);
-        c.Mueve(b.x, b.y, kLadoBoton, kLadoBoton);
-        c.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, Pic_BmpBoton, b.origen, kFilaBotones);
+        c.Mueve(b.x, b.y, kLadoBotonTira, kLadoBotonTira);
+        c.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, Pic_BmpBoton, b.origen, kFilaBotonesTira);
         c.Descripcion = b.descripcion;
         PonCursor(c, kCursorManoIndice);
     }

@@ -33,10 +33,6 @@ constexpr int kTemaTipoMus = 2160;
 
 // The standard text pointer, over a spin's value.
 constexpr int kCursorTexto = 3;
-constexpr int kLadoBoton = 48;
-constexpr int kFilaTiraBotones = 49;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 
 // The deck badge of a game in the list, 49 x 12, at (93, 6) of its switch.
 constexpr int kAnchoInsignia = 49;
@@ -307,10 +303,10 @@ void Normas::CreaControles() {
             Pic_Buleano_MouseDown(juego, b, s, x, y);
         });
     }
-    Control& ayuda = crea("Pic_BotAyuda", 0, kLadoBoton, kLadoBoton);
+    Control& ayuda = crea("Pic_BotAyuda", 0, kLadoBotonTira, kLadoBotonTira);
     ayuda.Descripcion = "Ayuda sobre Normas de juego";
     Conecta(ayuda, [this](int b, int s, int x, int y) { Pic_BotAyuda_MouseDown(b, s, x, y); });
-    Control& salir = crea("Pic_BotSalir", 0, kLadoBoton, kLadoBoton);
+    Control& salir = crea("Pic_BotSalir", 0, kLadoBotonTira, kLadoBotonTira);
     salir.Descripcion = "Salir de Normas de juego";
     Conecta(salir, [this](int b, int s, int x, int y) { Pic_BotSalir_MouseDown(b, s, x, y); });
 
@@ -403,17 +399,17 @@ void Normas::DibujaBotones() {
     CargaTirasControles();
     const int y = v.Alto() - 60;
     const std::pair<const char*, std::pair<int, int>> botones[] = {
-        {"Pic_BotAyuda", {14, kOrigenAyuda}},
-        {"Pic_BotSalir", {v.Ancho() - 62, kOrigenSalir}},
+        {"Pic_BotAyuda", {14, kOrigenBotonAyuda}},
+        {"Pic_BotSalir", {v.Ancho() - 62, kOrigenBotonSalir}},
     };
     for (const auto& [nombre, datos] : botones) {
         Control& b = Busca(v, nombre);
         b.Mueve(datos.first, y);
         if (Pic_BmpBoton.isNull()) {
-            b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, PinturaBotonMensaje(datos.second), 0, 0);
+            b.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, PinturaBotonMensaje(datos.second), 0, 0);
         } else {
-            b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, Pic_BmpBoton, datos.second,
-                             kFilaTiraBotones);
+            b.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, Pic_BmpBoton, datos.second,
+                             kFilaBotonesTira);
         }
         b.FijaVisible(true);
         PonCursor(b, kCursorManoIndice);

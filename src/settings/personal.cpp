@@ -36,10 +36,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kLadoBotonVentana = 48;
-constexpr int kFilaTiraBotones = 49;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 constexpr int kAnchoNombre = 83;
 constexpr int kAltoNombre = 19;
 constexpr QRgb kMorado = Rgb(128, 0, 128);
@@ -167,10 +163,10 @@ void FormularioPersonal::CreaControles() {
     }
     pulsador(89, 23, 119, " Cambiar el reverso de las cartas ");
 
-    Control& ayuda = Pon("Pic_BotAyuda", 0, kLadoBotonVentana, kLadoBotonVentana);
+    Control& ayuda = Pon("Pic_BotAyuda", 0, kLadoBotonTira, kLadoBotonTira);
     ayuda.Descripcion = "Ayuda sobre Personalizar";
     ayuda.AlPulsar = [this](int, int, int, int) { Pic_BotAyuda_MouseDown(); };
-    Control& salir = Pon("Pic_BotSalir", 0, kLadoBotonVentana, kLadoBotonVentana);
+    Control& salir = Pon("Pic_BotSalir", 0, kLadoBotonTira, kLadoBotonTira);
     salir.Descripcion = "Salir de Personalizar";
     salir.AlPulsar = [this](int, int, int, int) { Pic_BotSalir_MouseDown(); };
 
@@ -284,9 +280,10 @@ void FormularioPersonal::DibujaPersonal() {
     ayuda.Mueve(14, ventana_.Alto() - 60);
     Control& salir = *ventana_.Busca("Pic_BotSalir");
     salir.Mueve(ventana_.Ancho() - 62, ventana_.Alto() - 60);
-    for (auto [boton, origen] : {std::pair{&ayuda, kOrigenAyuda}, std::pair{&salir, kOrigenSalir}}) {
-        boton->Lienzo().Copia(0, 0, kLadoBotonVentana, kLadoBotonVentana, Pic_BmpBoton, origen,
-                              kFilaTiraBotones);
+    for (auto [boton, origen] :
+         {std::pair{&ayuda, kOrigenBotonAyuda}, std::pair{&salir, kOrigenBotonSalir}}) {
+        boton->Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, Pic_BmpBoton, origen,
+                              kFilaBotonesTira);
         PonCursor(*boton, kCursorManoIndice);
     }
     ventana_.Refresca();

@@ -20,10 +20,6 @@ namespace vdr {
 
 namespace {
 
-constexpr int kLadoBoton = 48;
-constexpr int kFilaTira = 49;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 // The page surface on the window.
 constexpr int kIzquierdaTexto = 10;
 constexpr int kArribaTexto = 10;
@@ -52,9 +48,9 @@ int AnchoDePantalla() {
 void CopiaBoton(Superficie& s, int x, int y, int origenX) {
     CargaTirasControles();
     if (!Pic_BmpBoton.isNull()) {
-        s.Copia(x, y, kLadoBoton, kLadoBoton, Pic_BmpBoton, origenX, kFilaTira);
+        s.Copia(x, y, kLadoBotonTira, kLadoBotonTira, Pic_BmpBoton, origenX, kFilaBotonesTira);
     } else {
-        s.Copia(x, y, kLadoBoton, kLadoBoton, PinturaBotonMensaje(origenX), 0, 0);
+        s.Copia(x, y, kLadoBotonTira, kLadoBotonTira, PinturaBotonMensaje(origenX), 0, 0);
     }
 }
 
@@ -170,12 +166,12 @@ void Estadis::DibujaFondo() {
     DibujaMarcos(ventana_.Fondo(), visible);
 
     Control& ayuda = *ventana_.Busca("Pic_BotAyuda");
-    ayuda.Mueve(14, alto - 60, kLadoBoton, kLadoBoton);
-    CopiaBoton(ayuda.Lienzo(), 0, 0, kOrigenAyuda);
+    ayuda.Mueve(14, alto - 60, kLadoBotonTira, kLadoBotonTira);
+    CopiaBoton(ayuda.Lienzo(), 0, 0, kOrigenBotonAyuda);
     PonCursor(ayuda, kCursorManoIndice);
     Control& salir = *ventana_.Busca("Pic_BotSalir");
-    salir.Mueve(ancho - 62, alto - 60, kLadoBoton, kLadoBoton);
-    CopiaBoton(salir.Lienzo(), 0, 0, kOrigenSalir);
+    salir.Mueve(ancho - 62, alto - 60, kLadoBotonTira, kLadoBotonTira);
+    CopiaBoton(salir.Lienzo(), 0, 0, kOrigenBotonSalir);
     PonCursor(salir, kCursorManoIndice);
 
     Control& barra = *ventana_.Busca("Pic_Desplaza");
@@ -224,8 +220,8 @@ QImage Estadis::ImagenCompleta() const {
     DibujaMarcos(s, contenido + kMargenTexto);
     s.Copia(kIzquierdaTexto, kArribaTexto, kAnchoPagina, contenido + kMargenTexto, pagina_.Texto(),
             0, 0);
-    CopiaBoton(s, 14, alto - 60, kOrigenAyuda);
-    CopiaBoton(s, kAnchoEstadis - 62, alto - 60, kOrigenSalir);
+    CopiaBoton(s, 14, alto - 60, kOrigenBotonAyuda);
+    CopiaBoton(s, kAnchoEstadis - 62, alto - 60, kOrigenBotonSalir);
     return s.Imagen();
 }
 

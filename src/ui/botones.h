@@ -21,6 +21,13 @@ using DatosSpin = TipoSelectorNumerico;
 constexpr int kBotonAnterior = 83;
 constexpr int kBotonSiguiente = 84;
 
+// The round buttons of the program's windows in their strip (Pic_BmpBoton): 48 × 48 on the
+// row at y 49, the help button's face from x 294 and the exit button's from x 343.
+constexpr int kLadoBotonTira = 48;
+constexpr int kFilaBotonesTira = 49;
+constexpr int kOrigenBotonAyuda = 294;
+constexpr int kOrigenBotonSalir = 343;
+
 // Orientation of DibujaBoton: 1 vertical, anything else horizontal.
 constexpr int kBotonVertical = 1;
 constexpr int kBotonHorizontal = 2;

@@ -16,8 +16,6 @@ namespace vdr {
 namespace {
 
 constexpr QRgb kMarino = Rgb(0, 0, 128);
-constexpr int kLadoBoton = 48;
-constexpr int kFilaTira = 49;
 
 // Pixel sizes of the layout: title and text labels, and where the buttons go.
 constexpr int kIzquierdaEtiquetas = 20;
@@ -31,8 +29,6 @@ constexpr int kXSi = 186;
 constexpr int kXNo = 362;
 constexpr int kOrigenSi = 0;
 constexpr int kOrigenNo = 49;
-constexpr int kOrigenAyuda = 294;
-constexpr int kOrigenSalir = 343;
 
 CajaMensaje*& Ultima() {
     static CajaMensaje* ultima = nullptr;
@@ -136,18 +132,18 @@ void CajaMensaje::Coloca() {
     // All four buttons exist, hidden, and only those the box needs are shown.
     for (const char* nombre : {"Pic_BotAyuda", "Pic_BotSalir", "Pic_Si", "Pic_No"}) {
         Control& b = ventana_.Agrega(nombre);
-        b.Mueve(0, 0, kLadoBoton, kLadoBoton);
+        b.Mueve(0, 0, kLadoBotonTira, kLadoBotonTira);
         b.FijaVisible(false);
     }
     if (peticion_.tema != 0) {
-        ColocaBoton("Pic_BotAyuda", kXAyuda, kOrigenAyuda, "Ayuda relacionada", [this] {
+        ColocaBoton("Pic_BotAyuda", kXAyuda, kOrigenBotonAyuda, "Ayuda relacionada", [this] {
             ReproduceSonido(9, kSonidoCompleto);
             Plataforma().ayuda->MuestraTema(peticion_.tema);
         });
     }
     if (peticion_.botones == 1) {
         resultado_ = true;
-        ColocaBoton("Pic_BotSalir", kXSalir, kOrigenSalir, "Salir",
+        ColocaBoton("Pic_BotSalir", kXSalir, kOrigenBotonSalir, "Salir",
                     [this] { Responde(true, true); });
     } else {
         resultado_ = false;
@@ -194,12 +190,12 @@ void CajaMensaje::DibujaEtiqueta(Control& etiqueta, const std::string& texto, bo
 void CajaMensaje::ColocaBoton(const char* nombre, int x, int origenX, const char* descripcion,
                               std::function<void()> accion) {
     Control& b = *ventana_.Busca(nombre);
-    b.Mueve(x, FilaBotonesCaja(peticion_.lineas), kLadoBoton, kLadoBoton);
+    b.Mueve(x, FilaBotonesCaja(peticion_.lineas), kLadoBotonTira, kLadoBotonTira);
     const QImage* tira = TiraBotones();
     if (tira)
-        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, *tira, origenX, kFilaTira);
+        b.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, *tira, origenX, kFilaBotonesTira);
     else
-        b.Lienzo().Copia(0, 0, kLadoBoton, kLadoBoton, PinturaBotonMensaje(origenX), 0, 0);
+        b.Lienzo().Copia(0, 0, kLadoBotonTira, kLadoBotonTira, PinturaBotonMensaje(origenX), 0, 0);
     b.Descripcion = descripcion;
     b.FijaVisible(true);
     PonCursor(b, kCursorManoIndice);
