@@ -52,6 +52,9 @@ public:
     // lines, and spoken; then the announcement is taken away.
     virtual void PagoAnunciado(int pareja, const std::string& texto, int lineas) {}
     virtual void PagoRetirado() {}
+    // Mus: the face of seat `jugador` (1..3, cards hidden) shows gesture `gesto`: a sign
+    // 1..14, or an idle eye frame 61..64 (64 looking at the partner).
+    virtual void GestoDeCara(int jugador, int gesto) {}
 
     // The deck and the piles.
     virtual void MazoCambiado() {}

@@ -1,0 +1,51 @@
+#pragma once
+// The partners' signs at Mus: what each seat means to show its partner, the frame of its
+// idle eye movement, and what it has seen of every other seat's signs. The computer player
+// reads the seen signs only through HaVistoSena.
+
+#include <cstdint>
+
+#include "core/reinicio.h"
+
+namespace vdr {
+
+// Sign codes, by the hand or wish they tell.
+constexpr int16_t kSenaSinNada = 1;
+constexpr int16_t kSenaPareja = 2;
+constexpr int16_t kSenaParejaAses = 3;
+constexpr int16_t kSenaParejaReyes = 4;
+constexpr int16_t kSenaMedias = 5;
+constexpr int16_t kSenaMediasAses = 6;
+constexpr int16_t kSenaMediasReyes = 7;
+constexpr int16_t kSenaDuples = 8;
+constexpr int16_t kSenaJuego = 9;
+constexpr int16_t kSenaJuego31 = 10;
+constexpr int16_t kSenaPunto29 = 11;
+constexpr int16_t kSenaPunto30 = 12;
+constexpr int16_t kSenaCortaMus = 13;
+constexpr int16_t kSenaEnvida = 14;
+
+struct TipoSenas {
+    // The signs the seat makes, in order, slots 1..4; 0 ends the list.
+    int16_t Mostradas[5]{};
+    // The slot whose sign the seat makes next; 0 with no sign to make.
+    int16_t SenaActual = 0;
+    // Vistas[s][k]: the sign seen from seat s in its slot k.
+    int16_t Vistas[5][5]{};
+    // Frame 1..4 of the idle eye movement (4: looking at the partner); 0 when cleared.
+    int16_t Gesto = 0;
+};
+
+struct EstadoSenasMus {
+    TipoSenas Senas[5];
+};
+
+inline EstadoSenasMus estadoSenasMus;
+inline const bool estadoSenasMusRegistrado = RegistraEstado(estadoSenasMus);
+
+inline auto& Senas = estadoSenasMus.Senas;
+
+// True when `jugador` has seen the sign `codigo` from `deJugador`, in any slot.
+bool HaVistoSena(int jugador, int codigo, int deJugador);
+
+}  // namespace vdr
