@@ -93,6 +93,5 @@ void DecideJugadaMus(int jugador) {
 
 void DecideJugadaMusEnTurno() { DecideJugadaMus(JugadorActual); }
 
-void SenasMus() {}
 
 }  // namespace vdr

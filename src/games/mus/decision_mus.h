@@ -11,7 +11,5 @@ void DecideJugadaMus(int jugador);
 // The same for the seat in turn.
 void DecideJugadaMusEnTurno();
 
-// The partners' signals move on: chosen and shown for the seats that may make them.
-void SenasMus();
 
 }  // namespace vdr

@@ -7,6 +7,7 @@
 #include "games/mus/estado_mus.h"
 #include "games/mus/frases_mus.h"
 #include "games/mus/reglas_mus.h"
+#include "games/mus/senas_mus.h"
 #include "games/mus/valores.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"

@@ -45,6 +45,9 @@ inline const bool estadoSenasMusRegistrado = RegistraEstado(estadoSenasMus);
 
 inline auto& Senas = estadoSenasMus.Senas;
 
+// The partners' signals move on: chosen and shown for the seats that may make them.
+void SenasMus();
+
 // True when `jugador` has seen the sign `codigo` from `deJugador`, in any slot.
 bool HaVistoSena(int jugador, int codigo, int deJugador);
 
