@@ -2,7 +2,9 @@
 // moving, the payments announced, the discards thrown, and the waits of the person at a
 // seat that answers in rounds (the mus, the discards, the envites, the declarations).
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
@@ -107,14 +109,54 @@ void VistaDibujada::PiedraMovida(int desde, int hacia) {
     Mesa().Refresca();
 }
 
+namespace {
+
+// The payment's lines as the panel shows them: each line of the driver broken at blanks
+// wherever it would run past the panel's inner width, so a long line is never cut.
+std::vector<std::string> LineasDelPago(const Superficie& s, const std::string& texto, int ancho) {
+    std::vector<std::string> lineas;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fin = texto.find("\r\n", inicio);
+        const std::string linea =
+            texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+        std::string actual;
+        size_t p = 0;
+        while (p <= linea.size()) {
+            size_t blanco = linea.find(' ', p);
+            if (blanco == std::string::npos) blanco = linea.size();
+            const std::string palabra = linea.substr(p, blanco - p);
+            const std::string prueba = actual.empty() ? palabra : actual + " " + palabra;
+            if (!actual.empty() && s.AnchoTexto(prueba) > ancho) {
+                lineas.push_back(actual);
+                actual = palabra;
+            } else {
+                actual = prueba;
+            }
+            p = blanco + 1;
+        }
+        lineas.push_back(actual);
+        if (fin == std::string::npos) break;
+        inicio = fin + 2;
+    }
+    return lineas;
+}
+
+}  // namespace
+
 void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int lineas) {
+    // One line is 25 pixels high, every further line about 15.7 more.
     static const int kAltos[] = {25, 25, 41, 56, 72};
-    const int alto = kAltos[lineas < 1 ? 1 : lineas > 4 ? 4 : lineas];
-    const int x = pareja == 1 ? 165 : (AnchoMesa - kAnchoPagos) / 2;
-    const int y = pareja == 1 ? (AltoPantalla - alto) / 2 : 165;
     Ventana& mesa = Mesa();
     Control* encontrado = mesa.Busca("Pic_InformaPagos");
     Control& panel = encontrado ? *encontrado : mesa.Agrega("Pic_InformaPagos");
+    Superficie& medida = panel.Lienzo();
+    medida.FijaFuente(FuenteSans(8.25, true));
+    const std::vector<std::string> partes = LineasDelPago(medida, texto, kAnchoPagos - 8);
+    const int cuantas = std::max<int>(lineas, static_cast<int>(partes.size()));
+    const int alto = cuantas <= 4 ? kAltos[std::max(cuantas, 1)] : 25 + (cuantas - 1) * 47 / 3;
+    const int x = pareja == 1 ? 165 : (AnchoMesa - kAnchoPagos) / 2;
+    const int y = pareja == 1 ? (AltoPantalla - alto) / 2 : 165;
     panel.Mueve(x, y, kAnchoPagos, alto);
     Superficie& s = panel.Lienzo();
     s.ColorFondo = kPlata;
@@ -124,15 +166,11 @@ void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int line
     s.ColorTinta = kNegro;
     s.TextoTransparente = true;
     int fila = 3;
-    size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        const size_t fin = texto.find("\r\n", inicio);
+    for (const std::string& parte : partes) {
         s.PosX = 4;
         s.PosY = fila;
-        s.Escribe(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+        s.Escribe(parte);
         fila += 16;
-        if (fin == std::string::npos) break;
-        inicio = fin + 2;
     }
     panel.FijaVisible(true);
     mesa.AlFrente(panel);
