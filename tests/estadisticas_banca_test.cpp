@@ -124,8 +124,8 @@ class PaginaBlackJack : public PaginasBanca {
 
     // The labels of the chart's rows drawn with the row's double line, and the bank cards
     // of its heading drawn with the column's.
-    static std::vector<std::string> FilasMarcadas(const Pagina& p, int xEtiqueta, int ancho,
-                                                  int y0, int filas) {
+    static std::vector<std::string> FilasMarcadas(const Pagina& p, int xEtiqueta, int ancho, int y0,
+                                                  int filas) {
         std::vector<std::string> r;
         for (int f = 0; f < filas; ++f) {
             const int y = y0 + 18 * f;
@@ -179,8 +179,8 @@ TEST_F(PaginaBlackJack, TheSeriesFromTheSeatAfterTheBankToTheSeatInTurn) {
 
     // Rows 13 apart after a gap of 5 per seat: Carla at 28 and 41, Dani at 59.
     const auto carla1 = EnFila(p, 28);
-    ASSERT_EQ(Textos(carla1), (std::vector<std::string>{"Carla", "1", "10", "5", "21", "(", "10",
-                                                         "/", "11", ")"}));
+    ASSERT_EQ(Textos(carla1),
+              (std::vector<std::string>{"Carla", "1", "10", "5", "21", "(", "10", "/", "11", ")"}));
     EXPECT_EQ(carla1[0].x, 295);
     EXPECT_EQ(carla1[1].x, 372);
     EXPECT_EQ(carla1[1].color, kRojoOscuro);
@@ -195,10 +195,10 @@ TEST_F(PaginaBlackJack, TheSeriesFromTheSeatAfterTheBankToTheSeatInTurn) {
     EXPECT_EQ(carla1[8].x, Final(p, carla1[7]) + 3);
     EXPECT_EQ(carla1[9].x, Final(p, carla1[8]) + 3 - 2);
     // The second series: no name, the stake with its double, 21 and not BJ after the split.
-    EXPECT_EQ(Textos(EnFila(p, 41)), (std::vector<std::string>{"2", "20", "0", "21", "(", "10",
-                                                                "/", "11", ")"}));
-    EXPECT_EQ(Textos(EnFila(p, 59)), (std::vector<std::string>{"Dani", "1", "1500", "0", "BJ",
-                                                                "(", "11", "/", "10", ")"}));
+    EXPECT_EQ(Textos(EnFila(p, 41)),
+              (std::vector<std::string>{"2", "20", "0", "21", "(", "10", "/", "11", ")"}));
+    EXPECT_EQ(Textos(EnFila(p, 59)), (std::vector<std::string>{"Dani", "1", "1500", "0", "BJ", "(",
+                                                               "11", "/", "10", ")"}));
     EXPECT_EQ(Busca(p, "Ana"), nullptr);
     EXPECT_EQ(Busca(p, "Banca"), nullptr);
 }
@@ -237,16 +237,36 @@ TEST_F(PaginaBlackJack, TheChartOfTheHandMarksItsRowAndTheBankCardsColumn) {
         int alto;
     };
     const std::vector<Caso> casos = {
-        {"hard 16 against a king", {{O, 10}, {C, 6}}, 13, "OPCIONES EN MANO DURA", {"16"}, {10},
+        {"hard 16 against a king",
+         {{O, 10}, {C, 6}},
+         13,
+         "OPCIONES EN MANO DURA",
+         {"16"},
+         {10},
          393},
         {"hard 4 against an ace", {{O, 2}, {C, 2}}, 1, "OPCIONES EN MANO DURA", {"4"}, {1}, 393},
         {"over 21: no row", {{O, 10}, {C, 6}, {E, 8}}, 5, "OPCIONES EN MANO DURA", {}, {5}, 393},
-        {"soft 17 against a seven", {{O, 1}, {C, 6}}, 7, "OPCIONES EN MANO BLANDA", {"(A,6)"}, {7},
+        {"soft 17 against a seven",
+         {{O, 1}, {C, 6}},
+         7,
+         "OPCIONES EN MANO BLANDA",
+         {"(A,6)"},
+         {7},
          213},
-        {"soft 20 of three cards", {{O, 1}, {C, 2}, {E, 7}}, 9, "OPCIONES EN MANO BLANDA",
-         {"(A,9)"}, {9}, 213},
-        {"two aces: no row, no bank card: no column", {{O, 1}, {C, 1}}, 0,
-         "OPCIONES EN MANO BLANDA", {}, {}, 213},
+        {"soft 20 of three cards",
+         {{O, 1}, {C, 2}, {E, 7}},
+         9,
+         "OPCIONES EN MANO BLANDA",
+         {"(A,9)"},
+         {9},
+         213},
+        {"two aces: no row, no bank card: no column",
+         {{O, 1}, {C, 1}},
+         0,
+         "OPCIONES EN MANO BLANDA",
+         {},
+         {},
+         213},
         {"ace and ten: no row", {{O, 1}, {C, 12}}, 2, "OPCIONES EN MANO BLANDA", {}, {2}, 213},
     };
     for (const Caso& c : casos) {
@@ -299,9 +319,9 @@ TEST_F(PaginaBlackJack, TheChartsAdviseInTheirColours) {
         QRgb color;
     };
     const std::vector<Caso> casos = {
-        {{{O, 10}, {C, 2}}, 4, 12 - 4, "P", kRojo},   {{{O, 10}, {C, 2}}, 7, 12 - 4, "C", kVerde},
-        {{{O, 9}, {C, 2}}, 1, 11 - 4, "C", kVerde},   {{{O, 9}, {C, 2}}, 10, 11 - 4, "D", kAzul},
-        {{{O, 1}, {C, 7}}, 9, 7 - 2, "C", kVerde},    {{{O, 1}, {C, 7}}, 2, 7 - 2, "P", kRojo},
+        {{{O, 10}, {C, 2}}, 4, 12 - 4, "P", kRojo}, {{{O, 10}, {C, 2}}, 7, 12 - 4, "C", kVerde},
+        {{{O, 9}, {C, 2}}, 1, 11 - 4, "C", kVerde}, {{{O, 9}, {C, 2}}, 10, 11 - 4, "D", kAzul},
+        {{{O, 1}, {C, 7}}, 9, 7 - 2, "C", kVerde},  {{{O, 1}, {C, 7}}, 2, 7 - 2, "P", kRojo},
     };
     for (const Caso& c : casos) {
         std::memset(NumCartas, 0, sizeof NumCartas);
@@ -424,7 +444,7 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     EXPECT_EQ(Busca(p, "Banca"), nullptr);
     const auto carla = EnFila(p, 26);
     ASSERT_EQ(Textos(carla), (std::vector<std::string>{"Carla", "1", "1,200", "¿¿??", "(", "¿?",
-                                                        "/", "0.5", "/", "5", ")"}));
+                                                       "/", "0.5", "/", "5", ")"}));
     EXPECT_EQ(carla[0].x, 212);
     EXPECT_EQ(carla[1].x, 299);
     EXPECT_EQ(Final(p, carla[2]), 375);
@@ -443,8 +463,8 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     EXPECT_EQ(liquidada[2].color, kRojo);
     EXPECT_EQ(liquidada[4].color, kAzul);
     const auto dani = EnFila(p, 55);
-    EXPECT_EQ(Textos(dani), (std::vector<std::string>{"Dani", "1", "25", "¿¿??", "(", "¿?", "/",
-                                                       "3", ")"}));
+    EXPECT_EQ(Textos(dani),
+              (std::vector<std::string>{"Dani", "1", "25", "¿¿??", "(", "¿?", "/", "3", ")"}));
 
     // The bank in turn comes last and has no stake; a value of 7 1/2 in dark red.
     JugadorActual = 2;
@@ -452,8 +472,8 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     Pagina banca;
     EstadisSiete(banca);
     const auto fila = EnFila(banca, Busca(banca, "Banca")->y);
-    EXPECT_EQ(Textos(fila), (std::vector<std::string>{"Banca", "1", "7.5", "(", "7", "/", "0.5",
-                                                       ")"}));
+    EXPECT_EQ(Textos(fila),
+              (std::vector<std::string>{"Banca", "1", "7.5", "(", "7", "/", "0.5", ")"}));
     EXPECT_EQ(fila[2].color, kRojoOscuro);
     EXPECT_LT(Busca(banca, "Ana")->y, Busca(banca, "Banca")->y);
 }
@@ -472,8 +492,7 @@ TEST_F(PaginaSiete, TheGridNamesTheSeatShowingEachCardAndTheValuesCountWhatIsKno
         EXPECT_EQ(fila[3].texto, fila[4].texto);
         EXPECT_EQ(fila[4].color, Rgb(0, 0, 128));
     }
-    EXPECT_EQ(Clase(nada, 8),
-              (std::vector<std::string>{"0.5", "0", "12", "30.00", "30.00"}));
+    EXPECT_EQ(Clase(nada, 8), (std::vector<std::string>{"0.5", "0", "12", "30.00", "30.00"}));
     EXPECT_EQ(Busca(nada, "Posibilidades de pasarse: "), nullptr) << "no person in turn";
 
     // Carla shows a seven and a sota: the values table is the rest of the page's top.
@@ -487,8 +506,8 @@ TEST_F(PaginaSiete, TheGridNamesTheSeatShowingEachCardAndTheValuesCountWhatIsKno
     EXPECT_EQ(Busca(p, "Espadas")->y, arriba);
     const auto siete = EnFila(p, Busca(p, "Siete")->y);
     // The grid's row of the sevens, beside the values table's.
-    ASSERT_EQ(Textos(siete), (std::vector<std::string>{"Siete", "Carla", " 7", "1", "3", "10.00",
-                                                        "7.89"}));
+    ASSERT_EQ(Textos(siete),
+              (std::vector<std::string>{"Siete", "Carla", " 7", "1", "3", "10.00", "7.89"}));
     EXPECT_NEAR(siete[1].x + p.AnchoTexto("Carla") / 2, 258, 1);
     EXPECT_EQ(siete[1].color, kRojoOscuro);
     EXPECT_EQ(Busca(p, "Sota")->y, arriba + 1 + 13 * 8);
@@ -508,8 +527,8 @@ TEST_F(PaginaSiete, TheGridNamesTheSeatShowingEachCardAndTheValuesCountWhatIsKno
 TEST_F(PaginaSiete, APersonInTurnGetsHisChancesOverTheCardsHeDoesNotKnowOf) {
     struct Caso {
         const char* nombre;
-        bool sieteBocaArriba;       // his seven is dealt face down otherwise
-        std::vector<Naipe> carla;   // what Carla, who played before him, holds
+        bool sieteBocaArriba;      // his seven is dealt face down otherwise
+        std::vector<Naipe> carla;  // what Carla, who played before him, holds
         std::vector<std::string> figuras;
         std::string vistasDelSiete;
     };
@@ -642,8 +661,7 @@ class EstadisticasBancaEnPartida : public prueba::MesaAutomatica {
                 PartidaEnCurso = false;
                 return false;
             }
-            if (!abre || !ManoEnCurso || FaseJuego != kFaseJugadas ||
-                JugadorActual == JugadorBanca)
+            if (!abre || !ManoEnCurso || FaseJuego != kFaseJugadas || JugadorActual == JugadorBanca)
                 return false;
             if (NumMano == 1 && !abiertaBarra) {
                 abiertaBarra = true;

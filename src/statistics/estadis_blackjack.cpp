@@ -126,8 +126,8 @@ void Cabecera(Pagina& p, int xTitulo, int anchoTitulo, const char* titulo, int x
 }
 
 // A row of a chart: its label, then its ten letters.
-void FilaDeTabla(Pagina& p, int xEtiqueta, int anchoEtiqueta, const std::string& etiqueta,
-                 int x, int y, const char* letras, bool marcada, int columna) {
+void FilaDeTabla(Pagina& p, int xEtiqueta, int anchoEtiqueta, const std::string& etiqueta, int x,
+                 int y, const char* letras, bool marcada, int columna) {
     Casilla(p, xEtiqueta, y, anchoEtiqueta, etiqueta, marcada);
     p.PosXTexto = x;
     p.AnchoAux = kAnchoLetra;
@@ -157,8 +157,8 @@ void TablaBlanda(Pagina& p, int resto, int banca) {
     Cabecera(p, 20, 37, "Juego", 57, 28, banca);
     int y = 64;
     for (int r = 2; r <= 9; ++r, y += kAltoCasilla) {
-        FilaDeTabla(p, 20, 37, "(A," + std::to_string(r) + ")", 57, y, kTablaBlanda[r],
-                    r == resto, banca);
+        FilaDeTabla(p, 20, 37, "(A," + std::to_string(r) + ")", 57, y, kTablaBlanda[r], r == resto,
+                    banca);
     }
     p.PosYTexto = y + 5;
     p.Tinta(kNegro);
@@ -199,22 +199,25 @@ void SeriesDe(Pagina& p, int x0, int asiento) {
             p.Escribe(x0 + 82, y, std::to_string(s));
             p.Tinta(kTurquesa);
             const auto& apuesta = Apuestas[asiento][s];
-            p.EscribeDerecha(x0 + 153, y, std::to_string(apuesta[kFilaApuesta] + apuesta[kFilaDoble]));
+            p.EscribeDerecha(x0 + 153, y,
+                             std::to_string(apuesta[kFilaApuesta] + apuesta[kFilaDoble]));
             p.EscribeDerecha(x0 + 208, y, std::to_string(apuesta[kFilaSeguro]));
         }
         const Jugada jugada = JugadaDe(asiento, s);
         const int cartas = CartasDe(asiento, s);
         const bool blackJack = jugada.puntos == 21 && cartas == 2 && series == 1;
         p.Tinta(jugada.puntos > 21 ? kRojo : kRojoOscuro);
-        p.EscribeDerecha(x0 + 255, y, blackJack ? std::string("BJ") : std::to_string(jugada.puntos));
+        p.EscribeDerecha(x0 + 255, y,
+                         blackJack ? std::string("BJ") : std::to_string(jugada.puntos));
         p.Tinta(kNegro);
         p.Escribe(x0 + 265, y, "(");
         int x = x0 + 273;
         for (int c = 1; c <= cartas; ++c) {
             const int numero = Cartas[asiento][s][c][AtrNumero];
             // Every ace of a soft series reads 11.
-            const std::string valor =
-                numero == 1 && jugada.blanda ? std::string("11") : std::to_string(ValorEntero(numero));
+            const std::string valor = numero == 1 && jugada.blanda
+                                          ? std::string("11")
+                                          : std::to_string(ValorEntero(numero));
             p.Tinta(kAzul);
             p.Escribe(x, y, valor);
             x += p.AnchoTexto(valor);
