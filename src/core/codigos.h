@@ -54,8 +54,10 @@ constexpr int kTemaRepartoManual = 2143;
 constexpr int kTemaLeyApertura = 2147;
 constexpr int kTemaHistorico = 2193;
 // The statistics pages of the games.
+constexpr int kTemaEstadisticasBlackJack = 2170;
 constexpr int kTemaEstadisticasBrisca = 2171;
 constexpr int kTemaEstadisticasCinquillo = 2173;
+constexpr int kTemaEstadisticasSieteYMedia = 2177;
 constexpr int kTemaEstadisticasTute = 2178;
 constexpr int kTemaPosponerPartida = 2197;
 constexpr int kTemaSintetizador = 7000;

@@ -47,6 +47,10 @@ enum class PaginaEstadisticas : int8_t {
     Bazas,
     // The cards of each vuelta and who played each card.
     Cinquillo,
+    // The players' series and the charts of advice for the hand in turn.
+    BlackJack,
+    // The players' series, the face-up cards and the chances of the next card.
+    SieteYMedia,
 };
 
 // What a seat's points plate shows.

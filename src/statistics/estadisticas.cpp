@@ -136,6 +136,12 @@ void Estadis::Form_Load() {
         case PaginaEstadisticas::Cinquillo:
             EstadisCinco(pagina_);
             break;
+        case PaginaEstadisticas::BlackJack:
+            EstadisBlj(pagina_);
+            break;
+        case PaginaEstadisticas::SieteYMedia:
+            EstadisSiete(pagina_);
+            break;
         case PaginaEstadisticas::Ninguna:
             return;
     }

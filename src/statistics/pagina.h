@@ -81,5 +81,7 @@ std::string NombreAsiento(int asiento);
 // The pages.
 void EstadisTB(Pagina& pagina);
 void EstadisCinco(Pagina& pagina);
+void EstadisBlj(Pagina& pagina);
+void EstadisSiete(Pagina& pagina);
 
 }  // namespace vdr

@@ -73,6 +73,8 @@ RegistroJuego RegistroBlackJack() {
     // The bank deals and no seat leads: only the stakes are rules.
     r.Normas = {{{kNormaRestoInicial}, {kNormaApuestaMaxima}}};
     r.BarajaFrancesa = true;
+    r.Estadisticas = PaginaEstadisticas::BlackJack;
+    r.TemaEstadisticas = kTemaEstadisticasBlackJack;
     // The scoreboard: each player's series against the bank; the history counts chips, and a
     // loser is out of them.
     r.Marcador.Pagina = PaginaMarcador::SeriesContraBanca;

@@ -70,6 +70,8 @@ RegistroJuego RegistroSieteYMedia() {
     r.ReparteTapadas = true;
     r.AsientoRecibeCartas = RecibeCartas::ConFichas;
     r.OcultaSoloLaTapada = true;
+    r.Estadisticas = PaginaEstadisticas::SieteYMedia;
+    r.TemaEstadisticas = kTemaEstadisticasSieteYMedia;
     r.PreparaBaraja = PreparaSieteYMedia;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaRestoInicial},
                  {kNormaApuestaMaxima, false, -8}}};
