@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "core/codigos.h"
@@ -12,6 +14,7 @@
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
 #include "harness/falsos.h"
+#include "harness/mesa_real.h"
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -114,6 +117,50 @@ TEST_F(TutorMus, ThePersonsOrderToCutIsAdvisedInTheMusRound) {
     EXPECT_EQ(vista.dicho, std::vector<std::string>{"Mandar cortar"});
     EXPECT_FALSE(DecisionMus);
     EXPECT_FALSE(DecisionNoMus);
+}
+
+}  // namespace
+
+namespace {
+
+// The person presses "Tutor de juego" on the shown table while the driver waits for the
+// answer to an envite.
+class TutorMusReal : public prueba::MesaReal {};
+
+TEST_F(TutorMusReal, APressOfTheToolbarButtonShowsTheAdviceInTheSeatsBubble) {
+    JuegoActual = kMus;
+    PreparaBaraja();
+    EstadoJugador = {0, 1, 1, 1, 1};
+    NumJugadores = 4;
+    JugadorMano = 1;
+    ControlJuego[4] = 2;
+    const int manos[5][4] = {{0}, {12, 11, 7, 4}, {1, 2, 4, 5}, {10, 3, 3, 6}, {12, 12, 12, 12}};
+    for (int s = 1; s <= 4; ++s) {
+        for (int k = 1; k <= 4; ++k) {
+            Cartas[s][1][k][AtrPalo] = static_cast<int16_t>(k);
+            Cartas[s][1][k][AtrNumero] = static_cast<int16_t>(manos[s][k - 1]);
+            Cartas[s][1][k][AtrMarca] = 2;
+        }
+        NumCartas[s][1] = 4;
+        CalculaValoresMus(s);
+    }
+    FaseJuego = kFaseLances;
+    LanceActual = kGrandes;
+    ApuestaMayor = 0;
+    NivelJuego[4] = 0;
+    MuestraLaMesa();
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    EsperandoJugador = true;
+    JugadorActual = 4;
+    QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(*Mesa().Busca("Pic_Boton", kBotonTutor)));
+    // Four Reyes open the betting.
+    EXPECT_EQ(TextoBocadillo[4][SerieActual], "Envidar");
+    EXPECT_EQ(NivelJuego[4], 0);
+    EXPECT_TRUE(EsperandoJugador) << "the advice decides nothing";
+    EsperandoJugador = false;
+    PartidaEnCurso = false;
+    ManoEnCurso = false;
 }
 
 }  // namespace
