@@ -2,9 +2,11 @@
 // points per seat, winners and time; with --detalle, every hand record of every match.
 // Every seat is a computer player; pauses take no time and nothing is drawn.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle]     JUEGO: brisca, tute, cinquillo, pumba,
+//   partidas JUEGO [N] [SEMILLA] [--detalle] [--niveles A,B,C,D]
+//                                               JUEGO: brisca, tute, cinquillo, pumba,
 //                                               chinchon, mus, blackjack, siete or poker
 //                                               (Mus: the figures per seat are per pair, 1 and 2)
+//                                               --niveles: "Nivel del juego" of seats 1..4
 
 #include <chrono>
 #include <cstdio>
@@ -38,7 +40,16 @@ int main(int argc, char** argv) {
     int victorias[5] = {};
     long long tantos[5] = {};
     const auto inicio = std::chrono::steady_clock::now();
-    const bool detalle = argc > 4 && std::string(argv[4]) == "--detalle";
+    bool detalle = false;
+    for (int a = 4; a < argc; ++a) {
+        if (std::string(argv[a]) == "--detalle") detalle = true;
+        if (std::string(argv[a]) == "--niveles" && a + 1 < argc) {
+            int niveles[4] = {};
+            if (std::sscanf(argv[a + 1], "%d,%d,%d,%d", &niveles[0], &niveles[1], &niveles[2], &niveles[3]) == 4) {
+                for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>(niveles[s - 1]);
+            }
+        }
+    }
     for (int i = 0; i < n; ++i) {
         automatica::JuegaPartida(juego, semilla + static_cast<uint64_t>(i));
         if (detalle) std::fputs(automatica::ResumenPartida(semilla + static_cast<uint64_t>(i)).c_str(), stdout);

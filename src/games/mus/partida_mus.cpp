@@ -360,8 +360,10 @@ bool JuegaLances() {
         }
         for (int t = 1; t <= 2; ++t) {
             if (lance == kPares || lance == kJuego) {
+                // A word said for the pair marks the partner too, but a partner without
+                // the combination has no part in the bet.
                 const int tienen = l.Tiene[t] + l.Tiene[t + 2];
-                const int envidan = l.Envido[t] + l.Envido[t + 2];
+                const int envidan = (l.Tiene[t] && l.Envido[t]) + (l.Tiene[t + 2] && l.Envido[t + 2]);
                 l.EnvidoPareja[t] = tienen == envidan;
             } else {
                 l.EnvidoPareja[t] = l.Envido[t] && l.Envido[t + 2];
@@ -390,6 +392,15 @@ bool JuegaLances() {
 bool Mano() {
     IniciaMano();
     if (!ManoEnCurso || !PartidaEnCurso) return false;
+    // A hand that dealt no card (a match started before its game was prepared) has nothing
+    // to play: the match ends rather than playing lances on empty hands.
+    bool conCartas = false;
+    for (int s = 1; s <= 4; ++s) conCartas |= NumCartas[s][1] > 0;
+    if (!conCartas) {
+        ManoEnCurso = false;
+        PartidaEnCurso = false;
+        return false;
+    }
     JugadasMus.assign(41, TipoJugadaMus{});
     for (auto& l : Lances) l = TipoLance{};
     for (auto& p : PuedeHacerSenas) p = false;

@@ -98,6 +98,9 @@ RegistroJuego RegistroMus() {
     r.codigo = kMus;
     r.Partida = PartidaMus;
     r.DecideJugada = DecideJugadaMusEnTurno;
+    r.LimpiaEstadoMano = OlvidaEstrategiasMus;
+    r.Aconseja = AconsejaMus;
+    r.ConsejoTutor = ConsejoTutorMus;
     r.FijaOpcionesEnvite = FijaOpcionesEnvite;
     r.ClaveOrden = ClaveOrdenMus;
     r.JuegaConPiedras = true;
