@@ -9,8 +9,8 @@
 #include "games/mus/senas_mus.h"
 #include "games/mus/tabla.h"
 #include "games/mus/valores.h"
-#include "model/estado_aplicacion.h"
 #include "model/cartas.h"
+#include "model/estado_aplicacion.h"
 #include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
 #include "platform/azar.h"
@@ -27,8 +27,8 @@ void PreparaLance() {
     TipoMus = 1;
     PreparaValoresMus();
     GeneraTablaMus();
-    const int16_t manos[5][4] = {{0, 0, 0, 0}, {12, 12, 10, 10}, {5, 5, 5, 4}, {12, 12, 11, 1},
-                                 {1, 2, 4, 6}};
+    const int16_t manos[5][4] = {
+        {0, 0, 0, 0}, {12, 12, 10, 10}, {5, 5, 5, 4}, {12, 12, 11, 1}, {1, 2, 4, 6}};
     for (int s = 1; s <= 4; ++s) {
         EstadoJugador[s] = 1;
         for (int slot = 1; slot <= 4; ++slot) {

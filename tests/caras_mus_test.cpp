@@ -36,16 +36,18 @@ QImage TiraMarcada() {
             for (int dx = 0; dx < p.ancho; ++dx)
                 if (p.ox + dx < kAnchoTiraSenas) tira.setPixel(p.ox + dx, p.oy + dy, color(dx, dy));
     };
-    const int orden[] = {51, 52, 53, 61, 62, 63, 1, 3, 4, 5, 6, 7, 9, 8, 10, 14, 15, 16,
-                         17, 18, 19, 20, 21, 22, 70, 11, 12, 13};
+    const int orden[] = {51, 52, 53, 61, 62, 63, 1,  3,  4,  5,  6,  7,  9,  8,
+                         10, 14, 15, 16, 17, 18, 19, 20, 21, 22, 70, 11, 12, 13};
     for (const int n : orden) {
         const PiezaCara* p = PiezaDeCara(n);
         EXPECT_NE(p, nullptr) << n;
         if (p) llena(*p, [n](int dx, int dy) { return Marca(n, dx, dy); });
     }
     const int mitad = kMascaraPelo.ancho / 2;
-    llena(kMascaraPelo, [mitad](int dx, int) { return dx < mitad ? qRgb(0, 0, 0) : qRgb(255, 255, 255); });
-    llena(kImagenPelo, [mitad](int dx, int dy) { return dx < mitad ? Marca(kPelo, dx, dy) : qRgb(0, 0, 0); });
+    llena(kMascaraPelo,
+          [mitad](int dx, int) { return dx < mitad ? qRgb(0, 0, 0) : qRgb(255, 255, 255); });
+    llena(kImagenPelo,
+          [mitad](int dx, int dy) { return dx < mitad ? Marca(kPelo, dx, dy) : qRgb(0, 0, 0); });
     return tira;
 }
 
@@ -69,7 +71,7 @@ std::ostream& operator<<(std::ostream& os, const Lugar& l) {
 }
 
 class CarasMus : public prueba::ConMesa {
-protected:
+  protected:
     void SetUp() override {
         ConMesa::SetUp();
         for (int s = 1; s <= 4; ++s) SexoVoz[s] = 2;
@@ -86,15 +88,15 @@ TEST_F(CarasMus, EachGestureLandsItsPieceWhereTheTableSays) {
         int x, y;   // a point of the face inside the piece
     };
     const Caso casos[] = {
-        {2, false, 64, 0, 80, 58},   {2, false, 61, 61, 60, 55},  {2, false, 62, 62, 112, 64},
-        {2, false, 63, 63, 57, 53},  {2, false, 1, 1, 90, 60},    {2, false, 3, 3, 65, 77},
-        {2, false, 4, 4, 105, 103},  {2, false, 5, 5, 80, 90},    {2, false, 6, 6, 70, 80},
-        {2, false, 7, 7, 100, 100},  {2, false, 9, 9, 85, 85},    {2, false, 8, 8, 50, 31},
-        {2, false, 10, 10, 81, 97},  {1, false, 11, 11, 120, 120}, {2, false, 11, 12, 86, 113},
-        {3, false, 11, 13, 169, 140}, {1, false, 12, 14, 0, 113},  {2, false, 12, 15, 40, 118},
-        {3, false, 12, 16, 20, 119}, {2, true, 13, 17, 30, 1},    {2, false, 13, 18, 138, 116},
-        {1, true, 14, 19, 139, 115}, {3, false, 14, 20, 85, 50},  {2, true, 2, 21, 60, 100},
-        {2, false, 2, 22, 100, 20},  {2, false, 0, 0, 85, 90},    {1, false, 64, 0, 85, 100},
+        {2, false, 64, 0, 80, 58},    {2, false, 61, 61, 60, 55},   {2, false, 62, 62, 112, 64},
+        {2, false, 63, 63, 57, 53},   {2, false, 1, 1, 90, 60},     {2, false, 3, 3, 65, 77},
+        {2, false, 4, 4, 105, 103},   {2, false, 5, 5, 80, 90},     {2, false, 6, 6, 70, 80},
+        {2, false, 7, 7, 100, 100},   {2, false, 9, 9, 85, 85},     {2, false, 8, 8, 50, 31},
+        {2, false, 10, 10, 81, 97},   {1, false, 11, 11, 120, 120}, {2, false, 11, 12, 86, 113},
+        {3, false, 11, 13, 169, 140}, {1, false, 12, 14, 0, 113},   {2, false, 12, 15, 40, 118},
+        {3, false, 12, 16, 20, 119},  {2, true, 13, 17, 30, 1},     {2, false, 13, 18, 138, 116},
+        {1, true, 14, 19, 139, 115},  {3, false, 14, 20, 85, 50},   {2, true, 2, 21, 60, 100},
+        {2, false, 2, 22, 100, 20},   {2, false, 0, 0, 85, 90},     {1, false, 64, 0, 85, 100},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE("seat " + std::to_string(c.jugador) + (c.mujer ? " woman" : " man") +
@@ -187,11 +189,15 @@ TEST_F(CarasMus, TheFaceTakesTheZoneOfItsSeatLeavingTheStripTowardsTheTable) {
         DibujaCara(j, 8);
         const QImage colocada = CaraDelAsiento(ComponeCara(Pic_BmpSenas, j, 8), j);
         ASSERT_EQ(colocada.size(), QSize(c.ancho, c.alto));
-        for (const auto& [dx, dy] : {std::pair{0, 0}, {c.ancho - 1, 0}, {c.ancho / 2, c.alto / 2},
-                                    {c.ancho - 1, c.alto - 1}})
-            EXPECT_EQ(Color(c.x + dx, c.y + dy), colocada.pixel(dx, dy) & 0xFFFFFF) << dx << "," << dy;
+        for (const auto& [dx, dy] : {std::pair{0, 0},
+                                     {c.ancho - 1, 0},
+                                     {c.ancho / 2, c.alto / 2},
+                                     {c.ancho - 1, c.alto - 1}})
+            EXPECT_EQ(Color(c.x + dx, c.y + dy), colocada.pixel(dx, dy) & 0xFFFFFF)
+                << dx << "," << dy;
         // The rest of the zone is table green, but for the strip on the table's side.
-        const int izq = ZonaIzquierda[j], der = ZonaDerecha[j], arr = ZonaArriba[j], aba = ZonaAbajo[j];
+        const int izq = ZonaIzquierda[j], der = ZonaDerecha[j], arr = ZonaArriba[j],
+                  aba = ZonaAbajo[j];
         if (j == 1) {
             EXPECT_TRUE(Todo(der - 19, arr, der, aba, kMarca));
             EXPECT_EQ(Color(der - 20, arr), kVerdeMesa);
@@ -225,8 +231,8 @@ TEST_F(CarasMus, AMissingStripIsNamedOnceAndAPlainFaceTakesItsPlace) {
 // The strip the generator drew: its size, its magenta where no piece lies, the base face on
 // the green of the seats with its blue shirt, and pieces that change the face.
 TEST_F(CarasMus, TheDrawnStripHoldsEveryPieceAtItsPlace) {
-    const QImage tira(QString::fromStdString(
-        BuscaFichero(CarpetaPrograma(), kFicheroSenas).string()));
+    const QImage tira(
+        QString::fromStdString(BuscaFichero(CarpetaPrograma(), kFicheroSenas).string()));
     ASSERT_FALSE(tira.isNull());
     ASSERT_EQ(tira.size(), QSize(kAnchoTiraSenas, kAltoTiraSenas));
     const auto color = [&](int x, int y) { return tira.pixel(x, y) & 0xFFFFFF; };
@@ -239,7 +245,8 @@ TEST_F(CarasMus, TheDrawnStripHoldsEveryPieceAtItsPlace) {
     const QRgb roja = color(612 + 20, 91 + 24);
     EXPECT_GT(qRed(roja), 2 * qBlue(roja)) << "a red shirt";
     // Every gesture piece differs from the base face under it, somewhere.
-    for (const int n : {61, 62, 63, 1, 3, 4, 5, 6, 7, 9, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+    for (const int n :
+         {61, 62, 63, 1, 3, 4, 5, 6, 7, 9, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
         const PiezaCara* p = PiezaDeCara(n);
         int distintos = 0;
         for (int dy = 0; dy < p->alto && p->y + dy < kAltoCara; ++dy)

@@ -31,7 +31,7 @@ void CuentaPaso() { ++gPasos; }
 void CuentaDecision() { ++gDecisiones; }
 
 class SenasReal : public prueba::MesaReal {
-protected:
+  protected:
     void SetUp() override {
         MesaReal::SetUp();
         CalculaDisposicion(800, 600);
@@ -64,7 +64,7 @@ protected:
         QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(*c));
     }
 
-private:
+  private:
     RelojSistema reloj_;
 };
 
@@ -103,7 +103,8 @@ TEST_F(SenasReal, TheOrderToBetIsOfferedWhenThePartnerTakesPartInTheLance) {
         EXPECT_EQ(TituloControl[102], "Mando envidar");
         Pulsa(102);
         EXPECT_TRUE(EsperandoJugador);
-        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(*Mesa().Busca("Pic_BotContinuar")));
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                          CentroDe(*Mesa().Busca("Pic_BotContinuar")));
     });
     ApuestaManual = 2;
     LosJugadores().EligeEnvite(CuentaDecision, CuentaPaso);

@@ -29,13 +29,14 @@ using namespace vdr;
 
 std::vector<int> Lista(int jugador) {
     std::vector<int> l;
-    for (int k = 1; k <= 4 && Senas[jugador].Mostradas[k] != 0; ++k) l.push_back(Senas[jugador].Mostradas[k]);
+    for (int k = 1; k <= 4 && Senas[jugador].Mostradas[k] != 0; ++k)
+        l.push_back(Senas[jugador].Mostradas[k]);
     return l;
 }
 
 // Remembers the gestures the faces were told to make, and the time spent pausing.
 class VistaCaras : public VistaMesa {
-public:
+  public:
     void GestoDeCara(int jugador, int gesto) override { gestos.push_back({jugador, gesto}); }
     void Pausa(int ms) override { pausado += ms; }
     std::vector<std::pair<int, int>> gestos;
@@ -43,7 +44,7 @@ public:
 };
 
 class SenasMusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ReiniciaEstado();
         ElAzar().FijaSemilla(77);
@@ -118,7 +119,7 @@ TEST_F(SenasMusTest, TheLevelsThresholdsRoundHalvesToEven) {
     struct Caso {
         int gesto, nivel, umbral;
     };
-    const Caso casos[] = {{1, 0, 100}, {1, 5, 96},  {1, 15, 86}, {1, 100, 10}, {2, 50, 10},
+    const Caso casos[] = {{1, 0, 100},  {1, 5, 96}, {1, 15, 86}, {1, 100, 10}, {2, 50, 10},
                           {3, 100, 20}, {4, 1, 0},  {4, 3, 2},   {4, 100, 50}, {0, 100, 0}};
     for (const auto& c : casos)
         EXPECT_EQ(UmbralGesto(c.gesto, c.nivel), c.umbral) << c.gesto << " " << c.nivel;
@@ -233,7 +234,7 @@ TEST_F(SenasMusTest, HaVistoSenaLooksInEverySlotOfThatSeat) {
 // A text view that also writes down what each seat saw at the end of every hand: two
 // matches of one seed must write the same.
 class VistaConSenas : public prueba::VistaTexto {
-public:
+  public:
     void ManoTerminada() override {
         VistaTexto::ManoTerminada();
         std::string vistas = "vistas";
@@ -245,7 +246,7 @@ public:
 };
 
 class PartidaConSenas : public prueba::PartidaSilenciosa {
-protected:
+  protected:
     std::string Juega(uint64_t semilla) {
         ReiniciaEstado();
         VistaConSenas vista;

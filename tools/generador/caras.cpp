@@ -88,9 +88,6 @@ void DibujaCuerpo(QPainter& p, const Pose& pose) {
     p.setPen(Trazo(kContorno, 0.8));
     p.setBrush(kPiel);
     p.drawRect(QRectF(71, 88, 28, 34));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kPielSombra);
-    p.drawRect(QRectF(71.4, 96, 27.2, 5));
 
     QLinearGradient luz(0, 112, 0, 141);
     luz.setColorAt(0, pose.camisa.lighter(118));
@@ -141,8 +138,10 @@ void DibujaCartas(QPainter& p) {
         p.setClipRect(panel);
         p.setPen(Trazo(QColor(236, 150, 140), 0.6));
         for (double k = -40; k < 40; k += 4) {
-            p.drawLine(QPointF(panel.left() + k, panel.top()), QPointF(panel.left() + k + 30, panel.top() + 30));
-            p.drawLine(QPointF(panel.left() + k, panel.top()), QPointF(panel.left() + k - 30, panel.top() + 30));
+            p.drawLine(QPointF(panel.left() + k, panel.top()),
+                       QPointF(panel.left() + k + 30, panel.top() + 30));
+            p.drawLine(QPointF(panel.left() + k, panel.top()),
+                       QPointF(panel.left() + k - 30, panel.top() + 30));
         }
         p.restore();
         p.setPen(Trazo(QColor(60, 40, 40), 0.7));
@@ -456,17 +455,19 @@ void DibujaCabeza(QPainter& p, const Pose& pose) {
     p.setPen(Trazo(kContorno, 1.1));
     p.setBrush(sombra);
     p.drawPath(cara);
-    if (levantada) {
-        // The underside of the lifted chin.
-        p.setPen(Qt::NoPen);
-        p.setBrush(kPielSombra);
-        p.drawEllipse(QPointF(85, 101), 13, 3.2);
-    }
-    // Cheeks.
+    // Cheeks, never past the face's outline.
+    p.save();
+    p.setClipPath(cara, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 150, 130, 90));
     p.drawEllipse(QPointF(64 + giro, 76), 6, 4);
     p.drawEllipse(QPointF(106 + giro, 76), 6, 4);
+    if (levantada) {
+        // The underside of the lifted chin, a soft shade along the jaw.
+        p.setBrush(QColor(200, 140, 110, 120));
+        p.drawEllipse(QPointF(85, 100), 16, 4);
+    }
+    p.restore();
 
     if (pose.mujer) {
         DibujaPeloMujer(p);
@@ -493,7 +494,8 @@ QImage Cara(const Pose& pose) {
     DibujaCabeza(p, pose);
     if (pose.cartas) DibujaCartas(p);
     p.end();
-    return grande.scaled(vdr::kAnchoCara, vdr::kAltoCara, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return grande
+        .scaled(vdr::kAnchoCara, vdr::kAltoCara, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -501,7 +503,8 @@ QImage Cara(const Pose& pose) {
 void Pon(QPainter& tira, int numero, const QImage& cara) {
     const PiezaCara* pieza = vdr::PiezaDeCara(numero);
     if (!pieza) return;
-    tira.drawImage(QPoint(pieza->ox, pieza->oy), cara, QRect(pieza->x, pieza->y, pieza->ancho, pieza->alto));
+    tira.drawImage(QPoint(pieza->ox, pieza->oy), cara,
+                   QRect(pieza->x, pieza->y, pieza->ancho, pieza->alto));
 }
 
 // The hair alone, drawn hard-edged: black on white as the mask that opens its place, and
@@ -528,10 +531,11 @@ void PonPelo(QPainter& tira) {
             mascara.setPixel(x, y, hay ? 0xFF000000 : 0xFFFFFFFF);
             // Straight colour from the premultiplied edge, so the XOR lays the hair's own tone.
             const int a = std::max(1, qAlpha(c));
-            imagen.setPixel(x, y, hay ? qRgb(std::min(255, qRed(c) * 255 / a),
-                                            std::min(255, qGreen(c) * 255 / a),
-                                            std::min(255, qBlue(c) * 255 / a))
-                                      : 0xFF000000);
+            imagen.setPixel(
+                x, y,
+                hay ? qRgb(std::min(255, qRed(c) * 255 / a), std::min(255, qGreen(c) * 255 / a),
+                           std::min(255, qBlue(c) * 255 / a))
+                    : 0xFF000000);
         }
     }
     tira.drawImage(m.ox, m.oy, mascara);
@@ -559,9 +563,9 @@ QImage DibujaTira() {
         pose.ojos = o;
         Pon(t, numero, Cara(pose));
     }
-    const std::pair<int, Boca> bocas[] = {{3, Boca::Lengua},        {4, Boca::Dientes},
-                                          {5, Boca::Lado},          {6, Boca::LenguaEsquina},
-                                          {7, Boca::MuerdeLabio},   {9, Boca::Fruncidos}};
+    const std::pair<int, Boca> bocas[] = {{3, Boca::Lengua},      {4, Boca::Dientes},
+                                          {5, Boca::Lado},        {6, Boca::LenguaEsquina},
+                                          {7, Boca::MuerdeLabio}, {9, Boca::Fruncidos}};
     for (const auto& [numero, b] : bocas) {
         Pose pose = base;
         pose.boca = b;
@@ -611,7 +615,8 @@ QImage DibujaTira() {
 }
 
 const bool registrado = generador::Registra("caras", [](const std::filesystem::path& carpeta) {
-    return DibujaTira().save(QString::fromStdString((carpeta / vdr::kFicheroSenas).string()), "PNG");
+    return DibujaTira().save(QString::fromStdString((carpeta / vdr::kFicheroSenas).string()),
+                             "PNG");
 });
 
 }  // namespace

@@ -169,7 +169,8 @@ void EligeSenas() {
 void HazSenas() {
     // A face only for a seat whose cards lie back up, and never the person's seat.
     for (int p = 1; p <= 4; ++p)
-        PuedeHacerSenas[p] = CartasJugador[p] == kVistaReverso && FaseJuego <= kFaseLances && p != 4;
+        PuedeHacerSenas[p] =
+            CartasJugador[p] == kVistaReverso && FaseJuego <= kFaseLances && p != 4;
     for (int p = 1; p <= 4; ++p) {
         DejaPasarEventos();
         MueveLaMirada(p);
