@@ -390,6 +390,19 @@ TEST_F(ConfiguracionJuego, BlackJackAlwaysHasItsBank) {
     EXPECT_TRUE(PartidaEnCurso);
 }
 
+// The voices live in the main file: reading a game's file that is there keeps them, and
+// only a missing one puts every seat back to "Hombre".
+TEST_F(ConfiguracionJuego, AGamesFileKeepsTheVoicesOfTheMainFile) {
+    JuegoActual = kTute;
+    Escribe(Fichero(), Tute(1, {}));
+    SexoVoz[3] = 1;
+    LeeConfiguracionJuego();
+    EXPECT_EQ(SexoVoz[3], 1);
+    std::filesystem::remove(Fichero());
+    LeeConfiguracionJuego();
+    EXPECT_EQ(SexoVoz[3], 2);
+}
+
 TEST_F(ConfiguracionJuego, ANameReadsTheSameAtTheFirstLoadAndAtTheNext) {
     JuegoActual = kTute;
     Escribe(Fichero(), Tute(1, {{1, "\x01" "ana     "}}));

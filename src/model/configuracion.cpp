@@ -559,8 +559,11 @@ void LeeConfiguracionJuego() {
         lector.Informa();
         return;
     }
-    // What the file cannot give is the game's default, not what the game before left.
+    // What the file cannot give is the game's default, not what the game before left. The
+    // seats' voices belong to the main file: a game's file that is there keeps them.
+    const auto voces = SexoVoz;
     PonValoresPorDefectoJuego();
+    SexoVoz = voces;
 
     if (lineas.empty()) {
         lector.Error(kErrorFinFichero);

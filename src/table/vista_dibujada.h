@@ -28,6 +28,7 @@ public:
     void PiedraMovida(int desde, int hacia) override;
     void PagoAnunciado(int pareja, const std::string& texto, int lineas) override;
     void PagoRetirado() override;
+    void GestoDeCara(int jugador, int gesto) override;
 
     void MazoCambiado() override;
     void DescartesCambiados() override;

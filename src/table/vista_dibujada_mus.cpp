@@ -17,6 +17,7 @@
 #include "table/abanico.h"
 #include "table/apostadora.h"
 #include "table/bocadillos.h"
+#include "table/caras_mus.h"
 #include "table/continuar.h"
 #include "table/disposicion.h"
 #include "table/esperas.h"
@@ -65,10 +66,20 @@ void EsperaDecision(void (*decide)(), void (*senas)()) {
         RecalculaCursor();
         Reloj& reloj = *Plataforma().reloj;
         int64_t desde = reloj.Milisegundos();
+        const int64_t intervalo = (100 - VelocidadJuego) * 10;
+        // The wait sleeps until something happens: a tick of the table wakes it when the
+        // next step of the signals is due, so the faces move while the person thinks.
+        struct Despertador {
+            explicit Despertador(int ms, bool activo) {
+                if (activo) Mesa().ArrancaTic(ms, [] {});
+            }
+            ~Despertador() {
+                if (MesaCargada()) Mesa().ParaTic();
+            }
+        } despertador(static_cast<int>(intervalo), senas != nullptr && MesaCargada());
         while (EsperandoJugador) {
             EsperaEventos();
             if (!PartidaEnCurso) return;
-            const int64_t intervalo = (100 - VelocidadJuego) * 10;
             if (senas && reloj.Milisegundos() >= desde + intervalo) {
                 senas();
                 desde = reloj.Milisegundos();
@@ -182,6 +193,8 @@ void VistaDibujada::PagoRetirado() {
 }
 
 void VistaDibujada::JugadorDice(int jugador, const std::string& texto) { PonBocadillo(jugador, texto); }
+
+void VistaDibujada::GestoDeCara(int jugador, int gesto) { DibujaCara(jugador, gesto); }
 
 void VistaDibujada::TurnoTerminado(int) {
     for (const int b : kPulsadoresRonda)

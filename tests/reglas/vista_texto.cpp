@@ -101,6 +101,7 @@ void VistaTexto::CartaCombinada(int jugador, int, int receptor) {
     Anota("combina " + N(jugador) + " " + CartaDe(receptor, 1, n) + " a " + N(receptor));
 }
 
+void VistaTexto::GestoDeCara(int jugador, int gesto) { Anota("cara " + N(jugador) + " " + N(gesto)); }
 void VistaTexto::PiedraMovida(int desde, int hacia) {
     Anota("piedra " + N(desde) + ">" + N(hacia));
 }

@@ -51,6 +51,7 @@ public:
     void CierreDecidido(int jugador, bool cierra) override;
     void CartaCombinada(int jugador, int slot, int receptor) override;
     void PiedraMovida(int desde, int hacia) override;
+    void GestoDeCara(int jugador, int gesto) override;
     void PagoAnunciado(int pareja, const std::string& texto, int lineas) override;
     void JugadorDice(int jugador, const std::string& texto) override;
     void PulsadorAnimado(int boton) override;

@@ -81,6 +81,8 @@ TipoJugadaMus& NuevaJugada(int16_t fase) {
 int RondaMus() {
     FaseJuego = kFaseMus;
     AzarTurno = Azar();
+    // The signs seen in one mus round are forgotten when the players ask for mus again.
+    OlvidaSenas();
     for (auto& m : MandaCortar) m = false;
     JugadorActual = JugadorMano;
     SenasMus();

@@ -45,8 +45,32 @@ inline const bool estadoSenasMusRegistrado = RegistraEstado(estadoSenasMus);
 
 inline auto& Senas = estadoSenasMus.Senas;
 
-// The partners' signals move on: chosen and shown for the seats that may make them.
+// Chooses the signs of all four seats from their hands and wishes, as the computer's
+// decision for each leaves them; JugadorActual is left as it was.
+void EligeSenas();
+// One step of the signs' animation for all four seats: the eyes move, partners who look at
+// each other make their next sign, and the partner and the opponents who catch it see it.
+void HazSenas();
+// The partners' signals move on: chosen, then one step shown.
 void SenasMus();
+// Forgets every sign made and seen: a new mus round.
+void OlvidaSenas();
+
+// The signs a seat's hand and wishes give, in the order they are made: the pares sign, the
+// second pares sign of duples, the juego or punto sign and the order to the partner; `n`
+// comes back as their count (0..4).
+struct ListaSenas {
+    int16_t codigos[4]{};
+    int n = 0;
+};
+ListaSenas SenasDeLaMano(int32_t pares, int16_t ordenJuego, int16_t puntosJuego, int16_t punto,
+                         int faseJuego, int lanceActual, bool mandaCortar, bool mandaEnvidar);
+
+// The chance, in 100, that seat `mira` catches a sign of seat `hace` (not its partner).
+int ProbabilidadVerSena(int nivelMira, int nivelHace);
+// The threshold a draw 0..99 must exceed for a seat of level `nivel` to leave eye frame
+// `gesto` (0..4).
+int UmbralGesto(int gesto, int nivel);
 
 // True when `jugador` has seen the sign `codigo` from `deJugador`, in any slot.
 bool HaVistoSena(int jugador, int codigo, int deJugador);
