@@ -7,6 +7,8 @@
 #include "model/estado_jugadas.h"
 #include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
 
 namespace prueba {
 
@@ -35,6 +37,12 @@ std::string VistaTexto::Texto() const {
     std::string texto;
     for (const auto& e : eventos) texto += e + "\n";
     return texto;
+}
+
+// Pauses move a virtual clock as the drawn table's do, so that a watchdog counting waits
+// sees the match advance; they leave no line.
+void VistaTexto::Pausa(int ms) {
+    if (auto* reloj = dynamic_cast<vdr::RelojVirtual*>(vdr::Plataforma().reloj)) reloj->Avanza(ms > 0 ? ms : 1);
 }
 
 void VistaTexto::Sonido(int id, bool) { Anota("sonido " + N(id)); }

@@ -17,6 +17,7 @@ public:
     // The whole log, a line each.
     std::string Texto() const;
 
+    void Pausa(int ms) override;
     void Sonido(int id, bool hastaElFinal) override;
     void AyudaFase(int tema) override;
     void Mensaje(const std::string& titulo, const std::string& texto, int lineas,
