@@ -55,7 +55,9 @@ constexpr int kTemaLeyApertura = 2147;
 constexpr int kTemaHistorico = 2193;
 // The statistics pages of the games.
 constexpr int kTemaEstadisticasBrisca = 2171;
+constexpr int kTemaEstadisticasChinchon = 2172;
 constexpr int kTemaEstadisticasCinquillo = 2173;
+constexpr int kTemaEstadisticasPumba = 2176;
 constexpr int kTemaEstadisticasTute = 2178;
 constexpr int kTemaPosponerPartida = 2197;
 constexpr int kTemaSintetizador = 7000;
