@@ -136,6 +136,12 @@ void Estadis::Form_Load() {
         case PaginaEstadisticas::Cinquillo:
             EstadisCinco(pagina_);
             break;
+        case PaginaEstadisticas::Chinchon:
+            EstadisChinchon(pagina_);
+            break;
+        case PaginaEstadisticas::Pumba:
+            EstadisPumba(pagina_);
+            break;
         case PaginaEstadisticas::Ninguna:
             return;
     }
