@@ -56,7 +56,9 @@ constexpr int kTemaHistorico = 2193;
 // The statistics pages of the games.
 constexpr int kTemaEstadisticasBlackJack = 2170;
 constexpr int kTemaEstadisticasBrisca = 2171;
+constexpr int kTemaEstadisticasChinchon = 2172;
 constexpr int kTemaEstadisticasCinquillo = 2173;
+constexpr int kTemaEstadisticasPumba = 2176;
 constexpr int kTemaEstadisticasSieteYMedia = 2177;
 constexpr int kTemaEstadisticasTute = 2178;
 constexpr int kTemaPosponerPartida = 2197;

@@ -51,6 +51,33 @@ enum class PaginaEstadisticas : int8_t {
     BlackJack,
     // The players' series, the face-up cards and the chances of the next card.
     SieteYMedia,
+    // The draws and discards, the cards known in each hand, the stock and the discard pile;
+    // after a close, the cards laid off.
+    Chinchon,
+    // Every card played from the starting card, who played each card, and the suits and
+    // values each player is known to lack.
+    Pumba,
+};
+
+// One move of a hand of draws and discards: a turn (the seat, the code of the card it took
+// from the discard pile, 0 when it drew from the stock, and the code of the card it
+// discarded), or, after a close, a card laid off by the seat on the receiver's melds.
+struct JugadaDeDescarte {
+    int16_t Jugador = 0;
+    int16_t CartaRobada = 0;
+    int16_t CartaDescartada = 0;
+    int16_t Receptor = 0;
+};
+
+// What the table has seen of a hand of draws and discards: its moves (from index 1; the last
+// is the turn in play while the hand goes on), the index of the first card laid off (0 until
+// the lay-off begins), the size of the stock right after the discard pile was shuffled into
+// it (0 until then), and the seat known to hold each card (palo 1..4, número 1..12; 0 none).
+struct JugadasVistas {
+    std::vector<JugadaDeDescarte> Jugadas = std::vector<JugadaDeDescarte>(1);
+    int16_t InicioDescartesSobrantes = 0;
+    int16_t MazoRebarajado = 0;
+    int16_t CartaEnJugador[5][13]{};
 };
 
 // What a seat's points plate shows.
@@ -349,6 +376,11 @@ struct RegistroJuego {
     bool EstadisticasEntreManos = false;
     // The seat that sang a suit in the hand in play (0 none); null: the game has no cantes.
     int (*CantadoPor)(int palo) = nullptr;
+    // What the table has seen of the hand's draws and discards (null: not such a game).
+    JugadasVistas (*JugadasVistasDeLaMano)() = nullptr;
+    // The seat is known to hold no card of the suit, or of the número (null: nothing known).
+    bool (*FallaPalo)(int jugador, int palo) = nullptr;
+    bool (*FallaValor)(int jugador, int numero) = nullptr;
     // The rules window: the game's rules as it lays them out, and the badge of its deck
     // (French or Spanish) in the list of games.
     NormasDeJuego Normas;

@@ -8,7 +8,6 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mesa.h"
-#include "model/turno.h"
 #include "statistics/pagina.h"
 
 namespace vdr {
@@ -16,18 +15,6 @@ namespace vdr {
 namespace {
 
 constexpr int kMaxVueltas = 40;
-
-// The players in playing order from the first player of the hand.
-std::vector<int> OrdenDeJuego() {
-    std::vector<int> orden;
-    int16_t asiento = JugadorMano;
-    while (orden.size() < 4 && asiento >= 1 && asiento <= 4 &&
-           std::find(orden.begin(), orden.end(), asiento) == orden.end()) {
-        orden.push_back(asiento);
-        AvanzaJugador(asiento);
-    }
-    return orden;
-}
 
 }  // namespace
 

@@ -142,6 +142,12 @@ void Estadis::Form_Load() {
         case PaginaEstadisticas::SieteYMedia:
             EstadisSiete(pagina_);
             break;
+        case PaginaEstadisticas::Chinchon:
+            EstadisChinchon(pagina_);
+            break;
+        case PaginaEstadisticas::Pumba:
+            EstadisPumba(pagina_);
+            break;
         case PaginaEstadisticas::Ninguna:
             return;
     }

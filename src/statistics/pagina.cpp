@@ -1,10 +1,13 @@
 #include "statistics/pagina.h"
 
+#include <algorithm>
+
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
+#include "model/turno.h"
 
 namespace vdr {
 
@@ -85,6 +88,22 @@ std::string NombreCarta(int palo, int numero) {
 
 std::string NombreAsiento(int asiento) {
     return asiento >= 1 && asiento <= 4 ? NombreJugador[asiento] : std::string();
+}
+
+std::string EnPlazas(std::string_view texto, int plazas) {
+    const int faltan = plazas - static_cast<int>(texto.size());
+    return std::string(static_cast<size_t>(std::max(faltan, 0)), ' ') + std::string(texto);
+}
+
+std::vector<int> OrdenDeJuego() {
+    std::vector<int> orden;
+    int16_t asiento = JugadorMano;
+    while (orden.size() < 4 && asiento >= 1 && asiento <= 4 &&
+           std::find(orden.begin(), orden.end(), asiento) == orden.end()) {
+        orden.push_back(asiento);
+        AvanzaJugador(asiento);
+    }
+    return orden;
 }
 
 }  // namespace vdr

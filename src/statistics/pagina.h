@@ -77,11 +77,18 @@ inline int CentroColumnaPalo(int x0, int palo) { return x0 + 39 + 73 * palo; }
 std::string NombreCarta(int palo, int numero);
 // A seat's name, or nothing for a number that is no seat.
 std::string NombreAsiento(int asiento);
+// A text right-aligned in `plazas` character places, padded with blanks on the left (a
+// longer text is kept whole): "@@" makes 5 " 5".
+std::string EnPlazas(std::string_view texto, int plazas);
+// The players of the hand in playing order, from the first player of the hand.
+std::vector<int> OrdenDeJuego();
 
 // The pages.
 void EstadisTB(Pagina& pagina);
 void EstadisCinco(Pagina& pagina);
 void EstadisBlj(Pagina& pagina);
 void EstadisSiete(Pagina& pagina);
+void EstadisChinchon(Pagina& pagina);
+void EstadisPumba(Pagina& pagina);
 
 }  // namespace vdr

@@ -266,13 +266,16 @@ void DecideCerrar(int jugador) {
     if (!(caracter == 1 || CartasEnlace <= 2 || r < static_cast<float>(umbral))) IACierra = false;
 }
 
-void LocalizaCartasJugadores() {
-    std::memset(CartaEnJugador, 0, sizeof(CartaEnJugador));
-    auto pon = [](int codigo, int asiento) {
-        if (codigo == 0) return;
-        DescomponeCarta(codigo);
-        if (PaloCarta < 0 || PaloCarta > 4 || NumeroCarta < 0 || NumeroCarta > 12) return;
-        CartaEnJugador[PaloCarta][NumeroCarta] = static_cast<int16_t>(asiento);
+void LocalizaCartas(int16_t (&enJugador)[5][13]) {
+    std::memset(enJugador, 0, sizeof(enJugador));
+    // The card's palo and número from its code, read here: the statistics window asks for
+    // the cards without leaving a trace in the card procedures' results.
+    auto pon = [&enJugador](int codigo, int asiento) {
+        if (codigo <= 0 || CartasPorPalo < 1) return;
+        const int palo = (codigo - 1) / CartasPorPalo + 1;
+        const int numero = codigo - (palo - 1) * CartasPorPalo;
+        if (palo > 4 || numero > 12) return;
+        enJugador[palo][numero] = static_cast<int16_t>(asiento);
     };
     const int n = std::min<int>(NumJugada, static_cast<int>(JugadasChinchon.size()) - 1);
     for (int h = 1; h <= n; ++h) {
@@ -285,6 +288,8 @@ void LocalizaCartasJugadores() {
         }
     }
 }
+
+void LocalizaCartasJugadores() { LocalizaCartas(CartaEnJugador); }
 
 void EvaluaJugadaChinchon(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);

@@ -23,6 +23,8 @@ void DecideCerrar(int jugador);
 // Rebuilds CartaEnJugador from the play log: the cards taken from the discard pile stay
 // with their taker until discarded, and a card laid off belongs to its receiver.
 void LocalizaCartasJugadores();
+// The same, into a grid of the caller's (palo 0..4, número 0..12), leaving the game as it was.
+void LocalizaCartas(int16_t (&enJugador)[5][13]);
 
 // The score's digits, read as a number: the melded cards first, then three two-digit
 // fields in the order the seat's character and level give them (each kept within 0..99, so

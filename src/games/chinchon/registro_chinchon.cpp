@@ -1,5 +1,6 @@
 #include "games/chinchon/registro_chinchon.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/codigos.h"
@@ -56,6 +57,20 @@ void LimpiaManoChinchon() {
         for (auto& c : fila) c = 0;
 }
 
+// The hand's log as the statistics window reads it, with the cards located from it.
+JugadasVistas JugadasVistasChinchon() {
+    JugadasVistas v;
+    const int n = std::clamp<int>(NumJugada, 0, static_cast<int>(JugadasChinchon.size()) - 1);
+    for (int h = 1; h <= n; ++h) {
+        const TipoJugadaChinchon& j = JugadasChinchon[static_cast<size_t>(h)];
+        v.Jugadas.push_back({j.Jugador, j.CartaRobada, j.CartaDescartada, j.Receptor});
+    }
+    v.InicioDescartesSobrantes = InicioDescartesSobrantes;
+    v.MazoRebarajado = MazoRebarajado;
+    LocalizaCartas(v.CartaEnJugador);
+    return v;
+}
+
 }  // namespace
 
 RegistroJuego RegistroChinchon() {
@@ -84,6 +99,9 @@ RegistroJuego RegistroChinchon() {
     r.ManoAcabaSinCartas = true;
     r.AnotacionQueNoSuma = kAnotacionChinchon;
     r.PreparaBaraja = PreparaChinchon;
+    r.Estadisticas = PaginaEstadisticas::Chinchon;
+    r.TemaEstadisticas = kTemaEstadisticasChinchon;
+    r.JugadasVistasDeLaMano = JugadasVistasChinchon;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaTipoBaraja},
                  {kNormaAsOrosComodin}, {kNormaCartasOrdenadas}, {kNormaLimitePartida}},
                 50};

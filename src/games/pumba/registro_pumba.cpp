@@ -8,6 +8,7 @@
 #include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
+#include "games/pumba/estado_pumba.h"
 #include "games/pumba/pumba.h"
 
 namespace vdr {
@@ -26,6 +27,16 @@ void PreparaPumba() {
 // The decision lists every card that may follow the one on the pile.
 bool EsCartaPermitidaPumba(int slot) {
     return EstaEntreJugadasPosibles(slot);
+}
+
+// What the table knows each seat lacks, for the statistics window.
+bool FallaPaloPumba(int jugador, int palo) {
+    return jugador >= 0 && jugador <= 4 && palo >= 0 && palo <= 4 &&
+           pumba::PaloFalla[jugador][palo];
+}
+bool FallaValorPumba(int jugador, int numero) {
+    return jugador >= 0 && jugador <= 4 && numero >= 0 && numero <= 13 &&
+           pumba::ValorFalla[jugador][numero];
 }
 
 // The button with which the person shouts "Pumba", beside the seat for the whole hand.
@@ -54,6 +65,10 @@ RegistroJuego RegistroPumba() {
     r.BorraMarcaTrasParpadeo = true;
     r.RepartoSinPausaEntreManos = true;
     r.PreparaBaraja = PreparaPumba;
+    r.Estadisticas = PaginaEstadisticas::Pumba;
+    r.TemaEstadisticas = kTemaEstadisticasPumba;
+    r.FallaPalo = FallaPaloPumba;
+    r.FallaValor = FallaValorPumba;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaLimitePartida}}};
     // The scoreboard: points of either sign; the history counts points.
     r.Marcador.TemaAyuda = 2188;
