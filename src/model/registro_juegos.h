@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/cifras_estadisticas.h"
+
 namespace vdr {
 
 // Which seats may be given cards in the manual deal.
@@ -47,6 +49,10 @@ enum class PaginaEstadisticas : int8_t {
     Bazas,
     // The cards of each vuelta and who played each card.
     Cinquillo,
+    // The deck, the categories of the hand in turn and the draw's chances.
+    Poker,
+    // The lances' combinations, the discards and the envites of the hand.
+    Mus,
 };
 
 // What a seat's points plate shows.
@@ -343,6 +349,10 @@ struct RegistroJuego {
     PaginaEstadisticas Estadisticas = PaginaEstadisticas::Ninguna;
     int16_t TemaEstadisticas = 0;
     bool EstadisticasEntreManos = false;
+    // The figures of the seat in turn for the Póker and Mus pages, worked out without
+    // changing the match.
+    CifrasPoker (*CifrasDePoker)() = nullptr;
+    CifrasMus (*CifrasDeMus)() = nullptr;
     // The seat that sang a suit in the hand in play (0 none); null: the game has no cantes.
     int (*CantadoPor)(int palo) = nullptr;
     // The rules window: the game's rules as it lays them out, and the badge of its deck

@@ -136,6 +136,12 @@ void Estadis::Form_Load() {
         case PaginaEstadisticas::Cinquillo:
             EstadisCinco(pagina_);
             break;
+        case PaginaEstadisticas::Poker:
+            EstadisPoker(pagina_);
+            break;
+        case PaginaEstadisticas::Mus:
+            EstadisMus(pagina_);
+            break;
         case PaginaEstadisticas::Ninguna:
             return;
     }

@@ -81,5 +81,7 @@ std::string NombreAsiento(int asiento);
 // The pages.
 void EstadisTB(Pagina& pagina);
 void EstadisCinco(Pagina& pagina);
+void EstadisPoker(Pagina& pagina);
+void EstadisMus(Pagina& pagina);
 
 }  // namespace vdr
