@@ -252,4 +252,148 @@ TEST_F(PaginaPoker, AJokerPrintsAsAHashWithItsOwnSymbol) {
     EXPECT_TRUE(HayPixel(p.Texto(), 119 + 28 * i, y + 4, 125 + 28 * i, y + 10, Rgb(128, 0, 128)));
 }
 
+class PaginaMus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        JuegoActual = kMus;
+        PreparaBaraja();
+        NombreJugador = {"", "Ana", "Berto", "Carla", "Dani"};
+        for (int s = 1; s <= 4; ++s) EstadoJugador[s] = 1;
+        NumJugadores = 4;
+        JugadorMano = 1;
+        JugadorActual = 4;
+        FaseJuego = kFaseMus;
+        JugadasMus.assign(41, {});
+    }
+    static void Mano(std::vector<int> numeros) {
+        for (int i = 0; i < 4; ++i) {
+            Cartas[4][1][i + 1][AtrPalo] = static_cast<int16_t>(1 + i);
+            Cartas[4][1][i + 1][AtrNumero] = static_cast<int16_t>(numeros[static_cast<size_t>(i)]);
+        }
+        NumCartas[4][1] = 4;
+    }
+
+    prueba::EntornoPruebas entorno;
+};
+
+TEST_F(PaginaMus, EachLanceWeighsTheHandAgainstAllHandsWithJuegoOrPunto) {
+    struct Caso {
+        std::vector<int> numeros;
+        const char* cuarto;
+    };
+    for (const Caso& c : {Caso{{12, 12, 11, 10}, "Juego"}, Caso{{1, 1, 4, 5}, "Punto"}}) {
+        SCOPED_TRACE(c.cuarto);
+        Mano(c.numeros);
+        Pagina p;
+        EstadisMus(p);
+        std::vector<std::string> lances;
+        for (const int y : {46, 59, 72, 85}) {
+            const TextoImpreso* nombre = EnSitio(p, 22, y);
+            ASSERT_TRUE(nombre) << Volcado(p);
+            EXPECT_EQ(nombre->color, Rgb(128, 0, 0));
+            lances.push_back(nombre->texto);
+            long pesos = 0;
+            double partes = 0;
+            for (const int x : {77, 169, 261}) {
+                ASSERT_TRUE(EnSitio(p, x, y)) << Volcado(p);
+                EXPECT_EQ(EnSitio(p, x, y)->texto.size(), 6u);
+                pesos += std::atol(EnSitio(p, x, y)->texto.c_str());
+                partes += Valor(EnSitio(p, x + 46, y)->texto);
+            }
+            if (y < 85) EXPECT_EQ(pesos, 91390) << "every hand is better, equal or worse";
+            EXPECT_NEAR(partes, 100, 0.002) << nombre->texto;
+        }
+        EXPECT_EQ(lances, (std::vector<std::string>{"Grandes", "Chicas", "Pares", c.cuarto}));
+        EXPECT_FALSE(EnSitio(p, 22, 98)) << "four rows only";
+        // Before the lances: no envites, and the window follows the lower table.
+        EXPECT_FALSE(Busca(p, "Envites realizados en cada lance              Cobros realizados"));
+        EXPECT_EQ(p.PosYTexto, 85 + 40);
+    }
+}
+
+// The page's own figures, as a game would give them.
+CifrasMus gCifras;
+CifrasMus CifrasFijas() { return gCifras; }
+
+TEST_F(PaginaMus, TheDiscardsAndTheEnvitesOfEachLanceWithAPendingOrdago) {
+    CifrasMus c;
+    c.TotalCombinaciones = 91390;
+    c.TotalPunto = 40000;
+    c.CombinacionesLance[1][3] = 91390;
+    c.CombinacionesLance[5][1] = 40000;
+    c.Jugadas.push_back({1, 1, {0, 0, 0, kCortaMus, 0}});
+    c.Jugadas.push_back({4, 2, {0, 1, 2, 0, 4}});
+    // Grandes: Berto's envite of 2 was refused; Chicas: Ana's órdago stands, Berto has
+    // bet on it, Carla is out of the lance.
+    LanceMusVisto& grandes = c.Lances[1];
+    grandes.Estado = kLanceNoQuerido;
+    grandes.Envite = 2;
+    grandes.Envido[2] = true;
+    grandes.EnvidoPareja[2] = true;
+    grandes.PiedrasLance[2] = 1;
+    LanceMusVisto& chicas = c.Lances[2];
+    chicas.Envite = kOrdago;
+    for (int s = 1; s <= 4; ++s) chicas.Situacion[s] = 1;
+    chicas.Situacion[3] = 2;
+    chicas.Envido[1] = chicas.Envido[2] = true;
+    c.TantosPareja[1] = 7;
+    c.TantosPareja[2] = 12;
+    gCifras = c;
+    RegistroJuego r = Juego(kMus);
+    r.CifrasDeMus = CifrasFijas;
+    SustituyeJuego(r);
+    FaseJuego = kFaseLances;
+    LanceActual = 2;
+    ApuestaMayor = kOrdago;
+    JugadorUltimaApuesta = 1;
+
+    Pagina p;
+    EstadisMus(p);
+    RestauraJuegos();
+    // Certain and impossible shares; Punto in place of Juego.
+    EXPECT_EQ(EnSitio(p, 77 + 46, 46)->texto, " 0,000");
+    EXPECT_EQ(EnSitio(p, 261 + 46, 46)->texto, "100,00");
+    EXPECT_EQ(EnSitio(p, 22, 85)->texto, "Punto");
+    EXPECT_EQ(EnSitio(p, 77 + 46, 85)->texto, "100,00");
+
+    // The discards, seat by seat from the mano.
+    EXPECT_EQ(EnSitio(p, 408, 45)->texto, " 1");
+    EXPECT_EQ(EnSitio(p, 598 - 27, 45)->texto, "Corta Mus");
+    EXPECT_EQ(EnFila(p, 45).size(), 2u);
+    EXPECT_EQ(EnSitio(p, 462, 58)->texto, "1");
+    EXPECT_EQ(EnSitio(p, 530, 58)->texto, "2");
+    EXPECT_FALSE(EnSitio(p, 598, 58)) << "no cards thrown: nothing";
+    EXPECT_EQ(EnSitio(p, 666, 58)->texto, "4");
+
+    // The envites, below the lower of the two tables.
+    const int y0 = 85 + 40;
+    EXPECT_EQ(EnSitio(p, 170, y0)->texto,
+              "Envites realizados en cada lance              Cobros realizados");
+    const int grandesY = y0 + 13 + 1 + 13;
+    EXPECT_EQ(EnSitio(p, 93, grandesY)->texto, "Grandes");
+    EXPECT_EQ(EnSitio(p, 156, grandesY)->texto, "  No  ");
+    EXPECT_EQ(EnSitio(p, 224, grandesY)->texto, "   2  ");
+    EXPECT_EQ(EnSitio(p, 418, grandesY)->texto, "Cobrado->");
+    EXPECT_EQ(EnSitio(p, 511, grandesY)->texto, " 1") << "paid to Nosotros";
+    const int chicasY = grandesY + 13;
+    const TextoImpreso* ordago = EnSitio(p, 156, chicasY);
+    ASSERT_TRUE(ordago) << Volcado(p);
+    EXPECT_EQ(ordago->texto, "Órdago->");
+    EXPECT_EQ(ordago->color, Rgb(0, 0, 128));
+    EXPECT_EQ(EnSitio(p, 224, chicasY)->texto, "Acepto  ");
+    const TextoImpreso* fuera = EnSitio(p, 292, chicasY);
+    EXPECT_EQ(fuera->texto, "  No  ");
+    EXPECT_EQ(fuera->color, Rgb(166, 166, 166)) << "out of the lance";
+    EXPECT_EQ(EnSitio(p, 360, chicasY)->color, Rgb(0, 0, 128));
+    EXPECT_FALSE(EnSitio(p, 418, chicasY)) << "not resolved yet";
+    EXPECT_FALSE(EnSitio(p, 93, chicasY + 13)) << "no lance after the current one";
+
+    // The stones under the table, and the page's end.
+    const int yb = y0 + 14 + 4 * 13 + 14;
+    EXPECT_EQ(EnSitio(p, 300, yb + 2)->texto, "Total piedras acumuladas: ");
+    EXPECT_EQ(EnSitio(p, 511, yb + 2)->texto, "12");
+    EXPECT_EQ(EnSitio(p, 579, yb + 2)->texto, " 7");
+    EXPECT_EQ(p.PosYTexto, yb + 15);
+}
+
 }  // namespace
