@@ -188,8 +188,8 @@ TEST_F(PaginaPoker, TheDrawTableAddsUpAndMarksTheRareAndTheCertain) {
         Mano(1, 0, c.cartas);
         Pagina p;
         EstadisPoker(p);
-        const TextoImpreso* titulo = Busca(
-            p, "Probabilidades de obtener estas jugadas                Probabilidades de");
+        const TextoImpreso* titulo =
+            Busca(p, "Probabilidades de obtener estas jugadas                Probabilidades de");
         ASSERT_TRUE(titulo) << Volcado(p);
         int filas = 0;
         for (int y = titulo->y + 11 + 25 - 8 + 13;; y += 13) {
@@ -234,7 +234,8 @@ TEST_F(PaginaPoker, FromTheSecondBettingRoundThereIsNoDrawTable) {
     FaseJuego = 5;
     Pagina p;
     EstadisPoker(p);
-    EXPECT_FALSE(Busca(p, "Probabilidades de obtener estas jugadas                Probabilidades de"));
+    EXPECT_FALSE(
+        Busca(p, "Probabilidades de obtener estas jugadas                Probabilidades de"));
     EXPECT_EQ(p.PosYTexto, 45 + 13) << "the last row of the hand";
 }
 

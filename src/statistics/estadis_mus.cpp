@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/estado_apuestas.h"
 #include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
 #include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
@@ -94,15 +94,20 @@ std::string CeldaResuelta(const LanceMusVisto& l, int lance, int p) {
 
 std::string TextoEstado(int estado) {
     switch (estado) {
-        case 1: return " En paso";
+        case 1:
+            return " En paso";
         case 2:
         case 3:
-        case 7: return "Pendiente";
+        case 7:
+            return "Pendiente";
         case 4:
         case 5:
-        case 6: return "Cobrado->";
-        case 8: return " No hay";
-        default: return {};
+        case 6:
+            return "Cobrado->";
+        case 8:
+            return " No hay";
+        default:
+            return {};
     }
 }
 
@@ -185,7 +190,8 @@ void Envites(Pagina& p, const CifrasMus& c, const std::vector<int>& orden, int y
     const int alto = kAltoFila * filas + 14;
     p.Caja(90, y + 1, 90 + 530, y + 1 + alto, kGris);
     p.Linea(90, y + 14, 620, y + 14, kGris);
-    for (const int x : {143, 211, 279, 347, 415, 483, 551}) p.Linea(x, y + 1, x, y + 1 + alto, kGris);
+    for (const int x : {143, 211, 279, 347, 415, 483, 551})
+        p.Linea(x, y + 1, x, y + 1 + alto, kGris);
     p.Linea(416, y + 1, 416, y + 1 + alto, kGris);
     // It also parts the title box between its two texts.
     p.Linea(484, y - 12, 484, y - 12 + alto + 13, kGris);
@@ -232,7 +238,8 @@ void Envites(Pagina& p, const CifrasMus& c, const std::vector<int>& orden, int y
 }  // namespace
 
 void EstadisMus(Pagina& p) {
-    const CifrasMus cifras = JuegoEnCurso().CifrasDeMus ? JuegoEnCurso().CifrasDeMus() : CifrasMus{};
+    const CifrasMus cifras =
+        JuegoEnCurso().CifrasDeMus ? JuegoEnCurso().CifrasDeMus() : CifrasMus{};
     const std::vector<int> orden = OrdenDesdeLaMano();
 
     Combinaciones(p, cifras);

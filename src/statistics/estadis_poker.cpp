@@ -47,13 +47,24 @@ void DibujaSimbolo(Pagina& p, int x, int y, int palo) {
 std::string TextoValor(int numero) {
     std::string v;
     switch (numero) {
-        case 1: v = "A"; break;
-        case 11: v = "J"; break;
-        case 12: v = "Q"; break;
-        case 13: v = "K"; break;
+        case 1:
+            v = "A";
+            break;
+        case 11:
+            v = "J";
+            break;
+        case 12:
+            v = "Q";
+            break;
+        case 13:
+            v = "K";
+            break;
         case 91:
-        case 92: v = "#"; break;
-        default: v = std::to_string(numero);
+        case 92:
+            v = "#";
+            break;
+        default:
+            v = std::to_string(numero);
     }
     return AlineaDerecha(v, 2);
 }
@@ -112,7 +123,8 @@ void EstadisPoker(Pagina& p) {
         for (int i = 1; i <= 5; ++i) DibujaSimbolo(p, 119 + 28 * i, y + 4, j.palo[i - 1]);
         if (j.orden != 0 && cifras.combinaciones > 0) {
             p.EscribeDerecha(348, y, ConMilesEstadis(cifras.combinaciones - j.orden + 1));
-            p.EscribeDerecha(411, y, ConDecimalesEstadis(Porcentaje(j.orden, cifras.combinaciones), 4));
+            p.EscribeDerecha(411, y,
+                             ConDecimalesEstadis(Porcentaje(j.orden, cifras.combinaciones), 4));
         }
         p.Caja(130, y + 2, 130 + 28 * j.numCartasJugada - 3, y + 2 + 10, kVerdeVivo);
     }
@@ -160,7 +172,9 @@ void EstadisPoker(Pagina& p) {
         p.Tinta(kAzul);
         for (int c = 7; c <= 17; ++c) {
             const int32_t n = j.cuentasDescarte[c];
-            if (n > 0) p.EscribeDerecha(124 + 42 * (c - 6), y, PorcentajeCelda(Porcentaje(n, j.totalDescarte)));
+            if (n > 0)
+                p.EscribeDerecha(124 + 42 * (c - 6), y,
+                                 PorcentajeCelda(Porcentaje(n, j.totalDescarte)));
             if (c < cifras.mejorJugada) {
                 menor += n;
             } else if (c == cifras.mejorJugada) {
