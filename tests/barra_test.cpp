@@ -19,6 +19,7 @@
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
 #include "model/estado_piedras.h"
+#include "model/registro_juegos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "juegos_prueba.h"
@@ -175,11 +176,14 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
          },
          {4, 5}},
         {"the person's hand without a wait", enMano, {4}},
-        {"a game whose statistics page is not built yet",
+        {"a game without a statistics page",
          [&] {
              enMano();
              EsperandoJugador = true;
              JuegoActual = kPoker;
+             RegistroJuego sinPagina = Juego(kPoker);
+             sinPagina.Estadisticas = PaginaEstadisticas::Ninguna;
+             SustituyeJuego(sinPagina);
          },
          {5}},
         {"the leader is being chosen",
@@ -215,6 +219,7 @@ TEST_F(Barra, EachStateRefusesItsButtons) {
         estadoAplicacion = aplicacion;
         estadoMesa = mesa;
         estadoMano = mano;
+        RestauraJuegos();
     }
 }
 

@@ -185,6 +185,49 @@ TEST_F(EstadisticasReales, TheToolbarOpensItOverTheWaitAndItTakesEveryInput) {
     EXPECT_EQ(Mesa().Cursor, kCursorPorDefecto);
 }
 
+TEST_F(EstadisticasReales, MusAndPokerOpenTheirPagesOnlyWhileTheSeatInTurnShowsItsCards) {
+    for (const int16_t juego : {kMus, kPoker}) {
+        SCOPED_TRACE(juego);
+        JuegoActual = juego;
+        PreparaBaraja();
+        FaseJuego = 1;
+        const int cartas = juego == kMus ? 4 : 5;
+        for (int s = 1; s <= 4; ++s) {
+            NumCartas[s][1] = static_cast<int16_t>(cartas);
+            for (int slot = 1; slot <= cartas; ++slot) {
+                Cartas[s][1][slot][AtrPalo] = static_cast<int16_t>(slot % 4 + 1);
+                // Números of both decks.
+                constexpr int16_t kNumeros[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
+                Cartas[s][1][slot][AtrNumero] = kNumeros[(s + 3 * slot) % 10];
+            }
+        }
+        // A computer who hides his cards in turn: the button is refused.
+        JugadorActual = 2;
+        CartasJugador[2] = 1;
+        bool abierta = false;
+        AbreYLuego([&] { abierta = Estadis::Abierta() != nullptr; });
+        EXPECT_FALSE(abierta);
+        while (Estadis* e = Estadis::Abierta()) e->Formulario().Cierra();
+
+        JugadorActual = 4;
+        const EstadoMesa mesa = estadoMesa;
+        std::string titulo;
+        AbreYLuego([&] {
+            QWidget* w = WidgetEstadis();
+            ASSERT_NE(w, nullptr);
+            const auto& impresos = Estadis::Abierta()->LaPagina().Impresos;
+            titulo = impresos.empty() ? std::string() : impresos.front().texto;
+            QTest::keyClick(w, Qt::Key_X);
+        });
+        EXPECT_EQ(titulo, juego == kMus ? "Combinaciones de cada lance"
+                                        : "Cartas normales:     Comodines:     Total cartas "
+                                          "baraja:      Combinaciones posibles:");
+        EXPECT_EQ(Estadis::Abierta(), nullptr);
+        EXPECT_EQ(std::memcmp(&estadoMesa.Cartas, &mesa.Cartas, sizeof mesa.Cartas), 0);
+        EXPECT_EQ(JugadorActual, 4);
+    }
+}
+
 TEST_F(EstadisticasReales, EveryCharacterKeyClosesItAndPPrintsFirst) {
     struct Caso {
         Qt::Key tecla;

@@ -1,21 +1,44 @@
 #pragma once
 // The shared state of the program lives in one struct per subsystem, with a reference per
 // variable under its own name. ReiniciaEstado() puts every registered struct back to its
-// initial values (the tests start each case from there).
+// initial values (the tests start each case from there); EstadosGuardados keeps a copy of
+// every registered struct, to put back whatever a look-ahead changed.
 
 #include <functional>
+#include <memory>
 #include <new>
+#include <type_traits>
+#include <vector>
 
 namespace vdr {
 
 void RegistraReinicio(std::function<void()> reinicio);
 void ReiniciaEstado();
 
+// A copy of a registered struct, kept by a saved state: calling it puts the copy back.
+using Restauracion = std::function<void()>;
+void RegistraGuardado(std::function<Restauracion()> guarda);
+
+// A copy of every registered struct as it stands when made.
+class EstadosGuardados {
+  public:
+    EstadosGuardados();
+    // Puts every struct back as it was when the copy was made.
+    void Restaura() const;
+
+  private:
+    std::vector<Restauracion> restauraciones_;
+};
+
 template <typename T>
 bool RegistraEstado(T& estado) {
+    static_assert(std::is_copy_assignable_v<T>, "a registered state must be copyable");
     RegistraReinicio([&estado] {
         estado.~T();
         new (&estado) T();
+    });
+    RegistraGuardado([&estado]() -> Restauracion {
+        return [&estado, copia = std::make_shared<const T>(estado)] { estado = *copia; };
     });
     return true;
 }

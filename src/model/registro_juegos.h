@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/cifras_estadisticas.h"
+
 namespace vdr {
 
 // Which seats may be given cards in the manual deal.
@@ -57,6 +59,10 @@ enum class PaginaEstadisticas : int8_t {
     // Every card played from the starting card, who played each card, and the suits and
     // values each player is known to lack.
     Pumba,
+    // The deck, the categories of the hand in turn and the draw's chances.
+    Poker,
+    // The lances' combinations, the discards and the envites of the hand.
+    Mus,
 };
 
 // One move of a hand of draws and discards: a turn (the seat, the code of the card it took
@@ -374,6 +380,10 @@ struct RegistroJuego {
     PaginaEstadisticas Estadisticas = PaginaEstadisticas::Ninguna;
     int16_t TemaEstadisticas = 0;
     bool EstadisticasEntreManos = false;
+    // The figures of the seat in turn for the Póker and Mus pages, worked out without
+    // changing the match.
+    CifrasPoker (*CifrasDePoker)() = nullptr;
+    CifrasMus (*CifrasDeMus)() = nullptr;
     // The seat that sang a suit in the hand in play (0 none); null: the game has no cantes.
     int (*CantadoPor)(int palo) = nullptr;
     // What the table has seen of the hand's draws and discards (null: not such a game).

@@ -148,6 +148,12 @@ void Estadis::Form_Load() {
         case PaginaEstadisticas::Pumba:
             EstadisPumba(pagina_);
             break;
+        case PaginaEstadisticas::Poker:
+            EstadisPoker(pagina_);
+            break;
+        case PaginaEstadisticas::Mus:
+            EstadisMus(pagina_);
+            break;
         case PaginaEstadisticas::Ninguna:
             return;
     }

@@ -90,5 +90,7 @@ void EstadisBlj(Pagina& pagina);
 void EstadisSiete(Pagina& pagina);
 void EstadisChinchon(Pagina& pagina);
 void EstadisPumba(Pagina& pagina);
+void EstadisPoker(Pagina& pagina);
+void EstadisMus(Pagina& pagina);
 
 }  // namespace vdr

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/codigos.h"
+#include "games/mus/cifras_mus.h"
 #include "games/mus/decision_mus.h"
 #include "games/mus/partida_mus.h"
 #include "games/mus/reglas_mus.h"
@@ -121,6 +122,9 @@ RegistroJuego RegistroMus() {
     r.Marca999ComoOrdago = true;
     r.PreparaBaraja = PreparaMus;
     r.PreparaTablas = PreparaTablasMus;
+    r.Estadisticas = PaginaEstadisticas::Mus;
+    r.TemaEstadisticas = 2174;
+    r.CifrasDeMus = CifrasManoMus;
     r.Normas = {{{kNormaSistemaReparto}, {kNormaTurnoSalida}, {kNormaTipoMus}, {kNormaLa31Real},
                  {kNormaImagenContrarios}, {kNormaJuegosPartida}, {kNormaPiedrasPorJuego},
                  {kNormaDetallarPasos}},

@@ -8,6 +8,7 @@
 #include "model/apuestas.h"
 #include "model/estado_aplicacion.h"
 #include "model/baraja.h"
+#include "games/poker/cifras_poker.h"
 #include "games/poker/clasificacion.h"
 #include "games/poker/estado_poker.h"
 #include "games/poker/jugadas.h"
@@ -110,6 +111,9 @@ RegistroJuego RegistroPoker() {
                  {kNormaApuestaSalida}, {kNormaLimiteDescartes}, {kNormaApuestaMaxima}},
                 60, true, 37};
     r.BarajaFrancesa = true;
+    r.Estadisticas = PaginaEstadisticas::Poker;
+    r.TemaEstadisticas = 2175;
+    r.CifrasDePoker = CifrasManoPoker;
     // The scoreboard: each seat's play and cards, the pot; the history counts chips.
     r.Marcador.Pagina = PaginaMarcador::CuatroAsientos;
     r.Marcador.TemaAyuda = 2187;
