@@ -429,8 +429,8 @@ TEST_F(EvaluacionChinchon, AgreesWithAnExhaustiveSearchOnRandomHands) {
     std::printf("[ chinchon ] %d hands; differences from the best melding: 48 %d, 48+joker %d, 40 %d, "
                 "40+joker %d\n",
                 manos, diferentes[0][0], diferentes[0][1], diferentes[1][0], diferentes[1][1]);
-    // The two passes (groups first, runs first) miss only melds that need a card of a group
-    // and a run split between them: a handful per thousand hands.
+    // The two passes (groups first, runs first) can miss only melds that need a card of a
+    // group and a run split between them; on these seven-card hands they have missed none.
     for (auto& fila : diferentes)
         for (int d : fila) EXPECT_LT(d, 25000 / 100);
 }
