@@ -259,6 +259,62 @@ TEST_F(EvaluacionChinchon, SortingPutsMeldsFirstAndDropsNoCard) {
     }
 }
 
+// The joker's trials score hands on rows of bits: on random hands and tables, every phase,
+// character, level and close state, that score is the grid's, to the last digit.
+TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
+    std::mt19937_64 azar(1214);
+    int casos = 0;
+    for (int tipo : {1, 2}) {
+        for (bool comodin : {false, true}) {
+            Prepara(tipo, comodin);
+            std::vector<Carta> baraja;
+            for (int palo = 1; palo <= 4; ++palo)
+                for (int numero = 1; numero <= 12; ++numero)
+                    if (NumeroEnJuego[numero]) baraja.emplace_back(palo, numero);
+            for (int i = 0; i < 5000; ++i, ++casos) {
+                std::shuffle(baraja.begin(), baraja.end(), azar);
+                // Long hands too, for groups of four and long runs.
+                const int n = 3 + static_cast<int>(azar() % 10);
+                size_t pos = 0;
+                std::vector<Carta> mano(baraja.begin(), baraja.begin() + n);
+                pos += static_cast<size_t>(n);
+                // A card of the hand may also be marked by the table, and then it is dead.
+                DaMano(1, {mano.begin(), mano.begin() + std::min(n, 8)});
+                DaMano(2, {baraja.begin() + static_cast<long>(pos), baraja.begin() + static_cast<long>(pos) + 7});
+                pos += 7;
+                NumDescartes = static_cast<int16_t>(azar() % 9);
+                for (int d = 1; d <= NumDescartes; ++d, ++pos) {
+                    Descartes[d][1] = static_cast<int16_t>(baraja[pos].first);
+                    Descartes[d][2] = static_cast<int16_t>(baraja[pos].second);
+                }
+                if (azar() % 3 == 0) {
+                    Descartes[1][1] = static_cast<int16_t>(mano[0].first);
+                    Descartes[1][2] = static_cast<int16_t>(mano[0].second);
+                }
+                JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
+                NumJugada = 2;
+                JugadasChinchon[1] = {2, CodigoCarta(Cartas[2][1][1][AtrPalo], Cartas[2][1][1][AtrNumero]), 0, 0};
+                JugadasChinchon[2] = {2, CodigoCarta(mano[1].first, mano[1].second), 0, 0};
+                if (azar() % 4 == 0) NumJugada = 0;
+                FaseJuego = static_cast<int16_t>(azar() % 5);
+                PosPrueba = static_cast<int16_t>(1 + azar() % 8);
+                CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
+                NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
+                UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
+                AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
+                PuedeCerrar = azar() % 2 == 0;
+                for (size_t k = 0; k < mano.size(); ++k) {
+                    ManoChinchon[k + 1].Palo = static_cast<int16_t>(mano[k].first);
+                    ManoChinchon[k + 1].Numero = static_cast<int16_t>(mano[k].second);
+                }
+                const int32_t enBits = ValoracionDeLaMano(1, n);
+                EvaluaJugadaChinchon(1, n);
+                ASSERT_EQ(enBits, Valoracion) << "case " << casos << ", deck " << tipo << ", phase " << FaseJuego;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // The exhaustive search: every partition of a hand into groups and runs, the joker standing
 // for every card it may; the best melds the most cards, then leaves the fewest points.
@@ -373,8 +429,8 @@ TEST_F(EvaluacionChinchon, AgreesWithAnExhaustiveSearchOnRandomHands) {
     std::printf("[ chinchon ] %d hands; differences from the best melding: 48 %d, 48+joker %d, 40 %d, "
                 "40+joker %d\n",
                 manos, diferentes[0][0], diferentes[0][1], diferentes[1][0], diferentes[1][1]);
-    // The two passes (groups first, runs first) miss only melds that need a card of a group
-    // and a run split between them: a handful per thousand hands.
+    // The two passes (groups first, runs first) can miss only melds that need a card of a
+    // group and a run split between them; on these seven-card hands they have missed none.
     for (auto& fila : diferentes)
         for (int d : fila) EXPECT_LT(d, 25000 / 100);
 }

@@ -1,6 +1,7 @@
 #include "games/chinchon/evaluacion_chinchon.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -186,6 +187,157 @@ void UnaPasada(Pasada& p, int n, const Rejilla& marcas, bool gruposPrimero) {
     CuentaSobrantes(p, numMax);
 }
 
+// Whether the seat closes with a valuation of this longest run and these outs.
+bool CierraCon(int jugador, int maxEscalera, int enlace) {
+    if (!PuedeCerrar) return false;
+    bool cierra = true;
+    const int caracter = (jugador >= 1 && jugador <= 4) ? CaracterJugador[jugador] : 1;
+    if (caracter == 3 && maxEscalera == 6 && enlace >= 1) cierra = false;
+    const float r = static_cast<float>(AzarTurno * (3.0 * caracter));
+    const int umbral = (jugador >= 0 && jugador <= 4) ? UmbralCierre[jugador] : 0;
+    if (!(caracter == 1 || enlace <= 2 || r < static_cast<float>(umbral))) cierra = false;
+    return cierra;
+}
+
+// The score of a split: its melded cards, leftover points, outs and the closeness of the
+// cards not yet in runs, in the order the seat's character and level give them.
+int32_t Puntua(int jugador, int ligadas, int sobrantes, int salidas, bool cierra, const float (&potencial)[5]) {
+    const int puntos = (AsOrosComodin ? 85 : 70) - sobrantes;
+    const int nivel = (jugador >= 1 && jugador <= 4) ? NivelJuego[jugador] : 100;
+    const int caracter = (jugador >= 1 && jugador <= 4) ? CaracterJugador[jugador] : 2;
+    const int enlace = (cierra && nivel >= 65) ? 10 - salidas : salidas;
+    double suma = 0;
+    int palos = 0;
+    for (int palo = 1; palo <= 4; ++palo) {
+        if (potencial[palo] == 0) continue;
+        suma += potencial[palo];
+        ++palos;
+    }
+    const int k = palos * (TipoBaraja == 2 ? 18 : 24);
+    const int cercania = k == 0 ? 0 : static_cast<int>(std::nearbyint(99.0 - (suma / k) * 99.0));
+    return ValoracionDe(ligadas, puntos, enlace, cercania, caracter, nivel);
+}
+
+// ---------------------------------------------------------------------------------------
+// The same search on rows of bits, one row per suit, bit k for the grid's column k. It
+// gives the score alone, several times faster than the grid: the joker's trials, which
+// value one hand for every card the joker may stand for, run on it.
+
+using Fila = uint16_t;
+
+// What the table and the deck say, the same for every trial of one valuation.
+struct MesaEnBits {
+    int numMax = 12;
+    Fila columnas = 0;      // columns 1..numMax
+    Fila marcadas[5]{};     // cells the table marks: being discarded, discarded, in another hand
+    int valor[5][kColumnas + 1]{};  // the leftover points of each cell
+};
+
+MesaEnBits MesaDe(const Rejilla& marcas) {
+    MesaEnBits m;
+    m.numMax = NumMax();
+    for (int k = 1; k <= m.numMax; ++k) m.columnas = static_cast<Fila>(m.columnas | (1u << k));
+    for (int palo = 1; palo <= 4; ++palo) {
+        for (int k = 1; k <= m.numMax; ++k) {
+            if (marcas[palo][k] != kLibre) m.marcadas[palo] = static_cast<Fila>(m.marcadas[palo] | (1u << k));
+            const int numero = NumeroDeColumna(k);
+            m.valor[palo][k] = (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
+        }
+    }
+    return m;
+}
+
+// The cells of the hand's cards (the cards outside the deck in play fall out).
+void PonEnFilas(Fila (&filas)[5], int palo, int numero) {
+    if (palo < 1 || palo > 4 || numero < 1 || numero > 12 || !NumeroEnJuego[numero]) return;
+    filas[palo] = static_cast<Fila>(filas[palo] | (1u << Columna(numero)));
+}
+
+struct PasadaEnBits {
+    int ligadas = 0;
+    int maxEscalera = 0;
+    int puntos = 0;
+    int enlace = 0;
+    float potencial[5]{};
+    Fila ligadasFila[5]{};
+};
+
+void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5], PasadaEnBits& p) {
+    const Fila a = sueltas[1], b = sueltas[2], c = sueltas[3], d = sueltas[4];
+    const Fila dos = static_cast<Fila>((a & b) | (a & c) | (a & d) | (b & c) | (b & d) | (c & d));
+    const Fila tres = static_cast<Fila>((a & b & c) | (a & b & d) | (a & c & d) | (b & c & d));
+    for (int palo = 1; palo <= 4; ++palo) {
+        const Fila grupo = static_cast<Fila>(sueltas[palo] & tres);
+        p.ligadas += std::popcount(grupo);
+        p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | grupo);
+        sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~grupo);
+        salidas[palo] = static_cast<Fila>(salidas[palo] | (libres[palo] & dos));
+    }
+}
+
+void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
+    for (int palo = 1; palo <= 4; ++palo) {
+        p.potencial[palo] = 0;
+        unsigned resto = sueltas[palo];
+        int finAnterior = 0;  // the column after the previous stretch, 0 when none
+        while (resto != 0) {
+            const int inicio = std::countr_zero(resto);
+            const int largo = std::countr_one(resto >> inicio);
+            const unsigned tramo = ((1u << largo) - 1u) << inicio;
+            resto &= ~tramo;
+            if (finAnterior != 0) {
+                const int hueco = inicio - finAnterior;
+                if (hueco <= 5) p.potencial[palo] += static_cast<float>(1 << (hueco - 1));
+            }
+            finAnterior = inicio + largo;
+            if (largo >= 3) {
+                sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~tramo);
+                p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | tramo);
+                p.ligadas += largo;
+                p.maxEscalera = std::max(p.maxEscalera, largo);
+            }
+        }
+    }
+}
+
+PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool gruposPrimero) {
+    PasadaEnBits p;
+    Fila sueltas[5]{}, libres[5]{}, salidas[5]{};
+    for (int palo = 1; palo <= 4; ++palo) {
+        const Fila tenidas = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
+        sueltas[palo] = tenidas;
+        libres[palo] = static_cast<Fila>(mesa.columnas & ~mano[palo] & ~mesa.marcadas[palo]);
+        // A free card is an out of a run when, with two cards held, it fills three cells in a row.
+        const unsigned t = tenidas;
+        salidas[palo] = static_cast<Fila>(libres[palo] & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) |
+                                                          ((t >> 1) & (t >> 2))));
+    }
+    if (gruposPrimero) {
+        GruposEnBits(sueltas, salidas, libres, p);
+        EscalerasEnBits(sueltas, p);
+    } else {
+        EscalerasEnBits(sueltas, p);
+        GruposEnBits(sueltas, salidas, libres, p);
+    }
+    for (int palo = 1; palo <= 4; ++palo) {
+        for (unsigned resto = sueltas[palo]; resto != 0; resto &= resto - 1)
+            p.puntos += mesa.valor[palo][std::countr_zero(resto)];
+        p.enlace += std::popcount(salidas[palo]);
+    }
+    return p;
+}
+
+// The pass that stands, as Valora chooses it, and its score.
+int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5]) {
+    const PasadaEnBits grupos = UnaPasadaEnBits(mesa, mano, true);
+    const PasadaEnBits escaleras = UnaPasadaEnBits(mesa, mano, false);
+    const bool primera = grupos.ligadas > escaleras.ligadas ||
+                         (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos);
+    const PasadaEnBits& p = primera ? grupos : escaleras;
+    return Puntua(jugador, p.ligadas, p.puntos, p.enlace, CierraCon(jugador, p.maxEscalera, p.enlace),
+                  p.potencial);
+}
+
 // The rules' score of the pass that stands, and its results left in the shared state.
 void Valora(int jugador, int n, const Rejilla& marcas, Pasada* guardada = nullptr) {
     Pasada grupos;
@@ -209,22 +361,7 @@ void Valora(int jugador, int n, const Rejilla& marcas, Pasada* guardada = nullpt
     for (int palo = 1; palo <= 4; ++palo) Potencial[palo] = p.potencial[palo];
 
     DecideCerrar(jugador);
-
-    const int m = p.Ligadas();
-    const int puntos = (AsOrosComodin ? 85 : 70) - p.puntos;
-    const int nivel = (jugador >= 1 && jugador <= 4) ? NivelJuego[jugador] : 100;
-    const int caracter = (jugador >= 1 && jugador <= 4) ? CaracterJugador[jugador] : 2;
-    int enlace = (IACierra && nivel >= 65) ? 10 - p.enlace : p.enlace;
-    double suma = 0;
-    int palos = 0;
-    for (int palo = 1; palo <= 4; ++palo) {
-        if (p.potencial[palo] == 0) continue;
-        suma += p.potencial[palo];
-        ++palos;
-    }
-    const int k = palos * (TipoBaraja == 2 ? 18 : 24);
-    const int cercania = k == 0 ? 0 : static_cast<int>(std::nearbyint(99.0 - (suma / k) * 99.0));
-    Valoracion = ValoracionDe(m, puntos, enlace, cercania, caracter, nivel);
+    Valoracion = Puntua(jugador, p.Ligadas(), p.puntos, p.enlace, IACierra, p.potencial);
 }
 
 // Another card of the hand has the same número, or lies in the same suit within two places.
@@ -255,16 +392,7 @@ int32_t ValoracionDe(int melded, int p, int e, int n, int caracter, int nivel) {
            campo(c);
 }
 
-void DecideCerrar(int jugador) {
-    IACierra = false;
-    if (!PuedeCerrar) return;
-    IACierra = true;
-    const int caracter = (jugador >= 1 && jugador <= 4) ? CaracterJugador[jugador] : 1;
-    if (caracter == 3 && MaxEscalera == 6 && CartasEnlace >= 1) IACierra = false;
-    const float r = static_cast<float>(AzarTurno * (3.0 * caracter));
-    const int umbral = (jugador >= 0 && jugador <= 4) ? UmbralCierre[jugador] : 0;
-    if (!(caracter == 1 || CartasEnlace <= 2 || r < static_cast<float>(umbral))) IACierra = false;
-}
+void DecideCerrar(int jugador) { IACierra = CierraCon(jugador, MaxEscalera, CartasEnlace); }
 
 void LocalizaCartas(int16_t (&enJugador)[5][13]) {
     std::memset(enJugador, 0, sizeof(enJugador));
@@ -290,6 +418,15 @@ void LocalizaCartas(int16_t (&enJugador)[5][13]) {
 }
 
 void LocalizaCartasJugadores() { LocalizaCartas(CartaEnJugador); }
+
+int32_t ValoracionDeLaMano(int jugador, int n) {
+    n = std::clamp(n, 0, kMaxCartasJugada);
+    Rejilla marcas;
+    MarcasDeLaMesa(jugador, marcas);
+    Fila mano[5]{};
+    for (int i = 1; i <= n; ++i) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
+    return ValoraEnBits(jugador, MesaDe(marcas), mano);
+}
 
 void EvaluaJugadaChinchon(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);
@@ -321,6 +458,10 @@ void EvaluaConComodin(int jugador, int n) {
         if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 12) tenida[palo][numero] = true;
     }
     TipoCarta& comodin = ManoChinchon[PosComodin];
+    const MesaEnBits mesa = MesaDe(marcas);
+    Fila resto[5]{};  // the hand but the joker
+    for (int i = 1; i <= n; ++i)
+        if (i != PosComodin) PonEnFilas(resto, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
     int32_t mejor = 0;
     int palo = 1, numero = 1;
     for (int pl = 1; pl <= 4; ++pl) {
@@ -330,11 +471,12 @@ void EvaluaConComodin(int jugador, int n) {
             // A card that no other card of the hand could meld with leaves the joker out of
             // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
             if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
-            comodin.Palo = static_cast<int16_t>(pl);
-            comodin.Numero = static_cast<int16_t>(nm);
-            Valora(jugador, n, marcas);
-            if (Valoracion > mejor) {
-                mejor = Valoracion;
+            Fila prueba[5];
+            std::copy(std::begin(resto), std::end(resto), std::begin(prueba));
+            PonEnFilas(prueba, pl, nm);
+            const int32_t valoracion = ValoraEnBits(jugador, mesa, prueba);
+            if (valoracion > mejor) {
+                mejor = valoracion;
                 palo = pl;
                 numero = nm;
             }

@@ -16,6 +16,10 @@ void EvaluaConComodin(int jugador, int n);
 // The meld search and the score of ManoChinchon(1..n), without the joker's trials.
 void EvaluaJugadaChinchon(int jugador, int n);
 
+// The score EvaluaJugadaChinchon would leave in Valoracion for ManoChinchon(1..n), worked
+// out on rows of bits and leaving every other result as it was: the joker's trials use it.
+int32_t ValoracionDeLaMano(int jugador, int n);
+
 // Whether the computer player at the seat closes now (IACierra), from PuedeCerrar, its
 // character, UmbralCierre, AzarTurno and the last valuation's runs and outs.
 void DecideCerrar(int jugador);
