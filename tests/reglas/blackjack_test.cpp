@@ -387,7 +387,7 @@ TEST_F(PartidasBlackJack, AnInsuranceMakesTheBankDrawAfterItsPlayerWentBust) {
     VistaApuesta vista(reloj);
     automatica::PreparaPartida(kBlackJack);
     // One player against the bank: the deal goes player, bank, player.
-    EstadoJugador[1] = EstadoJugador[3] = 0;
+    EstadoJugador[1] = EstadoJugador[3] = 2;
     NumJugadores = 2;
     NivelJuego[4] = 100;
     InstalaVista(&vista);

@@ -391,10 +391,23 @@ class JugadoresDeUnaMano final : public JugadoresAutomaticos {
     int finales = 0;
 };
 
+// The silent view, counting the presses of "Carta".
+class VistaCartas final : public VistaMesa {
+  public:
+    explicit VistaCartas(RelojVirtual& reloj) : reloj_(reloj) {}
+    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
+    void PulsadorAnimado(int boton) override { cartasPedidas += boton == 81; }
+    int cartasPedidas = 0;
+
+  private:
+    RelojVirtual& reloj_;
+};
+
 class ManoDeSiete : public prueba::PartidaSilenciosa {
   protected:
     void SetUp() override {
         PartidaSilenciosa::SetUp();
+        InstalaVista(&vista);
         InstalaJugadores(&jugadores);
         automatica::PreparaPartida(kSieteYMedia);
         RestoInicial = 100;
@@ -421,6 +434,7 @@ class ManoDeSiete : public prueba::PartidaSilenciosa {
         return n;
     }
     JugadoresDeUnaMano jugadores;
+    VistaCartas vista{reloj};
 };
 
 TEST_F(ManoDeSiete, ABankWithoutCardsSettlesTheHandAsAStand) {
@@ -440,14 +454,17 @@ TEST_F(ManoDeSiete, ABankWithoutCardsSettlesTheHandAsAStand) {
 
 TEST_F(ManoDeSiete, AnEmptyStockStandsEverySerieThatAsksForACard) {
     int cartas = -1;
+    int pedidas = 0;
     jugadores.trasElegir = [&] {
         if (FaseJuego != kFaseJugadas || cartas >= 0) return;
         CartasEnMazo = 0;
         cartas = CartasEnLaMesa();
+        pedidas = vista.cartasPedidas;
     };
     jugadores.alFinal = [&] { EXPECT_EQ(CartasEnLaMesa(), cartas); };
     JuegaUnaMano();
     EXPECT_GE(cartas, 4);
+    EXPECT_GT(vista.cartasPedidas, pedidas) << "someone asked the empty stock for a card";
 }
 
 TEST_F(ManoDeSiete, APunterWhoseTurnEndsWithNoChoiceStandsAndTheOthersStillPlay) {
