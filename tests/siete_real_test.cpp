@@ -28,6 +28,7 @@
 #include "reparto_manual_comun.h"
 #include "table/apostadora.h"
 #include "table/disposicion.h"
+#include "table/estado_disposicion.h"
 #include "table/imagenes.h"
 #include "table/jugador.h"
 #include "table/raton.h"
@@ -85,16 +86,14 @@ class SieteReal : public prueba::MesaReal {
         DibujaJugador(kPersona);
         MuestraLaMesa();
     }
-    // Points at card k of the serie and clicks it; the pointer it showed there.
+    // Points at card k of the serie and clicks it; the pointer the table offers there.
     static int PulsaCarta(int k) {
         const auto p = prueba::PuntoSoloEnCarta(kPersona, k, NumCartas[kPersona][SerieActual]);
         EXPECT_TRUE(p);
         if (!p) return -1;
         const QPoint punto(p->first, p->second);
-        // From off the hand, so that the pointer is worked out afresh over the card.
-        QTest::mouseMove(WidgetMesa(), QPoint(5, 5));
+        const int cursor = CalculaCursorMesa(punto.x(), punto.y());
         QTest::mouseMove(WidgetMesa(), punto);
-        const int cursor = CursorActual;
         QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, punto);
         return cursor;
     }
@@ -224,96 +223,112 @@ class SieteEnPartida : public prueba::MesaReal {
             return;
         }
     }
-};
+    void JuegaLaMano(int turno) {
+        bool arreglada = false;
+        bool abierta = false;
+        bool sinCarta = false;
+        int apuestas = 0;
+        int finales = 0;
+        int dinero = -1;
+        const char* capturas = std::getenv("VDR_CAPTURAS");
 
-TEST_F(SieteEnPartida, APersonOpensTwoHalvesAndPlaysTheSecondSerie) {
-    bool arreglada = false;
-    bool abierta = false;
-    bool sinCarta = false;
-    int apuestas = 0;
-    int finales = 0;
-    int dinero = -1;
-    const char* capturas = std::getenv("VDR_CAPTURAS");
-
-    const auto actua = [&] {
-        if (FaseJuego == kFaseFinal) {
-            ++finales;
-            EXPECT_EQ(DineroEnMesa(), dinero);
-            EXPECT_EQ(NumSeries[kPersona], 2);
-            EXPECT_EQ(TotalApostado(kPersona, 1) + TotalApostado(kPersona, 2), 0);
+        const auto actua = [&] {
+            if (EligiendoMano) {
+                // "Elegir en cada mano": the person leads, so the bank is the seat before him.
+                Clic(QPoint((ZonaIzquierda[kPersona] + ZonaDerecha[kPersona]) / 2,
+                            ZonaArriba[kPersona] + 20));
+                return;
+            }
+            if (FaseJuego == kFaseFinal) {
+                ++finales;
+                EXPECT_EQ(DineroEnMesa(), dinero);
+                EXPECT_EQ(NumSeries[kPersona], 2);
+                EXPECT_EQ(TotalApostado(kPersona, 1) + TotalApostado(kPersona, 2), 0);
+                PartidaEnCurso = false;
+                EsperandoJugador = false;
+                return;
+            }
+            if (JugadorActual != kPersona || SerieActual != SerieEnJuego) return;
+            if (FaseJuego == 2 && RondaApuestasEnCurso) {
+                if (!arreglada) {
+                    arreglada = true;
+                    dinero = DineroEnMesa();
+                    // The person's hidden card becomes a Sota from the stock; then a Caballo,
+                    // a 7 for the first serie and a 5 for the second.
+                    const int primera = SiguienteCarta;
+                    Trae(10, primera + 10);
+                    std::swap(Cartas[kPersona][1][1][AtrPalo], Mazo[primera + 10][1]);
+                    std::swap(Cartas[kPersona][1][1][AtrNumero], Mazo[primera + 10][2]);
+                    Trae(11, primera);
+                    Trae(7, primera + 1);
+                    Trae(5, primera + 2);
+                    DibujaJugador(kPersona);
+                }
+                if (ApuestaManual < 5) {
+                    PonFichaDeHasta(5 - ApuestaManual);
+                } else {
+                    ++apuestas;
+                    Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+                }
+                return;
+            }
+            if (FaseJuego != kFaseJugadas) return;
+            const int s = SerieEnJuego;
+            if (PuedeAbrirSerie) {
+                const auto p = prueba::PuntoSoloEnCarta(kPersona, 2, NumCartas[kPersona][s]);
+                ASSERT_TRUE(p);
+                Clic(QPoint(p->first, p->second));
+                abierta = NumSeries[kPersona] == 2;
+                EXPECT_TRUE(EsperandoJugador) << "opening the halves does not end the wait";
+            } else if (NumCartas[kPersona][s] == 1) {
+                Pulsa(81);
+            } else if (s == 1) {
+                // Seven and a half with the Sota still hidden: no card is offered.
+                EXPECT_TRUE(SumaSieteYMedia(kPersona, 1));
+                sinCarta = !Visible(81);
+                Pulsa(82);
+            } else {
+                if (capturas) WidgetMesa()->grab().save(QString(capturas) + "/siete-segunda-" +
+                                              QString::number(turno) + ".png");
+                Pulsa(82);
+            }
+        };
+        bool ocupado = false;
+        QTimer persona;
+        persona.setInterval(2);
+        QObject::connect(&persona, &QTimer::timeout, [&] {
+            if (ocupado || !PartidaEnCurso || !(EsperandoJugador || EligiendoMano)) return;
+            ocupado = true;
+            actua();
+            ocupado = false;
+        });
+        persona.start();
+        // Whatever happens, the match stops: a failing test must not hang the suite.
+        QTimer::singleShot(30000, [] {
             PartidaEnCurso = false;
             EsperandoJugador = false;
-            return;
-        }
-        if (JugadorActual != kPersona || SerieActual != SerieEnJuego) return;
-        if (FaseJuego == 2 && RondaApuestasEnCurso) {
-            if (!arreglada) {
-                arreglada = true;
-                dinero = DineroEnMesa();
-                // The person's hidden card becomes a Sota from the stock; then a Caballo,
-                // a 7 for the first serie and a 5 for the second.
-                const int primera = SiguienteCarta;
-                Trae(10, primera + 10);
-                std::swap(Cartas[kPersona][1][1][AtrPalo], Mazo[primera + 10][1]);
-                std::swap(Cartas[kPersona][1][1][AtrNumero], Mazo[primera + 10][2]);
-                Trae(11, primera);
-                Trae(7, primera + 1);
-                Trae(5, primera + 2);
-                DibujaJugador(kPersona);
-            }
-            if (ApuestaManual < 5) {
-                PonFichaDeHasta(5 - ApuestaManual);
-            } else {
-                ++apuestas;
-                Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
-            }
-            return;
-        }
-        if (FaseJuego != kFaseJugadas) return;
-        const int s = SerieEnJuego;
-        if (PuedeAbrirSerie) {
-            const auto p = prueba::PuntoSoloEnCarta(kPersona, 2, NumCartas[kPersona][s]);
-            ASSERT_TRUE(p);
-            Clic(QPoint(p->first, p->second));
-            abierta = NumSeries[kPersona] == 2;
-            EXPECT_TRUE(EsperandoJugador) << "opening the halves does not end the wait";
-        } else if (NumCartas[kPersona][s] == 1) {
-            Pulsa(81);
-        } else if (s == 1) {
-            // Seven and a half with the Sota still hidden: no card is offered.
-            EXPECT_TRUE(SumaSieteYMedia(kPersona, 1));
-            sinCarta = !Visible(81);
-            Pulsa(82);
-        } else {
-            if (capturas) WidgetMesa()->grab().save(QString(capturas) + "/siete-segunda.png");
-            Pulsa(82);
-        }
+        });
+
+        ElAzar().FijaSemilla(4);
+        TurnoSalida = static_cast<int16_t>(turno);
+        PartidaEnCurso = true;
+        PartidaSiete();
+        persona.stop();
+
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(sinCarta);
+        EXPECT_EQ(apuestas, 2) << "each serie has its own bet";
+        EXPECT_EQ(finales, 1);
+        EXPECT_EQ(JugadorBanca, 2);
+    }
     };
-    bool ocupado = false;
-    QTimer persona;
-    persona.setInterval(2);
-    QObject::connect(&persona, &QTimer::timeout, [&] {
-        if (ocupado || !PartidaEnCurso || !EsperandoJugador) return;
-        ocupado = true;
-        actua();
-        ocupado = false;
-    });
-    persona.start();
-    // Whatever happens, the match stops: a failing test must not hang the suite.
-    QTimer::singleShot(30000, [] {
-        PartidaEnCurso = false;
-        EsperandoJugador = false;
-    });
 
-    ElAzar().FijaSemilla(4);
-    PartidaEnCurso = true;
-    PartidaSiete();
-    persona.stop();
+TEST_F(SieteEnPartida, APersonOpensTwoHalvesAndPlaysTheSecondSerieWithARotatingBank) {
+    JuegaLaMano(1);
+}
 
-    EXPECT_TRUE(abierta);
-    EXPECT_TRUE(sinCarta);
-    EXPECT_EQ(apuestas, 2) << "each serie has its own bet";
-    EXPECT_EQ(finales, 1);
+TEST_F(SieteEnPartida, APersonOpensTwoHalvesAndPlaysTheSecondSerieChoosingWhoLeads) {
+    JuegaLaMano(2);
 }
 
 }  // namespace
