@@ -277,7 +277,9 @@ TEST_F(Siete, AShownSieteYMediaIsPaidDoubleAndTakesTheBank) {
                                       "." + SaltoLinea + "Es el nuevo jugador banca" + SaltoLinea);
     EXPECT_EQ(ManosJugadas[NumMano].Marcas[3][1], 1);
     EXPECT_EQ(ManosJugadas[NumMano].Resultado, -80);
-    EXPECT_EQ(ManosJugadas[NumMano].Detalle[3], "7 y 1/2");
+    // Series 1 and 2 in the annotation, 3 and 4 in the detail, seven characters each.
+    EXPECT_EQ(ManosJugadas[NumMano].AnotacionTexto[3], "7 y 1/2        ");
+    EXPECT_EQ(ManosJugadas[NumMano].Detalle[3], std::string(15, ' '));
 }
 
 TEST_F(Siete, ABankThatMadeSieteYMediaKeepsItAndWinsTies) {
