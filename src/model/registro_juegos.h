@@ -319,6 +319,9 @@ struct RegistroJuego {
     bool DescartaMarcandoCartas = false;
     bool ServidoSinDescartes = false;
     bool OfreceSeguroYDoblar = false;
+    // The seat may still ask for a card on the serie: "Carta" is offered only then (null:
+    // while the serie plays).
+    bool (*PuedePedirCarta)(int jugador, int serie) = nullptr;
     bool SePuedeCerrar = false;
     // Lances declared step by step, with a partner who may be sent to cut or to bid; the
     // seat holds the combination of the lance.

@@ -71,7 +71,8 @@ Marcas BotonesDelTurno(int jugador, int serie) {
             m[kPulsadorServido] = true;
             // Split aces take no further card while another serie may still be opened.
             const bool asesAbiertos = series >= 2 && mano[1][AtrNumero] == 1 && PuedeAbrirSerie;
-            if (!asesAbiertos) m[kPulsadorCarta] = true;
+            const bool pide = !juego.PuedePedirCarta || juego.PuedePedirCarta(jugador, serie);
+            if (!asesAbiertos && pide) m[kPulsadorCarta] = true;
         }
         if (series >= 2 && manual) {
             if (SerieActual > 1) m[kPulsadorSerieAnterior] = true;

@@ -1,9 +1,10 @@
 // Black Jack on the rules alone: the computer's charts as one table, its bet, its strays and
 // its insurance, the offers of the driver, and a thousand seeded hands in which the money is
-// conserved, every serie is settled and the bank stands where it must.
+// conserved, every serie is settled exactly once and the bank stands where it must.
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
 #include "model/mazo.h"
+#include "model/partida.h"
 #include "model/vista.h"
 #include "partidas/automatica.h"
+#include "platform/azar.h"
 #include "reglas/partida_silenciosa.h"
 
 namespace {
@@ -297,6 +300,17 @@ class VistaNaturales final : public VistaMesa {
                 if (NumCartas[j][s] > 0 && !SerieLiquidada[j][s]) todosPasados = false;
         seguro = HaySeguroEnMesa();
     }
+    // Each serie's stake is settled once: the settlement that empties it. An insurance is
+    // settled apart from its serie's bet, so only the last of the two leaves it empty; a
+    // settlement after that would leave it empty again and be counted twice.
+    void ManoPreparada() override {
+        for (auto& j : vaciadas)
+            for (int& s : j) s = 0;
+    }
+    void ApuestaLiquidada(int jugador) override {
+        if (TotalApostado(jugador, SerieActual) == 0) ++vaciadas[jugador][SerieActual];
+    }
+    int vaciadas[5][5]{};
     int repartos = 0;
     int naturales = 0;
     bool todosPasados = false;
@@ -324,6 +338,9 @@ TEST_F(PartidasBlackJack, AThousandSeededHandsConserveMoneyAndSettleEverySerie) 
                 EXPECT_EQ(NumFichasApostadas[j][s], 0) << j << "/" << s;
             }
         }
+        for (int j = 1; j <= 4; ++j)
+            for (int s = 1; s <= NumSeries[j] && j != JugadorBanca; ++s)
+                if (NumCartas[j][s] > 0) EXPECT_EQ(vista.vaciadas[j][s], 1) << j << "/" << s;
         if (NumCartas[2][1] >= 2) {
             ++bancaRoba;
             EXPECT_GE(PuntosMano(2, 1), 17.0f);
@@ -350,6 +367,60 @@ TEST_F(PartidasBlackJack, AThousandSeededHandsConserveMoneyAndSettleEverySerie) 
     const double esperado = p * vista.repartos;
     const double margen = 4 * std::sqrt(vista.repartos * p * (1 - p));
     EXPECT_NEAR(vista.naturales, esperado, margen) << vista.repartos << " deals";
+}
+
+// Counts the chips the seat laid on its bet.
+class VistaApuesta final : public VistaMesa {
+  public:
+    explicit VistaApuesta(RelojVirtual& reloj) : reloj_(reloj) {}
+    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
+    void FichaApostada(int jugador, int ficha) override {
+        if (FaseJuego == 2 && jugador == 4) apuesta += ValorFicha[ficha];
+    }
+    int apuesta = 0;
+
+  private:
+    RelojVirtual& reloj_;
+};
+
+TEST_F(PartidasBlackJack, AnInsuranceMakesTheBankDrawAfterItsPlayerWentBust) {
+    VistaApuesta vista(reloj);
+    automatica::PreparaPartida(kBlackJack);
+    // One player against the bank: the deal goes player, bank, player.
+    EstadoJugador[1] = EstadoJugador[3] = 2;
+    NumJugadores = 2;
+    NivelJuego[4] = 100;
+    InstalaVista(&vista);
+    bool arreglado = false;
+    int finales = 0;
+    decide = [&] {
+        if (FaseJuego == 2 && !arreglado) {
+            arreglado = true;
+            // A hard 16 against the bank's ace is insured, takes a 10 and busts; the bank
+            // still draws its king and makes Black Jack.
+            if (CartasEnMazo < 40) BarajaCartas();
+            int destino = SiguienteCarta;
+            for (int numero : {10, 1, 6, 10, 13}) {
+                int origen = destino;
+                while (Mazo[origen][2] != numero) ++origen;
+                std::swap(Mazo[origen][1], Mazo[destino][1]);
+                std::swap(Mazo[origen][2], Mazo[destino][2]);
+                ++destino;
+            }
+        }
+        if (FaseJuego != kFaseFinal) return;
+        ++finales;
+        EXPECT_TRUE(SerieLiquidada[4][1]);
+        EXPECT_TRUE(TieneBlackJack(2, 1));
+        // The bet is lost; the insurance, half of it rounded down, is paid twice.
+        EXPECT_EQ(SumaFichas(4), FondosInicio[4] - vista.apuesta + 2 * (vista.apuesta / 2));
+        PartidaEnCurso = false;
+    };
+    ElAzar().FijaSemilla(1);
+    PreparaBaraja();
+    ComienzaPartida();
+    EXPECT_EQ(finales, 1);
+    EXPECT_GT(vista.apuesta, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // left without money, the bank going over), and seeded whole matches under both "Turno de
 // salida" settings that end and never make or lose a chip.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -275,7 +277,9 @@ TEST_F(Siete, AShownSieteYMediaIsPaidDoubleAndTakesTheBank) {
                                       "." + SaltoLinea + "Es el nuevo jugador banca" + SaltoLinea);
     EXPECT_EQ(ManosJugadas[NumMano].Marcas[3][1], 1);
     EXPECT_EQ(ManosJugadas[NumMano].Resultado, -80);
-    EXPECT_EQ(ManosJugadas[NumMano].Detalle[3], "7 y 1/2");
+    // Series 1 and 2 in the annotation, 3 and 4 in the detail, seven characters each.
+    EXPECT_EQ(ManosJugadas[NumMano].AnotacionTexto[3], "7 y 1/2        ");
+    EXPECT_EQ(ManosJugadas[NumMano].Detalle[3], std::string(15, ' '));
 }
 
 TEST_F(Siete, ABankThatMadeSieteYMediaKeepsItAndWinsTies) {
@@ -339,8 +343,15 @@ TEST_F(PartidasSiete, SeededMatchesUnderBothSettingsEndAndKeepEveryChip) {
             int manos = 0;
             int bancas = 0;
             int16_t ultimaBanca = 0;
+            int esperas = 0;
             decide = [&] {
+                // A wait at each serie and each decision: every decision but a serie's last
+                // takes a card, so a hand waits at most for the deck's 40 cards and a stand
+                // per serie of its four seats, and then once at its end.
+                ++esperas;
                 if (FaseJuego != kFaseFinal) return;
+                EXPECT_LE(esperas, 40 + 2 * 16 + 1) << "hand " << NumMano;
+                esperas = 0;
                 ++manos;
                 EXPECT_EQ(DineroEnMesa(), 4 * RestoInicial);
                 if (ultimaBanca != 0 && JugadorBanca != ultimaBanca) ++bancas;
@@ -356,6 +367,125 @@ TEST_F(PartidasSiete, SeededMatchesUnderBothSettingsEndAndKeepEveryChip) {
             EXPECT_EQ(quedan, 1);
             EXPECT_EQ(SumaFichas(GanadorPartida), 4 * RestoInicial);
         }
+    }
+}
+
+// Players that let the test step in after each computer choice, start a hand from the
+// seat it names, and stop the match at the end of the first hand.
+class JugadoresDeUnaMano final : public JugadoresAutomaticos {
+  public:
+    void EligeJugada(void (*decide)()) override {
+        JugadoresAutomaticos::EligeJugada(decide);
+        if (FaseJuego == kFaseJugadas) jugaron.push_back(JugadorActual);
+        if (trasElegir) trasElegir();
+    }
+    int EligeJugadorMano() override { return mano; }
+    bool EsperaFinDeMano() override {
+        ++finales;
+        if (alFinal) alFinal();
+        PartidaEnCurso = false;
+        return false;
+    }
+    std::function<void()> trasElegir;
+    std::function<void()> alFinal;
+    std::vector<int> jugaron;
+    int mano = 0;
+    int finales = 0;
+};
+
+// The silent view, counting the presses of "Carta".
+class VistaCartas final : public VistaMesa {
+  public:
+    explicit VistaCartas(RelojVirtual& reloj) : reloj_(reloj) {}
+    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
+    void PulsadorAnimado(int boton) override { cartasPedidas += boton == 81; }
+    int cartasPedidas = 0;
+
+  private:
+    RelojVirtual& reloj_;
+};
+
+class ManoDeSiete : public prueba::PartidaSilenciosa {
+  protected:
+    void SetUp() override {
+        PartidaSilenciosa::SetUp();
+        InstalaVista(&vista);
+        InstalaJugadores(&jugadores);
+        automatica::PreparaPartida(kSieteYMedia);
+        RestoInicial = 100;
+        ApuestaMaxima = 25;
+        PreparaJuego();
+        for (int j = 1; j <= 4; ++j) RehaceFichas(j, 100);
+        JugadorBanca = 2;
+        PartidaEnCurso = true;
+    }
+    // Plays the match's first hand; the chips on the table before it.
+    int JuegaUnaMano() {
+        const int dinero = DineroEnMesa();
+        PartidaSiete();
+        EXPECT_EQ(jugadores.finales, 1);
+        EXPECT_EQ(DineroEnMesa(), dinero);
+        for (int j = 1; j <= 4; ++j)
+            for (int s = 1; s <= 4; ++s) EXPECT_EQ(TotalApostado(j, s), 0) << j << "/" << s;
+        return dinero;
+    }
+    static int CartasEnLaMesa() {
+        int n = 0;
+        for (int j = 1; j <= 4; ++j)
+            for (int s = 1; s <= 4; ++s) n += NumCartas[j][s];
+        return n;
+    }
+    JugadoresDeUnaMano jugadores;
+    VistaCartas vista{reloj};
+};
+
+TEST_F(ManoDeSiete, ABankWithoutCardsSettlesTheHandAsAStand) {
+    // With "Elegir en cada mano" the mano chosen makes the broke seat before it the bank.
+    TurnoSalida = 2;
+    RehaceFichas(2, 0);
+    jugadores.mano = 3;
+    jugadores.alFinal = [] {
+        EXPECT_EQ(JugadorBanca, 2);
+        EXPECT_EQ(NumCartas[2][1], 0);
+        EXPECT_TRUE(CambiaBanca);
+        EXPECT_EQ(NuevaBanca, 3);
+    };
+    JuegaUnaMano();
+    for (int j : {3, 4, 1}) EXPECT_GE(NumCartas[j][1], 1) << j;
+}
+
+TEST_F(ManoDeSiete, AnEmptyStockStandsEverySerieThatAsksForACard) {
+    int cartas = -1;
+    int pedidas = 0;
+    jugadores.trasElegir = [&] {
+        if (FaseJuego != kFaseJugadas || cartas >= 0) return;
+        CartasEnMazo = 0;
+        cartas = CartasEnLaMesa();
+        pedidas = vista.cartasPedidas;
+    };
+    jugadores.alFinal = [&] { EXPECT_EQ(CartasEnLaMesa(), cartas); };
+    JuegaUnaMano();
+    EXPECT_GE(cartas, 4);
+    EXPECT_GT(vista.cartasPedidas, pedidas) << "someone asked the empty stock for a card";
+}
+
+TEST_F(ManoDeSiete, APunterWhoseTurnEndsWithNoChoiceStandsAndTheOthersStillPlay) {
+    int primero = 0;
+    jugadores.trasElegir = [&] {
+        if (FaseJuego != kFaseJugadas || primero != 0) return;
+        // As a person's wait ended without "Carta" or "Servido".
+        primero = JugadorActual;
+        JugadaManual = true;
+    };
+    JuegaUnaMano();
+    ASSERT_NE(primero, 0);
+    EXPECT_EQ(NumCartas[primero][1], 1) << "the first punter stood on his card";
+    // Every other punter and the bank still had their turn.
+    for (int j = 1; j <= 4; ++j) {
+        if (j == primero) continue;
+        EXPECT_NE(std::find(jugadores.jugaron.begin(), jugadores.jugaron.end(), j),
+                  jugadores.jugaron.end())
+            << j;
     }
 }
 

@@ -448,14 +448,16 @@ void AnotaMano() {
     TipoManoJugada& r = ManosJugadas[NumMano];
     const int b = JugadorBanca;
     for (int j = 1; j <= 4; ++j) {
-        // Four fields of seven characters, one per serie.
-        std::string detalle;
+        // A field of seven characters per serie: series 1 and 2 in the annotation, 3 and 4 in
+        // the detail, as the scoreboard reads them.
+        std::string campos[5] = {"", EnSiete(""), EnSiete(""), EnSiete(""), EnSiete("")};
         for (int s = 1; s <= std::clamp<int>(NumSeries[j], 0, 4); ++s) {
             const float total = PuntosMano(j, s);
-            detalle += EnSiete(total > 0 ? TotalAnotado(total) : std::string());
+            if (total > 0) campos[s] = EnSiete(TotalAnotado(total));
         }
-        const size_t fin = detalle.find_last_not_of(' ');
-        r.Detalle[j] = fin == std::string::npos ? std::string() : detalle.substr(0, fin + 1);
+        r.Anotacion[j].reset();
+        r.AnotacionTexto[j] = campos[1] + campos[2] + " ";
+        r.Detalle[j] = campos[3] + campos[4] + " ";
         r.Contador[j] = NumSeries[j];
     }
     const int ganancia = SumaFichas(b) - FondosInicio[b];

@@ -58,6 +58,8 @@ RegistroJuego RegistroSieteYMedia() {
     r.Aconseja = AconsejaSiete;
     r.AbreJuego = AbreJuegoSiete;
     r.AbreSerie = AbreSerieSiete;
+    // At seven and a half any card is over: the person stands or shows his hidden card.
+    r.PuedePedirCarta = [](int jugador, int serie) { return !SumaSieteYMedia(jugador, serie); };
     r.ClaveOrden = ClaveOrdenSiete;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;

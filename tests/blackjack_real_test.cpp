@@ -1,0 +1,210 @@
+// Black Jack played by a person with the mouse on the shown table, the driver running on
+// Qt's own event loop: the shoe is arranged for each hand, and the person bets with his
+// chips and the panel, splits a pair by clicking it, doubles one of the two series and, in
+// the next hand, insures against the bank's ace; the money comes out as the rules pay it.
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "core/codigos.h"
+#include "games/blackjack/blackjack.h"
+#include "harness/mesa_real.h"
+#include "model/apuestas.h"
+#include "model/baraja.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
+#include "model/estado_mano.h"
+#include "model/estado_mesa.h"
+#include "model/fichas.h"
+#include "model/mazo.h"
+#include "model/partida.h"
+#include "partidas/automatica.h"
+#include "platform/azar.h"
+#include "reparto_manual_comun.h"
+#include "table/apostadora.h"
+#include "table/disposicion.h"
+#include "table/imagenes.h"
+#include "table/raton.h"
+#include "table/ventana_mesa.h"
+
+namespace {
+
+using namespace vdr;
+
+constexpr int kPersona = 4;
+
+class BlackJackReal : public prueba::MesaReal {
+  protected:
+    void SetUp() override {
+        MesaReal::SetUp();
+        RegistraDriversJuegos();
+        automatica::PreparaPartida(kBlackJack);
+        // The person against the bank alone: the deal goes person, bank, person. As the
+        // game's settings are read: seat 2 is the bank and every card is face up.
+        EstadoJugador[1] = EstadoJugador[3] = 2;
+        NumJugadores = 2;
+        NombreJugador[2] = "Banca";
+        for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
+        ControlJuego[kPersona] = 2;
+        RestoInicial = 200;
+        ApuestaMaxima = 25;
+        PreparaBaraja();
+        CargaImagenBaraja(ClaseBaraja);
+        PreparaImagenesCartas();
+        SituaCentroMesa();
+        SituaMazoEnHuecoLibre();
+        MuestraLaMesa();
+    }
+
+    // The next cards of the shoe, by número, in the order they will be dealt; each is
+    // swapped with a card of that número further in, so the shoe still holds six decks.
+    static void Zapato(const std::vector<int>& numeros) {
+        if (CartasEnMazo < 40) BarajaCartas();
+        int destino = SiguienteCarta;
+        for (int numero : numeros) {
+            int origen = destino;
+            while (Mazo[origen][2] != numero) ++origen;
+            std::swap(Mazo[origen][1], Mazo[destino][1]);
+            std::swap(Mazo[origen][2], Mazo[destino][2]);
+            ++destino;
+        }
+    }
+
+    static void Clic(QPoint p) {
+        QTest::mouseMove(WidgetMesa(), p);
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, p);
+    }
+    static void Pulsa(const char* nombre, int indice = 0) {
+        Control* c = indice ? Mesa().Busca(nombre, indice) : Mesa().Busca(nombre);
+        ASSERT_TRUE(c && c->Visible()) << nombre << " " << indice;
+        Clic(CentroDe(*c));
+    }
+    static bool Visible(int pulsador) {
+        const Control* c = Mesa().Busca("Pic_Pulsador", pulsador);
+        return c && c->Visible();
+    }
+    // The largest chip the person holds that is worth no more than `falta`.
+    static void PonFichaDeHasta(int falta) {
+        for (int k = 6; k >= 1; --k) {
+            if (Fichas[kPersona][k] < 1 || ValorFicha[k] > falta) continue;
+            Clic(QPoint(PosX[kPersona][k] + kLadoPilaFichas / 2,
+                        PosY[kPersona][k] + kLadoPilaFichas / 2));
+            return;
+        }
+    }
+    static void PulsaCarta(int k) {
+        const auto p = prueba::PuntoSoloEnCarta(kPersona, k, NumCartas[kPersona][SerieActual]);
+        ASSERT_TRUE(p);
+        Clic(QPoint(p->first, p->second));
+    }
+};
+
+TEST_F(BlackJackReal, APersonSplitsDoublesAndInsuresWithTheMouse) {
+    int manoArreglada = 0;
+    int fondosAntes = 0;
+    int fondosTrasLaPrimera = 0;
+    int dinero = -1;
+    bool abierta = false;
+    bool doblada = false;
+    bool asegurada = false;
+    int manosVistas = 0;
+    const char* capturas = std::getenv("VDR_CAPTURAS");
+
+    // What the person does at each wait of the driver.
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            ++manosVistas;
+            EXPECT_EQ(DineroEnMesa(), dinero);
+            if (NumMano == 1) {
+                // The doubled 21 wins twice its bet, the other 17 its bet: the bank is bust.
+                EXPECT_EQ(NumSeries[kPersona], 2);
+                EXPECT_EQ(NumCartas[kPersona][1], 3);
+                EXPECT_EQ(NumCartas[kPersona][2], 2);
+                EXPECT_TRUE(SerieLiquidada[2][1]);
+                EXPECT_EQ(SumaFichas(kPersona), fondosAntes + 30);
+                fondosTrasLaPrimera = SumaFichas(kPersona);
+                Pulsa("Pic_BotContinuar");
+            } else {
+                // The 17 loses its 10 to the bank's Black Jack; the insurance of 5 is paid 10.
+                EXPECT_TRUE(TieneBlackJack(2, 1));
+                EXPECT_EQ(SumaFichas(kPersona), fondosTrasLaPrimera);
+                PartidaEnCurso = false;
+                EsperandoJugador = false;
+            }
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            if (manoArreglada != NumMano) {
+                manoArreglada = NumMano;
+                fondosAntes = SumaFichas(kPersona);
+                if (dinero < 0) dinero = DineroEnMesa();
+                // First hand: a pair of eights against a six, then 3 and 10 for the first
+                // serie, 9 for the second, and the bank busts on 10 and 10. Second hand: 17
+                // against an ace, and the bank's king makes Black Jack.
+                if (NumMano == 1)
+                    Zapato({8, 6, 8, 3, 10, 9, 10, 10});
+                else
+                    Zapato({10, 1, 7, 13});
+            }
+            if (ApuestaManual < 10) {
+                PonFichaDeHasta(10 - ApuestaManual);
+            } else {
+                EXPECT_EQ(ApuestaManual, 10);
+                Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            }
+            return;
+        }
+        if (FaseJuego != kFaseJugadas || SerieActual != SerieEnJuego) return;
+        if (PuedeAbrirSerie && NumSeries[kPersona] == 1) {
+            EXPECT_FALSE(Visible(85)) << "eight and eight make 16: no double";
+            PulsaCarta(2);
+            abierta = DecisionAbrirse;
+            EXPECT_FALSE(EsperandoJugador);
+        } else if (PuedeDoblar) {
+            Pulsa("Pic_Pulsador", 85);
+            doblada = DecisionDoblar;
+        } else if (PuedeAsegurar) {
+            Pulsa("Pic_Pulsador", 86);
+            asegurada = DecisionSeguro;
+        } else {
+            if (capturas && NumMano == 1 && SerieEnJuego == 2)
+                WidgetMesa()->grab().save(QString(capturas) + "/blackjack-abierta.png");
+            Pulsa("Pic_Pulsador", 82);
+        }
+    };
+    bool ocupado = false;
+    QTimer persona;
+    persona.setInterval(2);
+    QObject::connect(&persona, &QTimer::timeout, [&] {
+        if (ocupado || !PartidaEnCurso || !EsperandoJugador) return;
+        ocupado = true;
+        actua();
+        ocupado = false;
+    });
+    persona.start();
+    // Whatever happens, the match stops: a failing test must not hang the suite.
+    QTimer::singleShot(30000, [] {
+        PartidaEnCurso = false;
+        EsperandoJugador = false;
+    });
+
+    ElAzar().FijaSemilla(3);
+    ComienzaPartida();
+    persona.stop();
+
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(doblada);
+    EXPECT_TRUE(asegurada);
+    EXPECT_EQ(manosVistas, 2);
+    EXPECT_EQ(NumMano, 2);
+}
+
+}  // namespace
