@@ -25,6 +25,13 @@ inline const std::string SaltoLinea = "\r\n";
 constexpr int kMaxManosJugadas = 2000;
 // The saved match's count field holds three digits.
 constexpr int kMaxManosGuardadas = 999;
+// The hand counter is 16-bit: a match that outlasts it goes on numbering its hands with the
+// last number, which keeps no record anyway.
+constexpr int kUltimoNumMano = 32767;
+// The next hand's number, never past the counter's top.
+inline void AvanzaNumMano(int16_t& numMano) {
+    if (numMano < kUltimoNumMano) ++numMano;
+}
 
 // The record of one hand of a match, shown by the scoreboard and stored with the match.
 struct TipoManoJugada {

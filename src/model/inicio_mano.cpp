@@ -148,7 +148,7 @@ void CartaDeApertura(bool repartoManual) {
 }  // namespace
 
 void IniciaMano() {
-    ++NumMano;
+    AvanzaNumMano(NumMano);
     bool rotado = false;
     bool repartoManual = false;
     for (;;) {

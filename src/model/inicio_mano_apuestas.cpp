@@ -87,7 +87,7 @@ void CobraApuestaSalida() {
 
 void IniciaManoApuestas() {
     FaseJuego = 1;
-    ++NumMano;
+    AvanzaNumMano(NumMano);
     // No highest bet stands at a hand start: one left by a Póker round or a Mus órdago would
     // refuse a banking game's "Finalizar apuesta".
     ApuestaMayor = 0;

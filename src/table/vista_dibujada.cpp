@@ -648,6 +648,14 @@ void VistaDibujada::ConsejoDicho(int jugador, const std::string& texto) {
 }
 
 void JugadoresMesa::EligeJugada(void (*decide)()) {
+    // A discard made by marking cards offers its buttons from the start of the person's
+    // wait ("Servido" while nothing is marked), not only after a first click.
+    const int j = JugadorActual;
+    if (JuegoEnCurso().DescartaMarcandoCartas && FaseJuego == kFaseDescartes && j >= 1 &&
+        j <= 4 && ControlJuego[j] == 2) {
+        MuestraBotonContinuar(false);
+        DibujaJugador(j);
+    }
     EsperaContinuar();
     if (PartidaEnCurso && !JugadaManual) decide();
 }

@@ -21,6 +21,8 @@ struct JuegoFijado {
 // Siete y media's matches run until one seat holds every chip: a small "Resto inicial"
 // keeps them to a few dozen hands.
 inline void AjustaSiete() { vdr::RestoInicial = 30; }
+// Póker's too, with the ante of 5 (six antes each).
+inline void AjustaPoker() { vdr::RestoInicial = 30; }
 
 inline constexpr JuegoFijado kJuegosFijados[] = {
     {"brisca", vdr::kBrisca},
@@ -29,7 +31,8 @@ inline constexpr JuegoFijado kJuegosFijados[] = {
     {"pumba", vdr::kPumba},
     {"chinchon", vdr::kChinchon},
     {"mus", vdr::kMus},
-    {"siete", vdr::kSieteYMedia, AjustaSiete}};
+    {"siete", vdr::kSieteYMedia, AjustaSiete},
+    {"poker", vdr::kPoker, AjustaPoker}};
 
 // The records of the first `n` matches (all fifty by default) of a game.
 inline std::string PartidasFijadas(const std::string& juego, int n = 50) {

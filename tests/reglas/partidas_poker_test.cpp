@@ -23,7 +23,10 @@
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
 #include "partidas/automatica.h"
+#include "partidas/comprueba_poker.h"
+#include "harness/manos.h"
 #include "reglas/partida_silenciosa.h"
+#include "reglas/vista_texto.h"
 
 namespace {
 
@@ -61,7 +64,8 @@ const Reparto kRepartos[] = {
 
 class PokerReglas : public prueba::PartidaSilenciosa {};
 
-constexpr int kPartidas = 24;
+// Every combination of deck, jokers and law once.
+constexpr uint64_t kPartidas = automatica::kCombinacionesPoker;
 
 TEST_F(PokerReglas, PotsAreLayeredByStakeAndPaidToTheBestHandThatReachedEach) {
     for (const auto& r : kRepartos) {
@@ -88,6 +92,57 @@ TEST_F(PokerReglas, PotsAreLayeredByStakeAndPaidToTheBestHandThatReachedEach) {
         EXPECT_EQ(SumaFichas(0), 0);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(SumaFichas(s), r.esperado[s]);
     }
+}
+
+// The pot flies to its winners chip by chip: the money at the table is the same at every
+// chip, every chip of the pot leaves it, and each seat ends with its piles and its share in
+// fresh chips, largest first.
+TEST_F(PokerReglas, ThePotFliesToItsWinnersChipByChipKeepingTheMoney) {
+    struct Espia : vdr::VistaMesa {
+        int dinero = 0;
+        std::vector<int> aSeat = std::vector<int>(5, 0);
+        void FichaPagada(int banca, int jugador, int) override {
+            EXPECT_EQ(banca, 0);
+            EXPECT_EQ(DineroEnMesa(), dinero);
+            ++aSeat[jugador];
+        }
+    } espia;
+    JuegoActual = kPoker;
+    JugadorMano = 1;
+    // Seat 1 wins its all-in layer of 10 from three seats; seat 3 beats seat 2 for the rest.
+    const int apuesta[5] = {0, 10, 40, 40, 0};
+    const int puesto[5] = {0, 1, 3, 2, 0};
+    int pozo = 0;
+    for (int s = 1; s <= 4; ++s) {
+        for (int f = 0; f <= 5; ++f) Apuestas[s][1][f] = 0;
+        Apuestas[s][1][3] = static_cast<int16_t>(apuesta[s]);
+        Puesto[s] = static_cast<int16_t>(puesto[s]);
+        pozo += apuesta[s];
+        RehaceFichas(s, s == 4 ? 7 : 0);
+    }
+    // The pot as chips laid one by one leave it: many small ones.
+    for (int k = 1; k <= 6; ++k) Fichas[0][k] = 0;
+    Fichas[0][3] = static_cast<int16_t>(pozo / 5);
+    ASSERT_EQ(SumaFichas(0), 90);
+    Fichas[2][6] = 1;  // seat 2 still has a chip of 50, untouched by the payout
+    espia.dinero = DineroEnMesa();
+    InstalaVista(&espia);
+    CalculaGanancias();
+    RepartePozo();
+    InstalaVista(nullptr);
+    EXPECT_EQ(SumaFichas(0), 0);
+    EXPECT_EQ(SumaFichas(1), 30);
+    EXPECT_EQ(SumaFichas(2), 50);
+    EXPECT_EQ(SumaFichas(3), 60);
+    EXPECT_EQ(SumaFichas(4), 7);
+    EXPECT_EQ(espia.aSeat[1] + espia.aSeat[3], 18) << "every chip of the pot flew";
+    EXPECT_EQ(espia.aSeat[1], 6);
+    EXPECT_EQ(espia.aSeat[2] + espia.aSeat[4], 0);
+    // Fresh chips: 30 as 20 + 10, 60 as 50 + 10.
+    EXPECT_EQ(Fichas[1][5], 1);
+    EXPECT_EQ(Fichas[1][4], 1);
+    EXPECT_EQ(Fichas[3][6], 1);
+    EXPECT_EQ(Fichas[3][4], 1);
 }
 
 // Puts five cards in a seat's hand.
@@ -157,127 +212,139 @@ TEST_F(PokerReglas, ACallAgainstSeatsAllInAddsOnlyWhatIsMissing) {
     }
 }
 
-// An independent ranking of the hands held, through the Póker tables.
-std::vector<int32_t> Rangos() {
-    std::vector<int32_t> r(5, 0);
-    const auto& ctx = ContextoDeBaraja(CartasEnBaraja);
-    const auto& tabla = TablaOrdenDe(CartasEnBaraja, NumComodines);
+// Long matches: the 16-bit counts of hands played and won stop at their top, and a hand
+// past the records is played without one.
+TEST_F(PokerReglas, AMatchPastTheLastHandNumberGoesOnWithoutOverflow) {
+    bool puesto = false;
+    decide = [&] {
+        if (puesto || NumMano != 1) return;
+        puesto = true;
+        NumMano = 32765;
+        for (int s = 1; s <= 4; ++s) ManosGanadas[s] = 32766;
+    };
+    automatica::PreparaPartida(kPoker);
+    automatica::JuegaPartida(3);
+    ASSERT_TRUE(puesto);
+    EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_EQ(NumMano, 32767);
+    EXPECT_EQ(ManosJugadas.size(), static_cast<size_t>(kMaxManosJugadas + 1));
+    int ganadas = 0;
     for (int s = 1; s <= 4; ++s) {
-        if (NumCartas[s][1] == 0) continue;
-        ResultadoJugadas res;
-        ClasificaMano(ManoDelAsiento(s), ctx, res);
-        int16_t campos[9];
-        std::copy(std::begin(res.campos[res.mejor]), std::end(res.campos[res.mejor]), campos);
-        for (int f = 1; f <= 5; ++f)
-            if (campos[f] > 90) campos[f] = campos[8];
-        r[s] = tabla.Numero(res.mejor, campos) + 1;
+        EXPECT_GE(ManosGanadas[s], 32766) << s;
+        ganadas += ManosGanadas[s] == 32767;
     }
-    return r;
+    EXPECT_GT(ganadas, 0);
+    EXPECT_GT(SumaFichas(GanadorPartida), 0);
 }
 
-// The pots expected from the stakes and the independent ranking.
-std::vector<int> PagosEsperados(const std::vector<int32_t>& rango) {
-    std::vector<int> pago(5, 0);
-    std::vector<int> niveles;
-    for (int s = 1; s <= 4; ++s)
-        if (TotalApostado(s, 1) > 0) niveles.push_back(TotalApostado(s, 1));
-    std::sort(niveles.begin(), niveles.end());
-    niveles.erase(std::unique(niveles.begin(), niveles.end()), niveles.end());
-    int antes = 0;
-    for (int nivel : niveles) {
-        int pozo = 0;
-        std::vector<int> optan;
+// The tutor's advice, as the person at seat 4 sees it.
+class TutorPoker : public PokerReglas {
+  protected:
+    void SetUp() override {
+        PokerReglas::SetUp();
+        JuegoActual = kPoker;
+        ComodinesEnJuego = 1;
+        PreparaJuego();
+        InstalaVista(&vista);
+        ApuestaMaxima = 100;
+        LeyApertura = 14;
+        LimiteDescartes = 5;
         for (int s = 1; s <= 4; ++s) {
-            pozo += std::clamp(TotalApostado(s, 1) - antes, 0, nivel - antes);
-            if (rango[s] > 0 && TotalApostado(s, 1) >= nivel) optan.push_back(s);
+            RehaceFichas(s, 100);
+            Apuestas[s][1][2] = 5;
+            CaracterJugador[s] = 2;
         }
-        if (optan.empty())
-            for (int s = 1; s <= 4; ++s)
-                if (rango[s] > 0) optan.push_back(s);
-        int32_t mejor = 0;
-        for (int s : optan) mejor = std::max(mejor, rango[s]);
-        std::vector<int> ganan;
-        for (int k = 0; k < 4; ++k) {
-            const int s = (JugadorMano - 1 + k) % 4 + 1;
-            if (std::count(optan.begin(), optan.end(), s) && rango[s] == mejor) ganan.push_back(s);
-        }
-        const int n = static_cast<int>(ganan.size());
-        for (int i = 0; i < n; ++i) pago[ganan[i]] += pozo / n + (i < pozo % n ? 1 : 0);
-        antes = nivel;
+        RehaceFichas(0, 20);
+        JugadorActual = 4;
+        ControlJuego[4] = 2;
+        NivelJuego[4] = 10;
+        prueba::PonMano(1, "2E 5C 9O CB KE");
+        prueba::PonMano(2, "3E 6C 8O RB 4B");
+        prueba::PonMano(3, "2C 7C 9B CO KO");
     }
-    return pago;
-}
-
-class VistaComprobadora : public vdr::VistaMesa {
-  public:
-    explicit VistaComprobadora(vdr::RelojVirtual& reloj) : reloj_(reloj) {}
-    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
-    int dinero = 0;
-    int manosVistas = 0;
-    int mensajesDeComputadora = 0;
-    void Mensaje(const std::string& titulo, const std::string&, int, int) override {
-        if (titulo == "Final de la mano") {
-            ++manosVistas;
-            int apostado = 0;
-            for (int s = 1; s <= 4; ++s) apostado += TotalApostado(s, 1);
-            EXPECT_EQ(SumaFichas(0), apostado) << "the pot is the stakes";
-            const auto pagos = PagosEsperados(Rangos());
-            int pagado = 0;
-            for (int s = 1; s <= 4; ++s) {
-                EXPECT_EQ(Ganancia[s], pagos[s]) << "seat " << s << " hand " << NumMano;
-                pagado += Ganancia[s];
-            }
-            EXPECT_EQ(pagado, SumaFichas(0)) << "the pot is wholly paid";
-        } else if (titulo.rfind("Límite", 0) == 0 || titulo.rfind("No puede", 0) == 0 ||
-                   titulo == "Apuesta insuficiente") {
-            ++mensajesDeComputadora;
-        }
+    void TearDown() override {
+        InstalaVista(nullptr);
+        PokerReglas::TearDown();
     }
-    void ManoTerminada() override {
-        EXPECT_EQ(SumaFichas(0), 0);
-        EXPECT_EQ(DineroEnMesa(), dinero) << "money is kept, hand " << NumMano;
-    }
-
-  private:
-    vdr::RelojVirtual& reloj_;
+    prueba::VistaTexto vista;
 };
 
+TEST_F(TutorPoker, TheBetAdviceNamesTheActionAndTheStakeItLeaves) {
+    struct Caso {
+        const char* mano;
+        int fase, mayor, enRonda, fichas;
+        double azar;
+        const char* consejo;
+    };
+    const Caso casos[] = {
+        {"1E 1C 1O 1B KC", 3, 0, 0, 100, 0.5, "consejo 4 Apostar 8"},
+        {"2B 7O 9E SC 4E", 3, 0, 0, 100, 0.5, "consejo 4 Reservarse"},
+        {"2B 7O 9E SC 4E", 3, 20, 0, 100, 0.9, "consejo 4 Tirar las cartas"},
+        {"RO RC 9E 2B 4E", 3, 10, 0, 100, 0.5, "consejo 4 Igualar a 10"},
+        {"1E 1C 1O 1B KC", 5, 10, 0, 100, 0.99, "consejo 4 Subir a 15"},
+        {"1E 1C 1O 1B KC", 5, 20, 0, 8, 0.5, "consejo 4 Ir con el resto de 8"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mano);
+        prueba::PonMano(4, c.mano);
+        FaseJuego = static_cast<int16_t>(c.fase);
+        ApuestaMayor = static_cast<int16_t>(c.mayor);
+        for (int s = 1; s <= 4; ++s) Apuestas[s][1][3] = Apuestas[s][1][5] = 0;
+        Apuestas[1][1][c.fase] = static_cast<int16_t>(c.mayor);
+        Apuestas[4][1][c.fase] = static_cast<int16_t>(c.enRonda);
+        RehaceFichas(4, c.fichas);
+        AzarTurno = c.azar;
+        vista.eventos.clear();
+        DecideDescartePoker();
+        ModoTutor = true;
+        AconsejaPoker();
+        ModoTutor = false;
+        EXPECT_EQ(vista.Eventos("consejo"), std::vector<std::string>{c.consejo});
+        EXPECT_EQ(NivelJuego[4], 10);
+    }
+}
+
+TEST_F(TutorPoker, TheDiscardAdviceMarksTheCardsAndPressesTheButton) {
+    FaseJuego = kFaseDescartes;
+    // A pair of queens: the other three cards are marked and "Descarto" pressed.
+    prueba::PonMano(4, "RO 2C RE 7B 9C");
+    ModoTutor = true;
+    AconsejaPoker();
+    ModoTutor = false;
+    std::vector<int> marcas;
+    for (int k = 1; k <= 5; ++k) marcas.push_back(Cartas[4][1][k][AtrMarca]);
+    EXPECT_EQ(marcas, (std::vector<int>{2, 1, 2, 1, 1}));
+    EXPECT_EQ(vista.Eventos("pulsador"), (std::vector<std::string>{"pulsador 88", "pulsador 88"}));
+    EXPECT_EQ(NivelJuego[4], 10);
+    // A straight stands pat: nothing marked, "Servido" pressed.
+    vista.eventos.clear();
+    prueba::PonMano(4, "5O 6C 7E 8B 9C");
+    ModoTutor = true;
+    AconsejaPoker();
+    ModoTutor = false;
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cartas[4][1][k][AtrMarca], 2) << k;
+    EXPECT_EQ(vista.Eventos("pulsador"), (std::vector<std::string>{"pulsador 82", "pulsador 82"}));
+}
+
+// Every deck, joker count and opening law in turn (the varied run of the match tool, whose
+// thousand matches are the full check), each hand checked by the independent reckoning.
 TEST_F(PokerReglas, SeededMatchesOfEveryDeckJokersAndLawEndWithOneSeatHoldingAllTheChips) {
-    VistaComprobadora vista(reloj);
+    automatica::VistaComprobadoraPoker vista;
+    vista.reloj = &reloj;
     InstalaVista(&vista);
-    int partidas = 0;
-    uint64_t semilla = 1;
-    const int leyes[] = {1, 10, 13, 14};
-    while (partidas < kPartidas) {
-        for (int baraja = 1; baraja <= 6 && partidas < kPartidas; ++baraja) {
-            for (int comodines = 1; comodines <= 3; ++comodines) {
-                for (int ley : leyes) {
-                    automatica::PreparaPartida(kPoker);
-                    CartasEnBaraja = static_cast<int16_t>(baraja);
-                    ComodinesEnJuego = static_cast<int16_t>(comodines);
-                    LeyApertura = static_cast<int16_t>(std::max(ley, baraja));
-                    RestoInicial = static_cast<int16_t>(semilla % 3 == 0 ? 200 : 60);
-                    ApuestaSalida = static_cast<int16_t>(semilla % 4 == 0 ? 2 : 5);
-                    ApuestaMaxima = static_cast<int16_t>(semilla % 5 == 0 ? 100 : 25);
-                    LimiteDescartes = static_cast<int16_t>(semilla % 6 + 0 == 0 ? 3 : 5);
-                    for (int s = 1; s <= 4; ++s) {
-                        CaracterJugador[s] = static_cast<int16_t>((s + semilla) % 3 + 1);
-                        NivelJuego[s] = static_cast<int16_t>((semilla * 37 + s * 23) % 101);
-                    }
-                    vista.dinero = 4 * RestoInicial;
-                    automatica::JuegaPartida(semilla++);
-                    ++partidas;
-                    int conFichas = 0;
-                    for (int s = 1; s <= 4; ++s) conFichas += SumaFichas(s) > 0;
-                    ASSERT_EQ(conFichas, 1) << "seed " << semilla - 1;
-                    EXPECT_EQ(SumaFichas(GanadorPartida), vista.dinero);
-                    if (HasFailure()) return;
-                }
-            }
-        }
+    for (uint64_t i = 0; i < kPartidas; ++i) {
+        automatica::PreparaPartida(kPoker);
+        automatica::VariaPoker(i);
+        vista.dinero = 4 * RestoInicial;
+        automatica::JuegaPartida(i + 1);
+        int conFichas = 0;
+        for (int s = 1; s <= 4; ++s) conFichas += SumaFichas(s) > 0;
+        ASSERT_EQ(conFichas, 1) << "match " << i;
+        EXPECT_EQ(SumaFichas(GanadorPartida), vista.dinero) << "match " << i;
+        ASSERT_EQ(vista.faltas, 0) << "match " << i << ": " << vista.detalles.front();
     }
     EXPECT_EQ(vista.mensajesDeComputadora, 0);
-    EXPECT_GT(vista.manosVistas, 1000);
+    EXPECT_GT(vista.manos, 20 * kPartidas);
     InstalaVista(nullptr);
 }
 

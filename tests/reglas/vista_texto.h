@@ -66,6 +66,14 @@ public:
     void BocadilloDeSerie(int jugador, int serie, const std::string& texto,
                           bool resaltado) override;
     void SeriePasada(int jugador) override;
+    // Póker: the seats' words, the hands thrown in and changed, the piles gathered, the pot
+    // paid, the tutor's advice.
+    void Dice(int jugador, const std::string& texto) override;
+    void CartasTiradas(int jugador) override;
+    void CartasCambiadas(int jugador, int n) override;
+    void MontonesRecogidos() override;
+    void PozoRepartido() override;
+    void ConsejoDicho(int jugador, const std::string& texto) override;
 
 protected:
     virtual void Anota(const std::string& linea) { eventos.push_back(linea); }

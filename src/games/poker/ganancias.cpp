@@ -17,6 +17,8 @@ namespace vdr {
 
 namespace {
 
+constexpr int kPausaFichaDelPozo = 70;
+
 // The seats in the order that takes the odd chips: from the first after the dealer, the
 // hand's first player, round the table.
 std::vector<int> OrdenDesdeLaMano() {
@@ -94,12 +96,45 @@ void CalculaGanancias() {
 }
 
 void RepartePozo() {
-    for (int k = 1; k <= 6; ++k) Fichas[0][k] = 0;
+    // What every seat ends with: its own piles and its winnings in fresh chips, the largest
+    // first. The pot's chips are not handed over as they lay.
+    int16_t finales[5][7]{};
+    int debe[5]{};
+    std::vector<int> cobran;
     for (int s = 1; s <= 4; ++s) {
+        for (int k = 1; k <= 6; ++k) finales[s][k] = Fichas[s][k];
         if (Ganancia[s] <= 0) continue;
+        debe[s] = Ganancia[s];
+        cobran.push_back(s);
         DesglosaFichas(Ganancia[s]);
-        for (int k = 1; k <= 6; ++k) Fichas[s][k] = static_cast<int16_t>(Fichas[s][k] + FichasDesglose[k]);
+        for (int k = 1; k <= 6; ++k) finales[s][k] = static_cast<int16_t>(finales[s][k] + FichasDesglose[k]);
     }
+    // The pot flies to its winners chip by chip: first what pays each exactly, the largest
+    // chips first; then any chip left over to the seat still owed the most. The money at
+    // the table is the same at every flight.
+    auto vuela = [&](int s, int k) {
+        --Fichas[0][k];
+        ++Fichas[s][k];
+        debe[s] -= ValorFicha[k];
+        Vista().FichaPagada(0, s, k);
+        Vista().Pausa(kPausaFichaDelPozo);
+    };
+    for (int s : cobran) {
+        for (int k = 6; k >= 1; --k)
+            while (Fichas[0][k] > 0 && ValorFicha[k] <= debe[s]) vuela(s, k);
+    }
+    for (int k = 6; k >= 1 && !cobran.empty(); --k) {
+        while (Fichas[0][k] > 0) {
+            int s = cobran.front();
+            for (int t : cobran)
+                if (debe[t] > debe[s]) s = t;
+            vuela(s, k);
+        }
+    }
+    // With nobody to pay (never in a hand played out) the pot stays whole.
+    for (int s = 1; s <= 4; ++s)
+        if (Ganancia[s] > 0)
+            for (int k = 1; k <= 6; ++k) Fichas[s][k] = finales[s][k];
     Vista().FichasCambiadas(0);
     for (int s = 1; s <= 4; ++s) Vista().FichasCambiadas(s);
     Vista().PozoRepartido();

@@ -36,6 +36,9 @@ namespace {
 constexpr int kFasePrimeraRonda = 3;
 constexpr int kFaseSegundaRonda = 5;
 constexpr int kManual = 2;
+// The action buttons of the discard round.
+constexpr int kPulsadorServido = 82;
+constexpr int kPulsadorDescarto = 88;
 
 bool EsPersona(int j) { return ControlJuego[j] == kManual; }
 bool TieneCartas(int j) { return NumCartas[j][1] > 0; }
@@ -207,13 +210,16 @@ bool RondaApuestasPoker() {
             if (SumaFichas(j) == 0) frase = "Voy con mi resto : " + N(a);
             Vista().Dice(j, frase);
         }
-        if (a > ApuestaMayor) {
+        // A seat that threw its cards in is no bettor to come back to, even when a stake
+        // carried from a hand dealt again lies above the level: the round would never end.
+        if (a > ApuestaMayor && TieneCartas(j)) {
             ApuestaMayor = static_cast<int16_t>(a);
             JugadorUltimaApuesta = static_cast<int16_t>(j);
             TurnosSinSubir = 1;
         }
         Vista().Pausa(150);
         Vista().FinTurnoDeApuesta();
+        Vista().AyudaOculta();
         TurnoManual = false;
         if (JugadorAbre == 0 && TieneCartas(j) && PuedeAbrir()) JugadorAbre = static_cast<int16_t>(j);
     }
@@ -350,6 +356,7 @@ bool RondaDescartes() {
             DaCartas(static_cast<int16_t>(j), cuantas, 0);
         }
         Estima(j, n);
+        Vista().AyudaOculta();
         TurnoManual = false;
         if (JugadasVueltaPoker >= JugadoresEnMano) break;
     }
@@ -481,6 +488,16 @@ bool JuegaManoPoker() {
     for (auto& g : Ganancia) g = 0;
     IniciaManoApuestas();
     if (!PartidaEnCurso) return false;
+    // A deal that gave nobody a card (no deck ready) would be played for ever without a
+    // winner: the match stops instead.
+    int repartidas = 0;
+    for (int s = 1; s <= 4; ++s) repartidas += NumCartas[s][1];
+    if (repartidas == 0) {
+        ManoEnCurso = false;
+        PartidaEnCurso = false;
+        Vista().PartidaTerminada();
+        return false;
+    }
     if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
         ManosJugadas[NumMano] = TipoManoJugada{};
         ManosJugadas[NumMano].Sale = NombreJugador[JugadorMano];
@@ -534,7 +551,8 @@ bool JuegaManoPoker() {
     if (!MensajeFinal()) return false;
     RegistraMano();
     RepartePozo();
-    if (GanadorMano >= 1 && GanadorMano <= 4)
+    // A match may outlast the 16-bit count of hands won: it stops at its top.
+    if (GanadorMano >= 1 && GanadorMano <= 4 && ManosGanadas[GanadorMano] < kUltimoNumMano)
         ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
     Vista().ManoTerminada();
     return true;
@@ -554,6 +572,33 @@ void DecideJugadaPoker() {
     } else {
         DecideApuestaPoker();
     }
+}
+
+std::string ConsejoDeApuesta(int anadir, int enRonda, int mayor, int fichas) {
+    if (anadir < 0) return "Tirar las cartas";
+    if (anadir == 0) return "Reservarse";
+    const std::string nivel = N(enRonda + anadir);
+    if (anadir >= fichas) return "Ir con el resto de " + nivel;
+    if (mayor == 0) return "Apostar " + nivel;
+    if (enRonda + anadir <= mayor) return "Igualar a " + nivel;
+    return "Subir a " + nivel;
+}
+
+void AconsejaPoker() {
+    const int j = JugadorActual;
+    if (j < 1 || j > 4 || !TieneCartas(j)) return;
+    if (FaseJuego == kFaseDescartes) {
+        // The advised cards stay marked: "Descarto" then changes them.
+        MarcaDescarteAutomatico();
+        Vista().JugadorCambiado(j);
+        const int boton = Marcadas(j) > 0 ? kPulsadorDescarto : kPulsadorServido;
+        for (int vez = 0; vez < 2; ++vez) Vista().PulsadorAnimado(boton);
+        return;
+    }
+    if (FaseJuego != kFasePrimeraRonda && FaseJuego != kFaseSegundaRonda) return;
+    DecideApuestaPoker();
+    Vista().ConsejoDicho(j, ConsejoDeApuesta(ApuestaAutomatica, Apuestas[j][1][FaseJuego],
+                                             ApuestaMayor, SumaFichas(j)));
 }
 
 void PartidaPoker() {

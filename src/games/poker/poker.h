@@ -2,6 +2,7 @@
 // Póker: the match driver, its rounds and the computer's decisions.
 
 #include <cstdint>
+#include <string>
 
 namespace vdr {
 
@@ -16,6 +17,14 @@ void DecideApuestaPoker();
 void DecideDescartePoker();
 // The tutor's and the Continue button's decision of the phase in force.
 void DecideJugadaPoker();
+
+// The tutor's advice to the person in turn: in the betting rounds the stake said in the
+// seat's bubble, in the discard round the cards to change marked and the button to press.
+void AconsejaPoker();
+// The words of the advice to add `anadir` (−1 fold) to a stake of `enRonda` in this round,
+// against the highest stake `mayor`, with `fichas` left: the amount said is the stake the
+// seat would have in this round.
+std::string ConsejoDeApuesta(int anadir, int enRonda, int mayor, int fichas);
 
 // The rivals' mean character (1..3) seen from the seat in turn: the seats holding cards.
 int HallaCaracterRivales();

@@ -92,6 +92,7 @@ RegistroJuego RegistroPoker() {
     r.codigo = kPoker;
     r.Partida = PartidaPoker;
     r.DecideJugada = DecideJugadaPoker;
+    r.Aconseja = AconsejaPoker;
     r.OrdenaMano = OrdenaManoPoker;
     r.JuegaConFichas = true;
     r.CumpleLeyApertura = PuedeAbrir;

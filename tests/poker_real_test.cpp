@@ -1,0 +1,208 @@
+// Póker as a person plays it through Qt: whole hands at the shown table, the person at seat 4
+// betting with the chips and the betting panel and changing cards by clicking them and then
+// "Descarto", every press a real mouse event on the window.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "core/codigos.h"
+#include "games/poker/estado_poker.h"
+#include "harness/mesa_real.h"
+#include "model/apuestas.h"
+#include "model/baraja.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_apuestas.h"
+#include "model/estado_mano.h"
+#include "model/estado_mesa.h"
+#include "model/fichas.h"
+#include "model/partida.h"
+#include "partidas/automatica.h"
+#include "platform/azar.h"
+#include "reparto_manual_comun.h"
+#include "table/apostadora.h"
+#include "table/disposicion.h"
+#include "table/estado_disposicion.h"
+#include "table/imagenes.h"
+#include "table/pulsadores.h"
+
+namespace {
+
+using namespace vdr;
+
+constexpr int kPersona = 4;
+
+class PokerReal : public prueba::MesaReal {
+  protected:
+    void SetUp() override {
+        MesaReal::SetUp();
+        RegistraDriversJuegos();
+        automatica::PreparaPartida(kPoker);
+        ControlJuego[kPersona] = 2;
+        CartasJugador[kPersona] = 2;
+        LeyApertura = 14;
+        VelocidadJuego = 100;
+        CalculaDisposicion(800, 600);
+        ColocaBotonera();
+        PreparaBaraja();
+        CargaImagenBaraja(ClaseBaraja);
+        PreparaImagenesCartas();
+        SituaCentroMesa();
+        SituaMazoEnHuecoLibre();
+        MuestraLaMesa();
+    }
+
+    static void Clic(QPoint p) {
+        QTest::mouseMove(WidgetMesa(), p);
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, p);
+    }
+    static bool Visible(const char* nombre, int indice) {
+        const Control* c = Mesa().Busca(nombre, indice);
+        return c && c->Visible();
+    }
+    static QPoint EnCarta(int k) {
+        const auto p = prueba::PuntoSoloEnCarta(kPersona, k, NumCartas[kPersona][1]);
+        EXPECT_TRUE(p) << "card " << k;
+        return p ? QPoint(p->first, p->second) : QPoint();
+    }
+    // The middle of the top chip of the person's pile of the smallest kind held.
+    static QPoint EnFicha() {
+        for (int k = 1; k <= 6; ++k)
+            if (Fichas[kPersona][k] > 0)
+                return QPoint(PosX[kPersona][k] + kLadoPilaFichas / 2,
+                              PosY[kPersona][k] + kLadoPilaFichas / 2);
+        return {};
+    }
+
+    // The person's betting turn: a stake to meet is met with "Igualar a"; with none, the
+    // first round passes ("Me reservo") and the second bets the chip clicked. Then
+    // "Finalizar apuesta".
+    void Apuesta() {
+        const int fase = FaseJuego;
+        ASSERT_TRUE(ApostadoraVisible());
+        const int antes = Apuestas[kPersona][1][fase];
+        if (ApuestaMayor > antes) {
+            ASSERT_TRUE(BotonApostadora(kCaptionIgualar).Visible());
+            Clic(CentroDe(BotonApostadora(kCaptionIgualar)));
+            ASSERT_GE(Apuestas[kPersona][1][fase], std::min<int>(ApuestaMayor, antes + 1));
+        } else if (fase == 3) {
+            ASSERT_TRUE(BotonApostadora(kCaptionPaso).Visible());
+            Clic(CentroDe(BotonApostadora(kCaptionPaso)));
+            EXPECT_FALSE(EsperandoJugador);
+            ++pasadas;
+            return;
+        } else {
+            const int fichas = SumaFichas(kPersona);
+            Clic(EnFicha());
+            ASSERT_LT(SumaFichas(kPersona), fichas) << "the chip clicked was staked";
+            ++fichasClicadas;
+        }
+        apostado = Apuestas[kPersona][1][fase];
+        ASSERT_TRUE(BotonApostadora(kCaptionApuesto).Visible());
+        Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+        EXPECT_FALSE(EsperandoJugador);
+        EXPECT_EQ(ApuestaManual, apostado - antes);
+        ++apuestas;
+    }
+
+    // The person's discard turn: the first two cards clicked, then "Descarto".
+    void Descarta() {
+        ASSERT_TRUE(Visible("Pic_Pulsador", kPulsadorServido));
+        EXPECT_FALSE(Visible("Pic_Pulsador", kPulsadorDescarto));
+        cambiadas.clear();
+        for (int k = 1; k <= 2; ++k) {
+            const auto& c = Cartas[kPersona][1][k];
+            cambiadas.insert(c[AtrPalo] * 100 + c[AtrNumero]);
+            Clic(EnCarta(k));
+            EXPECT_EQ(Cartas[kPersona][1][k][AtrMarca], 1) << k;
+        }
+        ASSERT_TRUE(Visible("Pic_Pulsador", kPulsadorDescarto));
+        EXPECT_FALSE(Visible("Pic_Pulsador", kPulsadorServido));
+        Clic(CentroDe(*Mesa().Busca("Pic_Pulsador", kPulsadorDescarto)));
+        EXPECT_FALSE(EsperandoJugador);
+        ++descartes;
+    }
+
+    // Acts as the person at every wait of the match, until a hand in which the person both
+    // bet and changed cards has been shown down; then the match is stopped.
+    void Persona() {
+        if (ocupada || !PartidaEnCurso || !EsperandoJugador) return;
+        ocupada = true;
+        if (FaseJuego == kFaseFinal) {
+            ++manosVistas;
+            if (descartes > 0 && apuestas > 0 && !acabar) {
+                acabar = true;
+                ManoFinal();
+            }
+            Clic(CentroDe(*Mesa().Busca("Pic_BotContinuar")));
+        } else if (acabar || manosVistas > 12) {
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+        } else if (JugadorActual == kPersona && (FaseJuego == 3 || FaseJuego == 5) &&
+                   RondaApuestasEnCurso) {
+            Apuesta();
+        } else if (JugadorActual == kPersona && FaseJuego == kFaseDescartes) {
+            Descarta();
+        }
+        // A failure stops the match rather than trying again at every tick.
+        if (HasFailure()) {
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+        }
+        ocupada = false;
+    }
+
+    // What the end of the hand shows: the changed cards left the person's hand for the pile.
+    void ManoFinal() {
+        for (int k = 1; k <= NumCartas[kPersona][1]; ++k) {
+            const auto& c = Cartas[kPersona][1][k];
+            EXPECT_EQ(cambiadas.count(c[AtrPalo] * 100 + c[AtrNumero]), 0u) << k;
+        }
+    }
+
+    bool ocupada = false;
+    bool acabar = false;
+    int manosVistas = 0;
+    int apuestas = 0;
+    int pasadas = 0;
+    int fichasClicadas = 0;
+    int descartes = 0;
+    int apostado = 0;
+    std::set<int> cambiadas;
+};
+
+TEST_F(PokerReal, APersonBetsWithThePanelAndChipsAndChangesTheCardsClicked) {
+    QTimer persona;
+    QObject::connect(&persona, &QTimer::timeout, [this] { Persona(); });
+    persona.start(15);
+    // Whatever happens, the match stops: a failing test must not hang the suite.
+    QTimer::singleShot(60000, [] {
+        ADD_FAILURE() << "the match did not reach its end in time";
+        PartidaEnCurso = false;
+        EsperandoJugador = false;
+    });
+    ElAzar().FijaSemilla(4);
+    ComienzaPartida();
+    persona.stop();
+
+    EXPECT_TRUE(acabar) << "hands seen: " << manosVistas;
+    EXPECT_GT(apuestas, 0);
+    EXPECT_GT(descartes, 0);
+    // The seed gives a hand with all three: a pass, a call and a chip bet.
+    EXPECT_GT(pasadas, 0);
+    EXPECT_GT(fichasClicadas, 0);
+    EXPECT_EQ(DineroEnMesa(), 4 * RestoInicial);
+    // Only the start of the match and the ends of hands spoke to the person: no computer's
+    // turn raised a box.
+    for (const auto& m : entorno.mensajes.mostrados)
+        EXPECT_TRUE(m.titulo == "Comienza la Partida" || m.titulo == "Final de la mano" ||
+                    m.titulo == "Fin de la mano")
+            << m.titulo;
+}
+
+}  // namespace
