@@ -459,7 +459,7 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     // A settled series shows every value; 8 is in red.
     const auto liquidada = EnFila(p, 39);
     EXPECT_EQ(Textos(liquidada),
-              (std::vector<std::string>{"2", "0", "8.0", "(", "7", "/", "1", ")"}));
+              (std::vector<std::string>{"2", "0", "8,0", "(", "7", "/", "1", ")"}));
     EXPECT_EQ(liquidada[2].color, kRojo);
     EXPECT_EQ(liquidada[4].color, kAzul);
     const auto dani = EnFila(p, 55);
@@ -473,7 +473,7 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     EstadisSiete(banca);
     const auto fila = EnFila(banca, Busca(banca, "Banca")->y);
     EXPECT_EQ(Textos(fila),
-              (std::vector<std::string>{"Banca", "1", "7.5", "(", "7", "/", "0.5", ")"}));
+              (std::vector<std::string>{"Banca", "1", "7,5", "(", "7", "/", "0.5", ")"}));
     EXPECT_EQ(fila[2].color, kRojoOscuro);
     EXPECT_LT(Busca(banca, "Ana")->y, Busca(banca, "Banca")->y);
 }
@@ -492,7 +492,7 @@ TEST_F(PaginaSiete, TheGridNamesTheSeatShowingEachCardAndTheValuesCountWhatIsKno
         EXPECT_EQ(fila[3].texto, fila[4].texto);
         EXPECT_EQ(fila[4].color, Rgb(0, 0, 128));
     }
-    EXPECT_EQ(Clase(nada, 8), (std::vector<std::string>{"0.5", "0", "12", "30.00", "30.00"}));
+    EXPECT_EQ(Clase(nada, 8), (std::vector<std::string>{"0.5", "0", "12", "30,00", "30,00"}));
     EXPECT_EQ(Busca(nada, "Posibilidades de pasarse: "), nullptr) << "no person in turn";
 
     // Carla shows a seven and a sota: the values table is the rest of the page's top.
@@ -507,20 +507,20 @@ TEST_F(PaginaSiete, TheGridNamesTheSeatShowingEachCardAndTheValuesCountWhatIsKno
     const auto siete = EnFila(p, Busca(p, "Siete")->y);
     // The grid's row of the sevens, beside the values table's.
     ASSERT_EQ(Textos(siete),
-              (std::vector<std::string>{"Siete", "Carla", " 7", "1", "3", "10.00", "7.89"}));
+              (std::vector<std::string>{"Siete", "Carla", " 7", "1", "3", "10,00", "7,89"}));
     EXPECT_NEAR(siete[1].x + p.AnchoTexto("Carla") / 2, 258, 1);
     EXPECT_EQ(siete[1].color, kRojoOscuro);
     EXPECT_EQ(Busca(p, "Sota")->y, arriba + 1 + 13 * 8);
     EXPECT_EQ(Textos(EnFila(p, Busca(p, "Cinco")->y)),
-              (std::vector<std::string>{"Cinco", " 5", "0", "4", "10.00", "10.53"}))
+              (std::vector<std::string>{"Cinco", " 5", "0", "4", "10,00", "10,53"}))
         << "a face-down card is in no cell";
     // Two cards known: a seven, 3 left of 38; figures 11 left.
     const auto c7 = FilaDeValor(p, 7);
-    EXPECT_EQ(Textos(c7), (std::vector<std::string>{" 7", "1", "3", "10.00", "7.89"}));
+    EXPECT_EQ(Textos(c7), (std::vector<std::string>{" 7", "1", "3", "10,00", "7,89"}));
     EXPECT_EQ(c7[4].color, kRojo);
-    EXPECT_EQ(Clase(p, 1)[4], "10.53");
+    EXPECT_EQ(Clase(p, 1)[4], "10,53");
     EXPECT_EQ(FilaDeValor(p, 1)[4].color, kVerde);
-    EXPECT_EQ(Clase(p, 8), (std::vector<std::string>{"0.5", "1", "11", "30.00", "28.95"}));
+    EXPECT_EQ(Clase(p, 8), (std::vector<std::string>{"0.5", "1", "11", "30,00", "28,95"}));
     EXPECT_EQ(p.PosYTexto, arriba + 1 + 10 * 13) << "the grid is the taller column";
 }
 
@@ -533,12 +533,12 @@ TEST_F(PaginaSiete, APersonInTurnGetsHisChancesOverTheCardsHeDoesNotKnowOf) {
         std::string vistasDelSiete;
     };
     const std::vector<Caso> casos = {
-        {"his seven face up", true, {}, {"69.23%", "30.77%", "7.50 "}, "1"},
+        {"his seven face up", true, {}, {"69,23%", "30,77%", "7,50 "}, "1"},
         // He knows his own face-down card: the same chances.
-        {"his seven face down", false, {}, {"69.23%", "30.77%", "7.50 "}, "1"},
+        {"his seven face down", false, {}, {"69,23%", "30,77%", "7,50 "}, "1"},
         // Carla's face-down five is not known to him: still 39 cards he does not know.
-        {"a hidden five elsewhere", true, {{O, 5, false}}, {"69.23%", "30.77%", "7.50 "}, "1"},
-        {"a five on view", true, {{O, 5}}, {"68.42%", "31.58%", "7.50 "}, "1"},
+        {"a hidden five elsewhere", true, {{O, 5, false}}, {"69,23%", "30,77%", "7,50 "}, "1"},
+        {"a five on view", true, {{O, 5}}, {"68,42%", "31,58%", "7,50 "}, "1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -589,8 +589,8 @@ TEST_F(PaginaSiete, WithNoCardLeftUnknownNoChanceIsDividedByZero) {
     JugadorActual = 4;
     Pagina p;
     EstadisSiete(p);
-    EXPECT_EQ(Clase(p, 8), (std::vector<std::string>{"0.5", "12", "0", "30.00", "-"}));
-    EXPECT_EQ(Figuras(p), (std::vector<std::string>{"-", "-", "0.00 "}));
+    EXPECT_EQ(Clase(p, 8), (std::vector<std::string>{"0.5", "12", "0", "30,00", "-"}));
+    EXPECT_EQ(Figuras(p), (std::vector<std::string>{"-", "-", "0,00 "}));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/estado_mesa.h"
 #include "model/mazo.h"
 #include "statistics/estadis_banca.h"
+#include "statistics/formato_cifras.h"
 #include "statistics/pagina.h"
 
 namespace vdr {
@@ -41,18 +42,6 @@ double Valor(int numero) { return numero >= 1 && numero <= 13 ? ValorCarta[numer
 // The eight values of the page: 1 to 7, and the figures in 8.
 int Clase(int numero) { return numero >= 1 && numero <= 7 ? numero : 8; }
 int CartasDeClase(int c) { return c == 8 ? 12 : 4; }
-
-std::string ConDecimales(double valor, int decimales) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
-    return texto;
-}
-// "#,##0".
-std::string ConMiles(int valor) {
-    std::string cifras = std::to_string(valor < 0 ? -valor : valor);
-    for (int i = static_cast<int>(cifras.size()) - 3; i > 0; i -= 3) cifras.insert(i, ",");
-    return valor < 0 ? "-" + cifras : cifras;
-}
 
 // The seat whose own cards the page's figures count as known: the person in turn, or else
 // the only seat a person plays. With several people at the table and a computer player in
@@ -137,13 +126,13 @@ void SeriesDe(Pagina& p, int& y, int asiento) {
         p.Escribe(299, y, std::to_string(s));
         if (!banca) {
             p.Tinta(kTurquesa);
-            p.EscribeDerecha(375, y, ConMiles(TotalApostado(asiento, s)));
+            p.EscribeDerecha(375, y, ConMilesEstadis(TotalApostado(asiento, s)));
         }
         const bool liquidada = SerieLiquidada[asiento][s];
         if (liquidada || TodasBocaArriba(asiento, s)) {
             const float puntos = PuntosDe(asiento, s);
             p.Tinta(puntos > kSieteYMediaJusta ? kRojo : kRojoOscuro);
-            p.EscribeDerecha(445, y, ConDecimales(puntos, 1));
+            p.EscribeDerecha(445, y, ConDecimalesEstadis(puntos, 1));
         } else {
             p.Tinta(kGris);
             p.EscribeDerecha(445, y, "¿¿??");
@@ -157,7 +146,7 @@ void SeriesDe(Pagina& p, int& y, int asiento) {
             std::string texto;
             if (c[AtrVista] == kVistaCara || liquidada) {
                 const double v = Valor(c[AtrNumero]);
-                texto = v < 1 ? "0.5" : ConDecimales(v, 0);
+                texto = v < 1 ? "0.5" : ConDecimalesEstadis(v, 0);
                 p.Tinta(kAzul);
             } else {
                 texto = "¿?";
@@ -223,12 +212,12 @@ int TablaDeValores(Pagina& p, int arriba, const CartasConocidas& conocidas) {
         p.Tinta(kTintaCifras);
         p.EscribeDerecha(485, y, std::to_string(vistas));
         p.EscribeDerecha(534, y, std::to_string(quedan));
-        p.EscribeDerecha(600, y, ConDecimales(previa, 2));
+        p.EscribeDerecha(600, y, ConDecimalesEstadis(previa, 2));
         // Nothing left unknown: there is no next card to weigh.
         if (desconocidas > 0) {
             const double ahora = quedan * 100.0 / desconocidas;
-            const std::string texto = ConDecimales(ahora, 2);
-            const std::string textoPrevia = ConDecimales(previa, 2);
+            const std::string texto = ConDecimalesEstadis(ahora, 2);
+            const std::string textoPrevia = ConDecimalesEstadis(previa, 2);
             p.Tinta(texto == textoPrevia ? kTintaCifras : (ahora > previa ? kVerde : kRojo));
             p.EscribeDerecha(649, y, texto);
         } else {
@@ -264,13 +253,13 @@ int FigurasDelTurno(Pagina& p, int y, const CartasConocidas& conocidas) {
     }
     const auto figura = [&](int n) {
         return desconocidas > 0
-                   ? ConDecimales(ConCuatroDecimales(n * 100.0 / desconocidas), 2) + "%"
+                   ? ConDecimalesEstadis(ConCuatroDecimales(n * 100.0 / desconocidas), 2) + "%"
                    : std::string("-");
     };
     const std::string promedio =
         desconocidas > pasadas && suma != 0
-            ? ConDecimales(ConCuatroDecimales(suma / (desconocidas - pasadas)), 2) + " "
-            : ConDecimales(0, 2) + " ";
+            ? ConDecimalesEstadis(ConCuatroDecimales(suma / (desconocidas - pasadas)), 2) + " "
+            : ConDecimalesEstadis(0, 2) + " ";
     const std::pair<const char*, std::string> lineas[] = {
         {"Posibilidades de pasarse: ", figura(pasadas)},
         {"Posib. de 7 1/2 directo.: ", figura(exactas)},
