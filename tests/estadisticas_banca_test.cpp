@@ -443,7 +443,7 @@ TEST_F(PaginaSiete, SeriesShowWhatIsFaceUpAndThePlayersUpToTheSeatInTurn) {
     EXPECT_EQ(Busca(p, "Ana"), nullptr);
     EXPECT_EQ(Busca(p, "Banca"), nullptr);
     const auto carla = EnFila(p, 26);
-    ASSERT_EQ(Textos(carla), (std::vector<std::string>{"Carla", "1", "1,200", "¿¿??", "(", "¿?",
+    ASSERT_EQ(Textos(carla), (std::vector<std::string>{"Carla", "1", "1.200", "¿¿??", "(", "¿?",
                                                        "/", "0.5", "/", "5", ")"}));
     EXPECT_EQ(carla[0].x, 212);
     EXPECT_EQ(carla[1].x, 299);
