@@ -107,6 +107,7 @@ TEST_F(TutorMus, TheWordInALanceIsAdvisedInABubble) {
     const std::string esperado = TextoConsejoEnvite(ApuestaAutomatica, ApuestaMayor, IAPorPareja, MandarEnvidar);
     MuestraTutor();
     EXPECT_EQ(TextoBocadillo[4][SerieActual], esperado);
+    EXPECT_EQ(ColorBocadillo[4][SerieActual], kColorBocadilloTutor);
     EXPECT_FALSE(esperado.empty());
 }
 

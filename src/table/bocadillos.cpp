@@ -6,6 +6,7 @@
 
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
+#include "core/codigos.h"
 #include "core/puntos.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
@@ -15,6 +16,7 @@
 #include "table/sprites.h"
 #include "table/ventana_mesa.h"
 #include "ui/botones.h"
+#include "ui/sonidos.h"
 #include "ui/voz.h"
 
 namespace vdr {
@@ -156,6 +158,16 @@ void PonBocadillo(int jugador, const std::string& texto, int mano) {
     ColorBocadillo[jugador][mano] = kColorBocadilloNormal;
     EstiloBocadillo[jugador][mano] = 0;
     MuestraBocadillo(jugador);
+}
+
+void PonConsejo(int jugador, const std::string& texto) {
+    if (!EsAsiento(jugador) || SerieActual < 0 || SerieActual > 4) return;
+    TextoBocadillo[jugador][SerieActual] = texto;
+    ColorBocadillo[jugador][SerieActual] = kColorBocadilloTutor;
+    EstiloBocadillo[jugador][SerieActual] = 0;
+    ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
+    MuestraBocadillo(jugador, 2);
+    Mesa().Refresca();
 }
 
 void MuestraBocadillo(int jugador, int hablar) {

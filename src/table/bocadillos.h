@@ -37,6 +37,9 @@ class EscrituraRecortada {
 
 // Stores `texto` as bubble `mano` of the seat in white and plain style, then shows the
 // seat's bubble SerieActual and speaks it.
+// The tutor's advice over the seat: the green bubble of the tutor, with the notice sound,
+// so it is never taken for what the seat itself said.
+void PonConsejo(int jugador, const std::string& texto);
 void PonBocadillo(int jugador, const std::string& texto, int mano = 1);
 // Draws bubble SerieActual of the seat along the inner edge of its card zone; speaks it
 // when `hablar` is 1 and sound and voices are on, unless the players window is open or the

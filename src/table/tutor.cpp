@@ -34,7 +34,7 @@ void MuestraTutor() {
     int pulsador = 0;
     if (juego.ConsejoTutor && juego.ConsejoTutor(bocadillo, pulsador)) {
         if (!bocadillo.empty())
-            PonBocadillo(JugadorActual, bocadillo, SerieActual);
+            PonConsejo(JugadorActual, bocadillo);
         else if (pulsador > 0)
             AnimaPulsador(pulsador, 2);
         DibujaJugador(JugadorActual);

@@ -638,13 +638,7 @@ void VistaDibujada::CuatroCambiado(int jugador, int serie, int paloCuatro) {
 }
 
 void VistaDibujada::ConsejoDicho(int jugador, const std::string& texto) {
-    if (jugador < 1 || jugador > 4 || SerieActual < 0 || SerieActual > 4) return;
-    TextoBocadillo[jugador][SerieActual] = texto;
-    ColorBocadillo[jugador][SerieActual] = kColorBocadilloTutor;
-    EstiloBocadillo[jugador][SerieActual] = 0;
-    ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
-    MuestraBocadillo(jugador, 2);
-    Mesa().Refresca();
+    PonConsejo(jugador, texto);
 }
 
 void JugadoresMesa::EligeJugada(void (*decide)()) {
