@@ -156,8 +156,7 @@ public:
     virtual void CuatroCambiado(int jugador, int serie, int paloCuatro) {}
     // The tutor's advice to the seat, said in its bubble.
     virtual void ConsejoDicho(int jugador, const std::string& texto) {}
-    // Póker. The seat says a text in its speech bubble (empty: the bubble goes).
-    virtual void Dice(int jugador, const std::string& texto) {}
+    // Póker.
     // The seat threw its cards in: its hand, already empty, flies to the discard pile.
     virtual void CartasTiradas(int jugador) {}
     // The seat changed `n` cards: they left its hand (already closed up) for the discard

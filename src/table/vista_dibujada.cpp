@@ -437,7 +437,7 @@ void VistaDibujada::SeriePasada(int jugador) { ParpadeaMarcaJugador(jugador); }
 
 void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
 
-void VistaDibujada::Dice(int jugador, const std::string& texto) {
+void VistaDibujada::JugadorDice(int jugador, const std::string& texto) {
     if (jugador < 1 || jugador > 4) return;
     if (texto.empty()) {
         TextoBocadillo[jugador][1].clear();

@@ -82,7 +82,6 @@ public:
     void CuatroCambiado(int jugador, int serie, int paloCuatro) override;
     void ConsejoDicho(int jugador, const std::string& texto) override;
     // Póker.
-    void Dice(int jugador, const std::string& texto) override;
     void CartasTiradas(int jugador) override;
     void CartasCambiadas(int jugador, int n) override;
     void MontonesRecogidos() override;

@@ -192,8 +192,6 @@ void VistaDibujada::PagoRetirado() {
     if (Control* c = Mesa().Busca("Pic_InformaPagos")) c->FijaVisible(false);
 }
 
-void VistaDibujada::JugadorDice(int jugador, const std::string& texto) { PonBocadillo(jugador, texto); }
-
 void VistaDibujada::GestoDeCara(int jugador, int gesto) { DibujaCara(jugador, gesto); }
 
 void VistaDibujada::TurnoTerminado(int) {

@@ -126,9 +126,6 @@ void VistaTexto::CartasDescartadas(int jugador, int n) {
     Anota("descarta " + N(jugador) + " " + N(n));
 }
 void VistaTexto::MontonesRetirados() { Anota("montones retirados"); }
-void VistaTexto::Dice(int jugador, const std::string& texto) {
-    if (!texto.empty()) Anota("dice " + N(jugador) + " " + texto);
-}
 void VistaTexto::CartasTiradas(int jugador) { Anota("tira " + N(jugador)); }
 void VistaTexto::CartasCambiadas(int jugador, int n) {
     Anota("cambia " + N(jugador) + " " + N(n));

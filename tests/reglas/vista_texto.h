@@ -68,7 +68,6 @@ public:
     void SeriePasada(int jugador) override;
     // Póker: the seats' words, the hands thrown in and changed, the piles gathered, the pot
     // paid, the tutor's advice.
-    void Dice(int jugador, const std::string& texto) override;
     void CartasTiradas(int jugador) override;
     void CartasCambiadas(int jugador, int n) override;
     void MontonesRecogidos() override;

@@ -99,10 +99,10 @@ std::string FraseApuesta(int a, int mayorAntes, bool segunda) {
 void PasaOTira() {
     const int j = JugadorActual;
     if (ApuestaDecidida == 0) {
-        Vista().Dice(j, AzarTurno < 0.5 ? "Me reservo" : "Paso");
+        Vista().JugadorDice(j, AzarTurno < 0.5 ? "Me reservo" : "Paso");
         return;
     }
-    Vista().Dice(j, "");
+    Vista().JugadorDice(j, "");
     for (int slot = 1; slot <= 5; ++slot) {
         auto& c = Cartas[j][1][slot];
         if (c[AtrPalo] != 0 && NumDescartes < 54) {
@@ -173,7 +173,7 @@ bool RondaApuestasPoker() {
         if (HanIdoTodosConResto() && SumaFichas(JugadorUltimaApuesta) != 0) break;
         if (SumaFichas(j) == 0) continue;
 
-        Vista().Dice(j, "");
+        Vista().JugadorDice(j, "");
         Vista().TurnoDe(j);
         NumFichasApostadas[j][1] = 0;
         std::fill(std::begin(FichasApostadas[j][1]), std::end(FichasApostadas[j][1]), 0);
@@ -208,7 +208,7 @@ bool RondaApuestasPoker() {
         } else {
             std::string frase = FraseApuesta(a, mayorAntes, segunda);
             if (SumaFichas(j) == 0) frase = "Voy con mi resto : " + N(a);
-            Vista().Dice(j, frase);
+            Vista().JugadorDice(j, frase);
         }
         // A seat that threw its cards in is no bettor to come back to, even when a stake
         // carried from a hand dealt again lies above the level: the round would never end.
@@ -291,7 +291,7 @@ void Estima(int j, int n) {
 bool RondaDescartes() {
     for (int s = 1; s <= 4; ++s) {
         if (TieneCartas(s)) Vista().FichasCambiadas(s);
-        Vista().Dice(s, "");
+        Vista().JugadorDice(s, "");
         Vista().JugadorCambiado(s);
     }
     JugadasVueltaPoker = 0;
@@ -324,7 +324,7 @@ bool RondaDescartes() {
                                 "descartes al máximo permitido.",
                             4, 2153);
         }
-        Vista().Dice(j, "");
+        Vista().JugadorDice(j, "");
         Vista().JugadorCambiado(j);
         int n = 0;
         for (int slot = 1; slot <= 5; ++slot) {
@@ -345,13 +345,13 @@ bool RondaDescartes() {
             ++n;
         }
         if (n == 0) {
-            Vista().Dice(j, FraseDescarte(0));
+            Vista().JugadorDice(j, FraseDescarte(0));
         } else {
             Vista().Pausa(300);
             CompactaMano(j);
             Vista().CartasCambiadas(j, n);
-            Vista().Dice(j, FraseDescarte(n));
-            Vista().Dice(j, "");
+            Vista().JugadorDice(j, FraseDescarte(n));
+            Vista().JugadorDice(j, "");
             int16_t cuantas = static_cast<int16_t>(n);
             DaCartas(static_cast<int16_t>(j), cuantas, 0);
         }
@@ -533,7 +533,7 @@ bool JuegaManoPoker() {
     }
     if (muestra) {
         for (int s = 1; s <= 4; ++s) {
-            Vista().Dice(s, "");
+            Vista().JugadorDice(s, "");
             for (int slot = 1; slot <= NumCartas[s][1]; ++slot) {
                 Cartas[s][1][slot][AtrVista] = kVistaCara;
                 Cartas[s][1][slot][AtrTapada] = 0;
@@ -543,7 +543,7 @@ bool JuegaManoPoker() {
     }
     FaseJuego = kFaseFinal;
     for (int s = 1; s <= 4; ++s) {
-        Vista().Dice(s, "");
+        Vista().JugadorDice(s, "");
         Vista().JugadorCambiado(s);
     }
     ManoEnCurso = false;
