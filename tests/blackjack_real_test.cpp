@@ -44,12 +44,9 @@ class BlackJackReal : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
-        RegistraDriversJuegos();
-        automatica::PreparaPartida(kBlackJack);
         // The person against the bank alone: the deal goes person, bank, person. As the
         // game's settings are read: seat 2 is the bank and every card is face up.
-        EstadoJugador[1] = EstadoJugador[3] = 2;
-        NumJugadores = 2;
+        PartidaContraLaBanca(kBlackJack);
         NombreJugador[2] = "Banca";
         for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
         ControlJuego[kPersona] = 2;

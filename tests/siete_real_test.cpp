@@ -171,10 +171,7 @@ class SieteEnPartida : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
-        RegistraDriversJuegos();
-        automatica::PreparaPartida(kSieteYMedia);
-        EstadoJugador[1] = EstadoJugador[3] = 2;
-        NumJugadores = 2;
+        PartidaContraLaBanca(kSieteYMedia);
         ControlJuego[kPersona] = 2;
         CartasJugador[kPersona] = 2;
         RestoInicial = 100;

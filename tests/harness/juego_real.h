@@ -17,6 +17,8 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mesa.h"
+#include "model/partida.h"
+#include "partidas/automatica.h"
 #include "table/disposicion.h"
 #include "table/imagenes.h"
 
@@ -24,6 +26,13 @@ namespace prueba {
 
 class JuegoReal : public MesaReal {
 protected:
+    // A match of a banking game with seats 1 and 3 out: seat 4 faces seat 2 alone.
+    static void PartidaContraLaBanca(int16_t juego) {
+        vdr::RegistraDriversJuegos();
+        automatica::PreparaPartida(juego);
+        vdr::EstadoJugador[1] = vdr::EstadoJugador[3] = 2;
+        vdr::NumJugadores = 2;
+    }
     // The game's deck and card pictures on an 800 × 600 table, with no card in any hand.
     static void PreparaCartasDe(int16_t juego) {
         vdr::CalculaDisposicion(800, 600);
