@@ -15,7 +15,7 @@
 
 #include "core/codigos.h"
 #include "games/blackjack/blackjack.h"
-#include "harness/mesa_real.h"
+#include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
@@ -40,27 +40,19 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-class BlackJackReal : public prueba::MesaReal {
+class BlackJackReal : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
-        RegistraDriversJuegos();
-        automatica::PreparaPartida(kBlackJack);
         // The person against the bank alone: the deal goes person, bank, person. As the
         // game's settings are read: seat 2 is the bank and every card is face up.
-        EstadoJugador[1] = EstadoJugador[3] = 2;
-        NumJugadores = 2;
+        PartidaContraLaBanca(kBlackJack);
         NombreJugador[2] = "Banca";
         for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
         ControlJuego[kPersona] = 2;
         RestoInicial = 200;
         ApuestaMaxima = 25;
-        PreparaBaraja();
-        CargaImagenBaraja(ClaseBaraja);
-        PreparaImagenesCartas();
-        SituaCentroMesa();
-        SituaMazoEnHuecoLibre();
-        MuestraLaMesa();
+        MuestraLaMesaConBaraja();
     }
 
     // The next cards of the shoe, by número, in the order they will be dealt; each is
@@ -180,25 +172,12 @@ TEST_F(BlackJackReal, APersonSplitsDoublesAndInsuresWithTheMouse) {
             Pulsa("Pic_Pulsador", 82);
         }
     };
-    bool ocupado = false;
-    QTimer persona;
-    persona.setInterval(2);
-    QObject::connect(&persona, &QTimer::timeout, [&] {
-        if (ocupado || !PartidaEnCurso || !EsperandoJugador) return;
-        ocupado = true;
-        actua();
-        ocupado = false;
-    });
-    persona.start();
-    // Whatever happens, the match stops: a failing test must not hang the suite.
-    QTimer::singleShot(30000, [] {
-        PartidaEnCurso = false;
-        EsperandoJugador = false;
-    });
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000);
 
     ElAzar().FijaSemilla(3);
     ComienzaPartida();
-    persona.stop();
+    persona.Para();
 
     EXPECT_TRUE(abierta);
     EXPECT_TRUE(doblada);

@@ -15,7 +15,6 @@
 #include "games/blackjack/blackjack.h"
 #include "games/siete/estado_siete.h"
 #include "harness/falsos.h"
-#include "harness/mesa_automatica.h"
 #include "model/baraja.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
@@ -31,29 +30,18 @@
 #include "table/ventana_mesa.h"
 #include "ui/estado_controles.h"
 
+#include "estadisticas_comun.h"
+
 namespace {
 
 using namespace vdr;
+using prueba::Busca;
+using prueba::EnFila;
+using prueba::Final;
+using prueba::Textos;
 
 constexpr int O = 1, C = 2, E = 3, B = 4;
 
-std::vector<TextoImpreso> EnFila(const Pagina& p, int y) {
-    std::vector<TextoImpreso> r;
-    for (const auto& t : p.Impresos)
-        if (t.y == y) r.push_back(t);
-    return r;
-}
-std::vector<std::string> Textos(const std::vector<TextoImpreso>& impresos) {
-    std::vector<std::string> r;
-    for (const auto& t : impresos) r.push_back(t.texto);
-    return r;
-}
-const TextoImpreso* Busca(const Pagina& p, const std::string& texto) {
-    for (const auto& t : p.Impresos)
-        if (t.texto == texto) return &t;
-    return nullptr;
-}
-int Final(const Pagina& p, const TextoImpreso& t) { return t.x + p.AnchoTexto(t.texto); }
 bool Negro(const Pagina& p, int x, int y) {
     return (p.Texto().LeePixel(x, y) & 0xFFFFFF) == (kNegro & 0xFFFFFF);
 }
@@ -62,16 +50,13 @@ bool Negro(const Pagina& p, int x, int y) {
 // found.
 std::string Foto() {
     std::string r;
-    const auto anade = [&r](const auto& estado) {
-        r.append(reinterpret_cast<const char*>(&estado), sizeof estado);
-    };
-    anade(estadoAplicacion);
-    anade(estadoMesa);
-    anade(estadoJugadas);
-    anade(estadoMano);
-    anade(estadoApuestas);
-    anade(estadoSiete);
-    anade(estadoBlackJack);
+    prueba::AnadeBytes(r, estadoAplicacion);
+    prueba::AnadeBytes(r, estadoMesa);
+    prueba::AnadeBytes(r, estadoJugadas);
+    prueba::AnadeBytes(r, estadoMano);
+    prueba::AnadeBytes(r, estadoApuestas);
+    prueba::AnadeBytes(r, estadoSiete);
+    prueba::AnadeBytes(r, estadoBlackJack);
     for (int s = 0; s <= 4; ++s) r += NombreJugador[s];
     return r;
 }
@@ -630,48 +615,24 @@ TEST_F(PaginasBanca, TheWindowPrintsEachGamesPageAndChangesNothingOfTheGame) {
     }
 }
 
-class EstadisticasBancaEnPartida : public prueba::MesaAutomatica {
+class EstadisticasBancaEnPartida : public prueba::PartidaConEstadisticas {
   protected:
-    EstadisticasBancaEnPartida() : MesaAutomatica("estadisticas-banca-atasco.png") {}
-    void SetUp() override {
-        MesaAutomatica::SetUp();
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, &ventana);
-        CargaTirasControles();
-    }
-    void TearDown() override {
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, nullptr);
-        MesaAutomatica::TearDown();
-    }
+    EstadisticasBancaEnPartida() : PartidaConEstadisticas("estadisticas-banca-atasco.png", Foto) {}
 
     // Three seeded hands with every seat's cards in view; with `abre`, the window is opened
     // from the toolbar while a player decides in the first hand, and directly in the second.
-    std::string Juega(int16_t juego, bool abre) {
+    std::string Juega(int16_t juego, bool abre) override {
         automatica::PreparaPartida(juego);
         for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
-        bool abiertaBarra = false;
-        bool abiertaDirecta = false;
         piloto.decide = [&] {
-            if (Estadis* e = Estadis::Abierta()) {
-                ++vistas;
-                paginas.push_back(e->LaPagina().Impresos.size());
-                e->Formulario().Tecla('x');
-                return true;
-            }
+            if (CierraLaAbierta()) return true;
             if (FaseJuego == kFaseFinal && EsperandoJugador && NumMano >= 3) {
                 PartidaEnCurso = false;
                 return false;
             }
             if (!abre || !ManoEnCurso || FaseJuego != kFaseJugadas || JugadorActual == JugadorBanca)
                 return false;
-            if (NumMano == 1 && !abiertaBarra) {
-                abiertaBarra = true;
-                Pic_Boton_MouseDown(kBotonEstadisticas, 1, 0, 5, 5);
-            } else if (NumMano == 2 && !abiertaDirecta) {
-                abiertaDirecta = true;
-                const std::string antes = Foto();
-                ventana.Muestra();
-                iguales = Foto() == antes;
-            }
+            AbreSiToca();
             return false;
         };
         ElAzar().FijaSemilla(3);
@@ -682,27 +643,10 @@ class EstadisticasBancaEnPartida : public prueba::MesaAutomatica {
         piloto.decide = nullptr;
         return automatica::ResumenPartida(3);
     }
-
-    VentanaEstadisticas ventana;
-    int vistas = 0;
-    std::vector<size_t> paginas;
-    bool iguales = false;
 };
 
 TEST_F(EstadisticasBancaEnPartida, HandsGoOnIdenticallyAfterTheWindowWasOpenedInThem) {
-    for (const int16_t juego : {kBlackJack, kSieteYMedia}) {
-        SCOPED_TRACE(juego);
-        vistas = 0;
-        paginas.clear();
-        iguales = false;
-        const std::string sin = Juega(juego, false);
-        EXPECT_EQ(vistas, 0);
-        const std::string con = Juega(juego, true);
-        EXPECT_EQ(vistas, 2) << "opened from the toolbar and once directly";
-        for (size_t n : paginas) EXPECT_GT(n, 10u) << "a page was printed";
-        EXPECT_TRUE(iguales) << "the state after the window is the state before it";
-        EXPECT_EQ(con, sin);
-    }
+    for (const int16_t juego : {kBlackJack, kSieteYMedia}) CompruebaQueNadaCambia(juego, 10);
 }
 
 }  // namespace

@@ -39,36 +39,26 @@
 #include "ui/cursores.h"
 #include "ui/estado_controles.h"
 
+#include "estadisticas_comun.h"
+
 namespace {
 
 using namespace vdr;
 
 constexpr int O = 1, C = 2, E = 3, B = 4;
 
-std::vector<std::string> EnFila(const Pagina& p, int y) {
-    std::vector<std::string> r;
-    for (const auto& t : p.Impresos)
-        if (t.y == y) r.push_back(t.texto);
-    return r;
-}
+using prueba::Busca;
+using prueba::Centro;
+using prueba::HayPixel;
+
+// The texts printed on row y, left to right.
+std::vector<std::string> EnFila(const Pagina& p, int y) { return prueba::Textos(prueba::EnFila(p, y)); }
 // The texts printed at x, top to bottom.
 std::vector<std::string> EnColumna(const Pagina& p, int x) {
     std::vector<std::string> r;
     for (const auto& t : p.Impresos)
         if (t.x == x) r.push_back(t.texto);
     return r;
-}
-const TextoImpreso* Busca(const Pagina& p, const std::string& texto) {
-    for (const auto& t : p.Impresos)
-        if (t.texto == texto) return &t;
-    return nullptr;
-}
-int Centro(const Pagina& p, const TextoImpreso& t) { return t.x + p.AnchoTexto(t.texto) / 2; }
-bool HayPixel(const Superficie& s, int x1, int y1, int x2, int y2, QRgb color) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if ((s.LeePixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
-    return false;
 }
 
 class PaginasDescartes : public ::testing::Test {
@@ -454,114 +444,31 @@ TEST_F(PaginaPumba, NoPlayerRowsWhileThePlayerInTurnHoldsNoCardAndALongLogSetsTh
 
 // The state of the whole program, byte for byte, with the games' own.
 std::string Foto() {
-    std::string r;
-    const auto anade = [&r](const auto& estado) {
-        r.append(reinterpret_cast<const char*>(&estado), sizeof estado);
-    };
-    anade(estadoAplicacion);
-    anade(estadoMesa);
-    anade(estadoJugadas);
-    anade(estadoMano);
-    anade(estadoMarcador);
-    anade(estadoApuestas);
-    anade(estadoMensajes);
-    anade(estadoBazas);
-    anade(estadoBusqueda);
-    anade(estadoDibujo);
-    anade(estadoDisposicion);
-    anade(estadoRepartoManual);
-    anade(estadoEntrada);
-    anade(estadoRaton);
-    anade(estadoSenales);
-    anade(estadoImagenes);
-    anade(estadoCursores);
-    anade(estadoControles);
-    anade(estadoTextos);
-    anade(pumba::estadoPumba);
-    anade(estadoChinchon);
-    for (const auto& j : JugadasChinchon) anade(j);
-    r += TextoMensaje;
-    for (int s = 0; s <= 4; ++s) r += NombreJugador[s];
+    std::string r = prueba::FotoDelPrograma();
+    prueba::AnadeBytes(r, pumba::estadoPumba);
+    prueba::AnadeBytes(r, estadoChinchon);
+    for (const auto& j : JugadasChinchon) prueba::AnadeBytes(r, j);
     return r;
 }
 
-class DescartesEnPartida : public prueba::MesaAutomatica {
+class DescartesEnPartida : public prueba::PartidaConEstadisticas {
   protected:
-    DescartesEnPartida() : MesaAutomatica("estadisticas-descartes-atasco.png") {}
-    void SetUp() override {
-        MesaAutomatica::SetUp();
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, &ventana);
-        CargaTirasControles();
-    }
-    void TearDown() override {
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, nullptr);
-        MesaAutomatica::TearDown();
-    }
+    DescartesEnPartida() : PartidaConEstadisticas("estadisticas-descartes-atasco.png", Foto) {}
 
     // How far the hand has gone, in moves.
     static int Avance() { return JuegoActual == kChinchon ? NumJugada : NumVuelta; }
 
-    // The first seeded match with every seat's cards in view; with `abre`, the window is
-    // opened from the toolbar in the middle of the first hand and closed by a key, and
-    // opened once more, directly, in the middle of the second.
-    std::string Juega(int16_t juego, bool abre) {
-        automatica::PreparaPartida(juego);
-        for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
-        std::string traza;
-        bool abiertaBarra = false;
-        bool abiertaDirecta = false;
-        piloto.decide = [&] {
-            if (Estadis* e = Estadis::Abierta()) {
-                ++vistas;
-                paginas.push_back(e->LaPagina().Impresos.size());
-                e->Formulario().Tecla('x');
-                return true;
-            }
-            if (!ManoEnCurso || Avance() < 6) return false;
-            traza += std::to_string(NumMano) + ":" + std::to_string(Avance()) + ":" +
-                     std::to_string(JugadorActual) + " ";
-            if (!abre) return false;
-            if (NumMano == 1 && !abiertaBarra) {
-                abiertaBarra = true;
-                const std::string antes = Foto();
-                Pic_Boton_MouseDown(kBotonEstadisticas, 1, 0, 5, 5);
-                igualesBarra = Foto() == antes;
-            } else if (NumMano == 2 && !abiertaDirecta) {
-                abiertaDirecta = true;
-                const std::string antes = Foto();
-                ventana.Muestra();
-                iguales = Foto() == antes;
-            }
-            return false;
-        };
-        ElAzar().FijaSemilla(1);
-        PreparaJuego();
-        ComienzaPartida();
-        piloto.decide = nullptr;
-        return automatica::ResumenPartida(1) + traza;
+    // The first match of a game; the window is opened from the sixth move of a hand.
+    std::string Juega(int16_t juego, bool abre) override {
+        return JuegaPrimeraPartida(juego, abre, Avance, 6);
     }
-
-    VentanaEstadisticas ventana;
-    int vistas = 0;
-    std::vector<size_t> paginas;
-    bool iguales = false;
-    bool igualesBarra = false;
 };
 
 TEST_F(DescartesEnPartida, AMatchGoesOnIdenticallyAfterTheWindowWasOpenedMidHand) {
     for (const int16_t juego : {kChinchon, kPumba}) {
         SCOPED_TRACE(juego);
-        vistas = 0;
-        paginas.clear();
-        iguales = igualesBarra = false;
-        const std::string sin = Juega(juego, false);
-        EXPECT_EQ(vistas, 0);
-        const std::string con = Juega(juego, true);
-        EXPECT_EQ(vistas, 2) << "opened from the toolbar and once directly";
-        for (size_t n : paginas) EXPECT_GT(n, 20u) << "a page was printed";
-        EXPECT_TRUE(iguales) << "the state after the window is the state before it";
+        CompruebaQueNadaCambia(juego, 20);
         EXPECT_TRUE(igualesBarra) << "also through the toolbar";
-        EXPECT_EQ(con, sin);
     }
 }
 

@@ -21,48 +21,32 @@
 #include "statistics/pagina.h"
 #include "table/estado_disposicion.h"
 
+#include "estadisticas_comun.h"
+
 namespace {
 
 using namespace vdr;
+using prueba::Busca;
+using prueba::Centro;
+using prueba::EnFila;
+using prueba::Final;
+using prueba::HayPixel;
+using prueba::Textos;
 
 constexpr int O = 1, C = 2, E = 3, B = 4;
 
-std::vector<TextoImpreso> EnFila(const Pagina& p, int y) {
-    std::vector<TextoImpreso> r;
-    for (const auto& t : p.Impresos)
-        if (t.y == y) r.push_back(t);
-    return r;
-}
-std::vector<std::string> Textos(const std::vector<TextoImpreso>& impresos) {
-    std::vector<std::string> r;
-    for (const auto& t : impresos) r.push_back(t.texto);
-    return r;
-}
-const TextoImpreso* Busca(const Pagina& p, const std::string& texto) {
-    for (const auto& t : p.Impresos)
-        if (t.texto == texto) return &t;
-    return nullptr;
-}
 // The text printed at x.
 const TextoImpreso* Busca(const Pagina& p, const std::string& texto, int x) {
     for (const auto& t : p.Impresos)
         if (t.texto == texto && t.x == x) return &t;
     return nullptr;
 }
-int Centro(const Pagina& p, const TextoImpreso& t) { return t.x + p.AnchoTexto(t.texto) / 2; }
-int Final(const Pagina& p, const TextoImpreso& t) { return t.x + p.AnchoTexto(t.texto); }
 // The number names down the grid, in order.
 std::vector<std::string> NumerosDelCuadro(const Pagina& p) {
     std::vector<std::string> r;
     for (const auto& t : p.Impresos)
         if (t.x == 17 && t.color == kNegro) r.push_back(t.texto);
     return r;
-}
-bool HayPixel(const Superficie& s, int x1, int y1, int x2, int y2, QRgb color) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if ((s.LeePixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
-    return false;
 }
 
 class Paginas : public ::testing::Test {

@@ -26,23 +26,17 @@
 #include "statistics/estadisticas.h"
 #include "statistics/pagina.h"
 
+#include "estadisticas_comun.h"
+
 namespace {
 
 using namespace vdr;
+using prueba::Busca;
+using prueba::EnFila;
+using prueba::HayPixel;
 
 constexpr int D = 1, H = 2, S = 3, T = 4, J = 5;  // diamonds, hearts, spades, clubs, joker
 
-std::vector<TextoImpreso> EnFila(const Pagina& p, int y) {
-    std::vector<TextoImpreso> r;
-    for (const auto& t : p.Impresos)
-        if (t.y == y) r.push_back(t);
-    return r;
-}
-const TextoImpreso* Busca(const Pagina& p, const std::string& texto) {
-    for (const auto& t : p.Impresos)
-        if (t.texto == texto) return &t;
-    return nullptr;
-}
 const TextoImpreso* EnSitio(const Pagina& p, int x, int y) {
     for (const auto& t : p.Impresos)
         if (t.x == x && t.y == y) return &t;
@@ -67,12 +61,6 @@ double Valor(const std::string& texto) {
     for (char& c : t)
         if (c == ',') c = '.';
     return std::atof(t.c_str());
-}
-bool HayPixel(const Superficie& s, int x1, int y1, int x2, int y2, QRgb color) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if ((s.LeePixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
-    return false;
 }
 
 class PaginaPoker : public ::testing::Test {

@@ -48,6 +48,8 @@
 #include "ui/cursores.h"
 #include "ui/estado_controles.h"
 
+#include "estadisticas_comun.h"
+
 namespace {
 
 using namespace vdr;
@@ -351,108 +353,19 @@ TEST_F(EstadisticasReales, PAsksWithThePrintDialogAndCancellingPrintsNothing) {
     EXPECT_EQ(Estadis::Abierta(), nullptr);
 }
 
-// The state of the whole program, byte for byte: what a window that changes nothing of the
-// game leaves as it found.
-std::string Foto() {
-    std::string r;
-    const auto anade = [&r](const auto& estado) {
-        r.append(reinterpret_cast<const char*>(&estado), sizeof estado);
-    };
-    anade(estadoAplicacion);
-    anade(estadoMesa);
-    anade(estadoJugadas);
-    anade(estadoMano);
-    anade(estadoMarcador);
-    anade(estadoApuestas);
-    anade(estadoMensajes);
-    anade(estadoBazas);
-    anade(estadoBusqueda);
-    anade(estadoDibujo);
-    anade(estadoDisposicion);
-    anade(estadoRepartoManual);
-    anade(estadoEntrada);
-    anade(estadoRaton);
-    anade(estadoSenales);
-    anade(estadoImagenes);
-    anade(estadoCursores);
-    anade(estadoControles);
-    anade(estadoTextos);
-    r += TextoMensaje;
-    for (int s = 0; s <= 4; ++s) r += NombreJugador[s];
-    return r;
-}
-
-class EstadisticasEnPartida : public prueba::MesaAutomatica {
+class EstadisticasEnPartida : public prueba::PartidaConEstadisticas {
   protected:
-    EstadisticasEnPartida() : MesaAutomatica("estadisticas-atasco.png") {}
-    void SetUp() override {
-        MesaAutomatica::SetUp();
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, &ventana);
-        CargaTirasControles();
-    }
-    void TearDown() override {
-        InstalaVentanaBarra(VentanaBarra::Estadisticas, nullptr);
-        MesaAutomatica::TearDown();
-    }
+    EstadisticasEnPartida()
+        : PartidaConEstadisticas("estadisticas-atasco.png", prueba::FotoDelPrograma) {}
 
-    // The first seeded match of a game with every seat's cards in view; with `abre`, the
-    // window is opened from the toolbar in the middle of the first hand and closed by a
-    // key, and opened once more, directly, in the middle of the second.
-    std::string Juega(int16_t juego, bool abre) {
-        automatica::PreparaPartida(juego);
-        for (int s = 1; s <= 4; ++s) CartasJugador[s] = 2;
-        std::string traza;
-        bool abiertaBarra = false;
-        bool abiertaDirecta = false;
-        piloto.decide = [&] {
-            if (Estadis* e = Estadis::Abierta()) {
-                ++vistas;
-                paginas.push_back(e->LaPagina().Impresos.size());
-                e->Formulario().Tecla('x');
-                return true;
-            }
-            if (!ManoEnCurso || NumVuelta < 3) return false;
-            traza += std::to_string(NumMano) + ":" + std::to_string(NumVuelta) + ":" +
-                     std::to_string(JugadorActual) + " ";
-            if (!abre) return false;
-            if (NumMano == 1 && !abiertaBarra) {
-                abiertaBarra = true;
-                Pic_Boton_MouseDown(kBotonEstadisticas, 1, 0, 5, 5);
-            } else if (NumMano == 2 && !abiertaDirecta) {
-                abiertaDirecta = true;
-                const std::string antes = Foto();
-                ventana.Muestra();
-                iguales = Foto() == antes;
-            }
-            return false;
-        };
-        ElAzar().FijaSemilla(1);
-        PreparaJuego();
-        ComienzaPartida();
-        piloto.decide = nullptr;
-        return automatica::ResumenPartida(1) + traza;
+    // The first match of a game; the window is opened from the third vuelta of a hand.
+    std::string Juega(int16_t juego, bool abre) override {
+        return JuegaPrimeraPartida(juego, abre, [] { return static_cast<int>(NumVuelta); }, 3);
     }
-
-    VentanaEstadisticas ventana;
-    int vistas = 0;
-    std::vector<size_t> paginas;
-    bool iguales = false;
 };
 
 TEST_F(EstadisticasEnPartida, AMatchGoesOnIdenticallyAfterTheWindowWasOpenedMidHand) {
-    for (const int16_t juego : {kBrisca, kTute, kCinquillo}) {
-        SCOPED_TRACE(juego);
-        vistas = 0;
-        paginas.clear();
-        iguales = false;
-        const std::string sin = Juega(juego, false);
-        EXPECT_EQ(vistas, 0);
-        const std::string con = Juega(juego, true);
-        EXPECT_EQ(vistas, 2) << "opened from the toolbar and once directly";
-        for (size_t n : paginas) EXPECT_GT(n, 10u) << "a page was printed";
-        EXPECT_TRUE(iguales) << "the state after the window is the state before it";
-        EXPECT_EQ(con, sin);
-    }
+    for (const int16_t juego : {kBrisca, kTute, kCinquillo}) CompruebaQueNadaCambia(juego, 10);
 }
 
 }  // namespace

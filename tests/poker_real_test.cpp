@@ -13,7 +13,7 @@
 
 #include "core/codigos.h"
 #include "games/poker/estado_poker.h"
-#include "harness/mesa_real.h"
+#include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
@@ -37,7 +37,7 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-class PokerReal : public prueba::MesaReal {
+class PokerReal : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
@@ -49,12 +49,7 @@ class PokerReal : public prueba::MesaReal {
         VelocidadJuego = 100;
         CalculaDisposicion(800, 600);
         ColocaBotonera();
-        PreparaBaraja();
-        CargaImagenBaraja(ClaseBaraja);
-        PreparaImagenesCartas();
-        SituaCentroMesa();
-        SituaMazoEnHuecoLibre();
-        MuestraLaMesa();
+        MuestraLaMesaConBaraja();
     }
 
     static void Clic(QPoint p) {
@@ -180,12 +175,7 @@ TEST_F(PokerReal, APersonBetsWithThePanelAndChipsAndChangesTheCardsClicked) {
     QTimer persona;
     QObject::connect(&persona, &QTimer::timeout, [this] { Persona(); });
     persona.start(15);
-    // Whatever happens, the match stops: a failing test must not hang the suite.
-    QTimer::singleShot(60000, [] {
-        ADD_FAILURE() << "the match did not reach its end in time";
-        PartidaEnCurso = false;
-        EsperandoJugador = false;
-    });
+    ParaLaPartidaTras(60000, "the match did not reach its end in time");
     ElAzar().FijaSemilla(4);
     ComienzaPartida();
     persona.stop();

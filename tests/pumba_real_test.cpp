@@ -12,7 +12,7 @@
 #include "games/pumba/estado_pumba.h"
 #include "games/pumba/pumba.h"
 #include "harness/manos.h"
-#include "harness/mesa_real.h"
+#include "harness/juego_real.h"
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_jugadas.h"
@@ -34,17 +34,11 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-class PumbaReal : public prueba::MesaReal {
+class PumbaReal : public prueba::JuegoReal {
 protected:
     void SetUp() override {
         MesaReal::SetUp();
-        CalculaDisposicion(800, 600);
-        JuegoActual = kPumba;
-        PreparaBaraja();
-        CargaImagenBaraja(ClaseBaraja);
-        PreparaImagenesCartas();
-        std::memset(Cartas, 0, sizeof Cartas);
-        std::memset(NumCartas, 0, sizeof NumCartas);
+        PreparaCartasDe(kPumba);
         for (int s = 1; s <= 4; ++s) {
             EstadoJugador[s] = 1;
             JugadorEnJuego[s] = true;

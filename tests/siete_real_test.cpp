@@ -14,7 +14,7 @@
 
 #include "core/codigos.h"
 #include "games/siete/siete.h"
-#include "harness/mesa_real.h"
+#include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
 #include "model/estado_aplicacion.h"
@@ -41,17 +41,11 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-class SieteReal : public prueba::MesaReal {
+class SieteReal : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
-        CalculaDisposicion(800, 600);
-        JuegoActual = kSieteYMedia;
-        PreparaBaraja();
-        CargaImagenBaraja(ClaseBaraja);
-        PreparaImagenesCartas();
-        std::memset(Cartas, 0, sizeof Cartas);
-        std::memset(NumCartas, 0, sizeof NumCartas);
+        PreparaCartasDe(kSieteYMedia);
         for (int s = 1; s <= 4; ++s) {
             EstadoJugador[s] = 1;
             JugadorEnJuego[s] = true;
@@ -173,22 +167,17 @@ TEST_F(SieteReal, AtSevenAndAHalfCartaIsNotOfferedAndServidoStands) {
 // against the bank of seat 2 draws a second half, opens the two halves with a click, stands
 // on the first serie at seven and a half with its card still hidden, bets on the second
 // and plays it.
-class SieteEnPartida : public prueba::MesaReal {
+class SieteEnPartida : public prueba::JuegoReal {
   protected:
     void SetUp() override {
         MesaReal::SetUp();
-        RegistraDriversJuegos();
-        automatica::PreparaPartida(kSieteYMedia);
-        EstadoJugador[1] = EstadoJugador[3] = 2;
-        NumJugadores = 2;
+        PartidaContraLaBanca(kSieteYMedia);
         ControlJuego[kPersona] = 2;
         CartasJugador[kPersona] = 2;
         RestoInicial = 100;
         ApuestaMaxima = 25;
         TurnoSalida = 1;
-        PreparaBaraja();
-        CargaImagenBaraja(ClaseBaraja);
-        PreparaImagenesCartas();
+        PreparaBarajaEImagenes();
         SituaCentroMesa();
         SituaMazoEnHuecoLibre();
         for (int s = 1; s <= 4; ++s) RehaceFichas(s, EstadoJugador[s] == 1 ? 100 : 0);
@@ -293,27 +282,14 @@ class SieteEnPartida : public prueba::MesaReal {
                 Pulsa(82);
             }
         };
-        bool ocupado = false;
-        QTimer persona;
-        persona.setInterval(2);
-        QObject::connect(&persona, &QTimer::timeout, [&] {
-            if (ocupado || !PartidaEnCurso || !(EsperandoJugador || EligiendoMano)) return;
-            ocupado = true;
-            actua();
-            ocupado = false;
-        });
-        persona.start();
-        // Whatever happens, the match stops: a failing test must not hang the suite.
-        QTimer::singleShot(30000, [] {
-            PartidaEnCurso = false;
-            EsperandoJugador = false;
-        });
+        prueba::PersonaEnMesa persona([] { return EsperandoJugador || EligiendoMano; }, actua);
+        ParaLaPartidaTras(30000);
 
         ElAzar().FijaSemilla(4);
         TurnoSalida = static_cast<int16_t>(turno);
         PartidaEnCurso = true;
         PartidaSiete();
-        persona.stop();
+        persona.Para();
 
         EXPECT_TRUE(abierta);
         EXPECT_TRUE(sinCarta);

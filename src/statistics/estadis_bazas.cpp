@@ -105,19 +105,9 @@ void EstadisTB(Pagina& p) {
     p.PosYTexto = y;
     p.TituloCuadro = "Jugador que ha jugado cada carta";
     DibujaCuadroCartas(p);
-    y = p.PosYTexto + 1;
-    for (int numero = 1; numero <= 12; ++numero) {
-        if (!NumeroEnJuego[numero]) continue;
-        y += kAltoFila;
-        p.Tinta(kNegro);
-        p.Escribe(17, y, NombreNumero[numero]);
-        p.Tinta(kRojoOscuro);
-        for (int palo = 1; palo <= 4; ++palo) {
-            p.EscribeCentrado(CentroColumnaPalo(0, palo), y,
-                              NombreAsiento(JugadorDeCarta[palo][numero]));
-        }
-        p.Linea(12, y + 14, 12 + 355, y + 14, kPlata);
-    }
+    y = FilasCuadroCartas(p, 0, p.PosYTexto, [](int palo, int numero) {
+        return NombreAsiento(JugadorDeCarta[palo][numero]);
+    });
 
     if (cantadoPor) {
         y += 16;

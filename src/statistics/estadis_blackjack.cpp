@@ -209,27 +209,15 @@ void SeriesDe(Pagina& p, int x0, int asiento) {
         p.Tinta(jugada.puntos > 21 ? kRojo : kRojoOscuro);
         p.EscribeDerecha(x0 + 255, y,
                          blackJack ? std::string("BJ") : std::to_string(jugada.puntos));
-        p.Tinta(kNegro);
-        p.Escribe(x0 + 265, y, "(");
-        int x = x0 + 273;
+        std::vector<ValorDeCarta> valores;
         for (int c = 1; c <= cartas; ++c) {
             const int numero = Cartas[asiento][s][c][AtrNumero];
             // Every ace of a soft series reads 11.
-            const std::string valor = numero == 1 && jugada.blanda
-                                          ? std::string("11")
-                                          : std::to_string(ValorEntero(numero));
-            p.Tinta(kAzul);
-            p.Escribe(x, y, valor);
-            x += p.AnchoTexto(valor);
-            if (c < cartas) {
-                x += 10;
-                p.Tinta(kNegro);
-                p.EscribeDerecha(x, y, "/");
-            }
-            x += 3;
+            valores.push_back({numero == 1 && jugada.blanda ? std::string("11")
+                                                            : std::to_string(ValorEntero(numero)),
+                               kAzul});
         }
-        p.Tinta(kNegro);
-        p.Escribe(x - 2, y, ")");
+        EscribeValoresSerie(p, x0 + 265, y, valores);
     }
 }
 

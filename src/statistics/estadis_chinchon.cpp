@@ -118,20 +118,9 @@ int CartasLocalizadas(Pagina& p, const JugadasVistas& vistas) {
     p.PosYTexto = 10;
     p.TituloCuadro = "Cartas localizadas en jugadores";
     DibujaCuadroCartas(p);
-    int y = 24 + 1;
-    for (int numero = 1; numero <= 12; ++numero) {
-        if (!NumeroEnJuego[numero]) continue;
-        y += kAltoFila;
-        p.Tinta(kNegro);
-        p.Escribe(347, y, NombreNumero[numero]);
-        p.Tinta(kRojoOscuro);
-        for (int palo = 1; palo <= 4; ++palo) {
-            p.EscribeCentrado(CentroColumnaPalo(330, palo), y,
-                              NombreAsiento(vistas.CartaEnJugador[palo][numero]));
-        }
-        p.Linea(342, y + 14, 342 + 355, y + 14, kPlata);
-    }
-    return y;
+    return FilasCuadroCartas(p, 330, 24, [&vistas](int palo, int numero) {
+        return NombreAsiento(vistas.CartaEnJugador[palo][numero]);
+    });
 }
 
 // The stock under its heading at y: every card when it is the discard pile just shuffled

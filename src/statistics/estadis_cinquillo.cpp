@@ -49,19 +49,10 @@ void EstadisCinco(Pagina& p) {
     p.PosYTexto = arriba;
     p.TituloCuadro = "Jugador que ha jugado cada carta";
     DibujaCuadroCartas(p);
-    y = arriba + 14 + 1;
-    for (int numero = 12; numero >= 1; --numero) {
-        if (!NumeroEnJuego[numero]) continue;
-        y += kAltoFila;
-        p.Tinta(kNegro);
-        p.Escribe(17, y, NombreNumero[numero]);
-        p.Tinta(kRojoOscuro);
-        for (int palo = 1; palo <= 4; ++palo) {
-            p.EscribeCentrado(CentroColumnaPalo(0, palo), y,
-                              NombreAsiento(JugadorDeCarta[palo][numero]));
-        }
-        p.Linea(12, y + 14, 12 + 355, y + 14, kPlata);
-    }
+    y = FilasCuadroCartas(
+        p, 0, arriba + 14,
+        [](int palo, int numero) { return NombreAsiento(JugadorDeCarta[palo][numero]); },
+        /*desdeElRey=*/true);
     p.PosYTexto = y;
 }
 

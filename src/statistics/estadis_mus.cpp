@@ -29,18 +29,6 @@ constexpr int kFaseLancesMus = 5;
 constexpr int16_t kOrdago = 999;
 constexpr int16_t kCorteMus = 99;
 
-// The players in playing order from the mano.
-std::vector<int> OrdenDesdeLaMano() {
-    std::vector<int> orden;
-    int16_t asiento = JugadorMano;
-    while (orden.size() < 4 && asiento >= 1 && asiento <= 4 &&
-           std::find(orden.begin(), orden.end(), asiento) == orden.end()) {
-        orden.push_back(asiento);
-        AvanzaJugador(asiento);
-    }
-    return orden;
-}
-
 // "#0.000" cut to six characters, a blank before a share below 10: " 5.123", "12.345",
 // "100.00".
 std::string PorcentajeLance(float p) {
@@ -240,7 +228,7 @@ void Envites(Pagina& p, const CifrasMus& c, const std::vector<int>& orden, int y
 void EstadisMus(Pagina& p) {
     const CifrasMus cifras =
         JuegoEnCurso().CifrasDeMus ? JuegoEnCurso().CifrasDeMus() : CifrasMus{};
-    const std::vector<int> orden = OrdenDesdeLaMano();
+    const std::vector<int> orden = OrdenDeJuego();
 
     Combinaciones(p, cifras);
     const int b = std::max(85, LogDescartes(p, cifras, orden));

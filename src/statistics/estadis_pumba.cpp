@@ -82,22 +82,10 @@ int Cuadro(Pagina& p) {
     p.PosYTexto = 10;
     p.TituloCuadro = "Jugador que ha jugado cada carta";
     DibujaCuadroCartas(p);
-    int y = 24 + 1;
-    for (int numero = 1; numero <= 12; ++numero) {
-        if (!NumeroEnJuego[numero]) continue;
-        y += kAltoFila;
-        p.Tinta(kNegro);
-        p.Escribe(347, y, NombreNumero[numero]);
-        p.Tinta(kRojoOscuro);
-        for (int palo = 1; palo <= 4; ++palo) {
-            const int quien = JugadorDeCarta[palo][numero];
-            p.EscribeCentrado(
-                CentroColumnaPalo(330, palo), y,
-                quien == kCartaDeSalida ? std::string("Salida") : NombreAsiento(quien));
-        }
-        p.Linea(342, y + 14, 342 + 355, y + 14, kPlata);
-    }
-    return y;
+    return FilasCuadroCartas(p, 330, 24, [](int palo, int numero) {
+        const int quien = JugadorDeCarta[palo][numero];
+        return quien == kCartaDeSalida ? std::string("Salida") : NombreAsiento(quien);
+    });
 }
 
 // The players who get a row in the two tables: none while the player in turn holds no card.

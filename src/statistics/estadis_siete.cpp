@@ -137,32 +137,18 @@ void SeriesDe(Pagina& p, int& y, int asiento) {
             p.Tinta(kGris);
             p.EscribeDerecha(445, y, "¿¿??");
         }
-        p.Tinta(kNegro);
-        p.Escribe(455, y, "(");
-        int x = 463;
+        std::vector<ValorDeCarta> valores;
         const int cartas = CartasDe(asiento, s);
         for (int k = 1; k <= cartas; ++k) {
             const auto& c = Cartas[asiento][s][k];
-            std::string texto;
             if (c[AtrVista] == kVistaCara || liquidada) {
                 const double v = Valor(c[AtrNumero]);
-                texto = v < 1 ? "0.5" : ConDecimalesEstadis(v, 0);
-                p.Tinta(kAzul);
+                valores.push_back({v < 1 ? std::string("0.5") : ConDecimalesEstadis(v, 0), kAzul});
             } else {
-                texto = "¿?";
-                p.Tinta(kGris);
+                valores.push_back({"¿?", kGris});
             }
-            x += p.AnchoTexto(texto);
-            p.EscribeDerecha(x, y, texto);
-            if (k < cartas) {
-                x += 10;
-                p.Tinta(kNegro);
-                p.EscribeDerecha(x, y, "/");
-            }
-            x += 3;
         }
-        p.Tinta(kNegro);
-        p.Escribe(x - 2, y, ")");
+        EscribeValoresSerie(p, 455, y, valores);
     }
 }
 
@@ -176,20 +162,9 @@ int CuadroDeCartas(Pagina& p, int arriba, const CartasConocidas& conocidas) {
         p.EscribeCentrado(38 + 73 * palo, arriba, NombrePalo(palo));
     }
     p.Linea(12, arriba + 14, 12 + kAnchoCuadro, arriba + 14, kGris);
-    int y = arriba + 1;
-    for (int numero = 1; numero <= 12; ++numero) {
-        if (!NumeroEnJuego[numero]) continue;
-        y += kAltoFila;
-        p.Tinta(kNegro);
-        p.Escribe(17, y, NombreNumero[numero]);
-        p.Tinta(kRojoOscuro);
-        for (int palo = 1; palo <= 4; ++palo) {
-            p.EscribeCentrado(CentroColumnaPalo(0, palo), y,
-                              NombreAsiento(conocidas.asientoQueMuestra[palo][numero]));
-        }
-        p.Linea(12, y + 14, 12 + kAnchoCuadro, y + 14, kPlata);
-    }
-    return y;
+    return FilasCuadroCartas(p, 0, arriba, [&conocidas](int palo, int numero) {
+        return NombreAsiento(conocidas.asientoQueMuestra[palo][numero]);
+    });
 }
 
 // The eight values beside the grid; returns the y of the last.

@@ -86,6 +86,43 @@ std::string NombreCarta(int palo, int numero) {
     return NombreNumero[numero] + " de " + NombrePalo(palo);
 }
 
+int FilasCuadroCartas(Pagina& p, int x0, int cabecera,
+                      const std::function<std::string(int palo, int numero)>& enCelda,
+                      bool desdeElRey) {
+    int y = cabecera + 1;
+    for (int n = 1; n <= 12; ++n) {
+        const int numero = desdeElRey ? 13 - n : n;
+        if (!NumeroEnJuego[numero]) continue;
+        y += kAltoFila;
+        p.Tinta(kNegro);
+        p.Escribe(x0 + 17, y, NombreNumero[numero]);
+        p.Tinta(kRojoOscuro);
+        for (int palo = 1; palo <= 4; ++palo)
+            p.EscribeCentrado(CentroColumnaPalo(x0, palo), y, enCelda(palo, numero));
+        p.Linea(x0 + 12, y + 14, x0 + 12 + 355, y + 14, kPlata);
+    }
+    return y;
+}
+
+void EscribeValoresSerie(Pagina& p, int x, int y, const std::vector<ValorDeCarta>& valores) {
+    p.Tinta(kNegro);
+    p.Escribe(x, y, "(");
+    x += 8;
+    for (size_t k = 0; k < valores.size(); ++k) {
+        p.Tinta(valores[k].color);
+        p.Escribe(x, y, valores[k].texto);
+        x += p.AnchoTexto(valores[k].texto);
+        if (k + 1 < valores.size()) {
+            x += 10;
+            p.Tinta(kNegro);
+            p.EscribeDerecha(x, y, "/");
+        }
+        x += 3;
+    }
+    p.Tinta(kNegro);
+    p.Escribe(x - 2, y, ")");
+}
+
 std::string NombreAsiento(int asiento) {
     return asiento >= 1 && asiento <= 4 ? NombreJugador[asiento] : std::string();
 }

@@ -5,6 +5,7 @@
 // cursor and the work sizes are the window's own: printing a page never touches a value
 // of the table or of the game.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,21 @@ class Pagina {
 void DibujaCuadroCartas(Pagina& pagina);
 // The centre of a suit's column of the grid that starts at x0.
 inline int CentroColumnaPalo(int x0, int palo) { return x0 + 39 + 73 * palo; }
+// The rows of the card grid that starts at x0, below its heading row at `cabecera`: one row
+// per card number in play, from the Ace up (from the King down with `desdeElRey`), each
+// suit's cell holding `enCelda(palo, numero)`. Returns the y of the last row.
+int FilasCuadroCartas(Pagina& pagina, int x0, int cabecera,
+                      const std::function<std::string(int palo, int numero)>& enCelda,
+                      bool desdeElRey = false);
+
+// A card's value in a series, in its colour.
+struct ValorDeCarta {
+    std::string texto;
+    QRgb color;
+};
+// A series' card values in brackets from x on row y: "(", the values with a "/" between
+// them, ")".
+void EscribeValoresSerie(Pagina& pagina, int x, int y, const std::vector<ValorDeCarta>& valores);
 
 // A card as the pages write it: "As de Oros".
 std::string NombreCarta(int palo, int numero);
