@@ -47,6 +47,14 @@ protected:
         PreparaBaraja();
         FaseJuego = 0;
     }
+    // Every card of the deck prepared.
+    static std::vector<Carta> CartasEnJuego() {
+        std::vector<Carta> baraja;
+        for (int palo = 1; palo <= 4; ++palo)
+            for (int numero = 1; numero <= 12; ++numero)
+                if (NumeroEnJuego[numero]) baraja.emplace_back(palo, numero);
+        return baraja;
+    }
     static void Valora(const std::vector<Carta>& mano, int jugador = 1) {
         for (size_t i = 0; i < mano.size(); ++i) {
             ManoChinchon[i + 1].Palo = static_cast<int16_t>(mano[i].first);
@@ -267,10 +275,7 @@ TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
     for (int tipo : {1, 2}) {
         for (bool comodin : {false, true}) {
             Prepara(tipo, comodin);
-            std::vector<Carta> baraja;
-            for (int palo = 1; palo <= 4; ++palo)
-                for (int numero = 1; numero <= 12; ++numero)
-                    if (NumeroEnJuego[numero]) baraja.emplace_back(palo, numero);
+            std::vector<Carta> baraja = CartasEnJuego();
             for (int i = 0; i < 5000; ++i, ++casos) {
                 std::shuffle(baraja.begin(), baraja.end(), azar);
                 // Long hands too, for groups of four and long runs.
@@ -404,10 +409,7 @@ TEST_F(EvaluacionChinchon, AgreesWithAnExhaustiveSearchOnRandomHands) {
     for (int tipo : {1, 2}) {
         for (bool comodin : {false, true}) {
             Prepara(tipo, comodin);
-            std::vector<Carta> baraja;
-            for (int palo = 1; palo <= 4; ++palo)
-                for (int numero = 1; numero <= 12; ++numero)
-                    if (NumeroEnJuego[numero]) baraja.emplace_back(palo, numero);
+            std::vector<Carta> baraja = CartasEnJuego();
             for (int i = 0; i < 25000; ++i, ++manos) {
                 std::shuffle(baraja.begin(), baraja.end(), azar);
                 std::vector<Carta> mano(baraja.begin(), baraja.begin() + 7);

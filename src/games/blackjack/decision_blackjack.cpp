@@ -8,6 +8,7 @@
 #include "core/codigos.h"
 #include "core/puntos.h"
 #include "games/blackjack/blackjack.h"
+#include "games/blackjack/blackjack_interno.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "model/estado_mano.h"
@@ -18,12 +19,6 @@
 namespace vdr {
 
 namespace {
-
-constexpr int kFaseApuesta = 2;
-constexpr int kPulsadorCarta = 81;
-constexpr int kPulsadorServido = 82;
-constexpr int kPulsadorDoblar = 85;
-constexpr int kPulsadorSeguro = 86;
 
 // The money the seat keeps in reserve, by its character.
 int Reserva(int p) {

@@ -7,6 +7,7 @@
 
 #include "core/codigos.h"
 #include "games/blackjack/blackjack.h"
+#include "games/blackjack/blackjack_interno.h"
 #include "model/apuestas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -25,12 +26,6 @@
 namespace vdr {
 
 namespace {
-
-constexpr int kFaseApuesta = 2;
-constexpr int kPulsadorCarta = 81;
-constexpr int kPulsadorServido = 82;
-constexpr int kPulsadorDoblar = 85;
-constexpr int kPulsadorSeguro = 86;
 
 // The information window's topics of the game.
 constexpr int kTemaApuestaAutomatica = 20;

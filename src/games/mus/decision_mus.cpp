@@ -120,16 +120,6 @@ void MarcaLancesObjetivo(const EvaluacionMus& e) {
     }
 }
 
-// The value of a seat in a lance, for comparisons where higher is better; Juego by its order.
-int32_t ValorEnLance(const TipoValoresMus& v, int lance) {
-    switch (lance) {
-        case kGrandes: return v.Grandes;
-        case kChicas: return v.Chicas;
-        case kPares: return v.Pares;
-        case kJuego: return v.OrdenJuego;
-        default: return v.Punto;
-    }
-}
 
 int PiedrasDeJuego(const TipoValoresMus& v) { return v.PuntosJuego == 31 ? 3 : 2; }
 
@@ -181,6 +171,16 @@ void PreveLances(EvaluacionMus& e) {
 }
 
 }  // namespace
+
+int32_t ValorEnLance(const TipoValoresMus& v, int lance) {
+    switch (lance) {
+        case kGrandes: return v.Grandes;
+        case kChicas: return v.Chicas;
+        case kPares: return v.Pares;
+        case kJuego: return v.OrdenJuego;
+        default: return v.Punto;
+    }
+}
 
 int HallaCaracterRivales() {
     int suma = 0;

@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kNada = -1;
 
-int ValorPropio(const TipoValoresMus& v, int lance) {
-    switch (lance) {
-        case kGrandes: return v.Grandes;
-        case kChicas: return v.Chicas;
-        case kPares: return v.Pares;
-        case kJuego: return v.OrdenJuego;
-        default: return v.Punto;
-    }
-}
-
 // Writes the columns of a sign's row; kNada leaves a column as it was.
 void Escribe(int (&fila)[6], int grandes, int chicas, int pares, int juego, int punto) {
     const int valores[6] = {0, grandes, chicas, pares, juego, punto};
@@ -135,7 +125,7 @@ JuicioLance JuzgaLance(const EvaluacionMus& e) {
         for (int l = kGrandes; l <= kPunto; ++l) r.valorEstimado[s][l] = kNada;
         EstimaPorSenas(jugador, s, r.valorEstimado[s]);
     }
-    for (int l = kGrandes; l <= kPunto; ++l) r.valorEstimado[jugador][l] = ValorPropio(mio, l);
+    for (int l = kGrandes; l <= kPunto; ++l) r.valorEstimado[jugador][l] = ValorEnLance(mio, l);
 
     for (int l = kGrandes; l <= kPunto; ++l) {
         for (int s = 1; s <= 4; ++s) {
@@ -162,11 +152,11 @@ JuicioLance JuzgaLance(const EvaluacionMus& e) {
     r.ganamosSeguro = e.parejaGanadoraLance[lance] == propia;
     r.perdemosSeguro = e.parejaGanadoraLance[lance] == rival;
 
-    const int propio = ValorPropio(mio, lance);
+    const int propio = ValorEnLance(mio, lance);
     const int estimadoCompanero = r.valorEstimado[companero][lance];
     if (estimadoCompanero != kNada)
         r.mejorQueCompaneroSenas = lance == kJuego ? propio <= estimadoCompanero : propio >= estimadoCompanero;
-    const int realCompanero = ValorPropio(ValoresJugador[companero], lance);
+    const int realCompanero = ValorEnLance(ValoresJugador[companero], lance);
     r.mejorQueCompanero = lance == kJuego ? propio < realCompanero : propio > realCompanero;
     r.gradoMano = GradoDeMano(mio, lance);
     r.companeroTiene = Lances[lance].Tiene[companero];

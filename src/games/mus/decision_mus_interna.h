@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "games/mus/valores.h"
+
 namespace vdr::mus {
 
 // Choose(i, a, b, ...): the i-th value, i from 1; out of range gives the last.
@@ -53,6 +55,9 @@ struct JuicioLance {
     int gradoMano = 4;
     bool companeroTiene = false;
 };
+
+// The value of a seat in a lance, for comparisons where higher is better; Juego by its order.
+int32_t ValorEnLance(const TipoValoresMus& v, int lance);
 
 // The evaluation of the seat (its values compared and every hand looked at); needs the hand
 // dealt and the table of hands built.
