@@ -1,21 +1,74 @@
 // Vendrila: nine Spanish card games at one drawn table.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/arranque.h"
 #include "model/sesion.h"
 #include "model/partida.h"
+#include "platform/carpetas.h"
 #include "platform/ficheros.h"
 #include "platform/qt/impresora_qt.h"
 #include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"
+
+#ifndef VENDRILA_DATOS_DESDE_BIN
+#define VENDRILA_DATOS_DESDE_BIN ""
+#endif
+
+namespace {
+
+// With VENDRILA_SALE_EN_PRIMERA_CAJA set, the first modal window names itself on the
+// standard output and the program ends there, as its own exit does: the installation test
+// sees that a first start reaches the welcome without an error box before it.
+class SalidaEnPrimeraCaja final : public QObject {
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show || hecho_) return false;
+        const auto* ventana = qobject_cast<QWidget*>(objeto);
+        if (!ventana || !ventana->isWindow() || ventana->windowModality() == Qt::NonModal)
+            return false;
+        hecho_ = true;
+        std::printf("%s\n", ventana->windowTitle().toUtf8().constData());
+        std::fflush(stdout);
+        QTimer::singleShot(0, [] { std::exit(0); });
+        return false;
+    }
+
+private:
+    bool hecho_ = false;
+};
+
+QIcon IconoPrograma() {
+    QIcon icono;
+    for (int lado : {32, 48, 64, 128, 256}) {
+        const auto fichero =
+            vdr::CarpetaPrograma() / "iconos" / ("vendrila-" + std::to_string(lado) + ".png");
+        icono.addFile(QString::fromStdString(fichero.string()), QSize(lado, lado));
+    }
+    return icono;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program ends through its own exit button, never because a window closed (the
     // splash closes before the table is shown).
     app.setQuitOnLastWindowClosed(false);
-    vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
+    vdr::FijaCarpetaPrograma(vdr::CarpetaProgramaDe(
+        QCoreApplication::applicationDirPath().toStdString(), VENDRILA_DATOS_DESDE_BIN));
+    app.setWindowIcon(IconoPrograma());
+    // The desktop matches the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vendrila"));
+    SalidaEnPrimeraCaja salida;
+    if (std::getenv("VENDRILA_SALE_EN_PRIMERA_CAJA")) app.installEventFilter(&salida);
     vdr::InstalaPlataformaQt();
     vdr::InstalaServiciosMultimedia();
     vdr::InstalaImpresoraQt();

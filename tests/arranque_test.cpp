@@ -18,6 +18,7 @@
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
 #include "harness/falsos.h"
+#include "platform/carpetas.h"
 #include "platform/ficheros.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
@@ -195,6 +196,38 @@ TEST_F(Arranque, AnExistingMainFileDoesNotStopTheCopyOfTheOthers) {
     EXPECT_EQ(Lee(datos / "Baraja01.jpg"), "francesa");
     EXPECT_EQ(Lee(datos / "PkFDes.vdr"), "tabla");
     EXPECT_TRUE(Ficheros(casa).empty());
+}
+
+TEST_F(Arranque, AnInstalledProgramFolderIsNeverWrittenEvenWhenItCouldBe) {
+    Escribe(programa / kMarcaInstalacion, "");
+    const auto antes = Ficheros(programa);
+    ASSERT_TRUE(ProgramaInstalado());
+    PreparaDirectorioDatos();
+
+    const fs::path datos = casa / ".local/share/vendrila";
+    EXPECT_EQ(DirDatos, datos.string() + "/");
+    EXPECT_EQ(Ficheros(programa), antes);
+    struct stat st {};
+    ASSERT_EQ(stat(datos.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Lee(datos / "VDR32.INI"), "principal por defecto");
+    EXPECT_EQ(Lee(datos / "VDR5432.INI"), "brisca por defecto");
+}
+
+TEST_F(Arranque, TheProgramFolderOfAnExecutable) {
+    // An installed tree: bin/ beside share/vendrila/, which carries the mark.
+    const fs::path raiz = entorno.Carpeta() / "prefijo";
+    const fs::path bin = raiz / "bin";
+    const fs::path compartida = raiz / "share/vendrila";
+    fs::create_directories(bin);
+    fs::create_directories(compartida);
+    EXPECT_EQ(CarpetaProgramaDe(bin, "../share/vendrila"), bin) << "without the mark";
+    Escribe(compartida / kMarcaInstalacion, "");
+    EXPECT_EQ(CarpetaProgramaDe(bin, "../share/vendrila"), compartida);
+    EXPECT_EQ(CarpetaProgramaDe(bin, ""), bin);
+    // A build folder has no such sibling: its data stays beside the executable.
+    EXPECT_EQ(CarpetaProgramaDe(programa, "../share/vendrila"), programa);
+    EXPECT_FALSE(ProgramaInstalado());
 }
 
 TEST_F(Arranque, TheBaseFolderOfTheFallback) {

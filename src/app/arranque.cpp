@@ -22,6 +22,7 @@
 #include "table/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "table/estado_disposicion.h"
+#include "platform/carpetas.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "platform/reloj.h"
@@ -189,7 +190,9 @@ std::vector<std::pair<std::string, std::string>> FicherosDeDatos() {
 
 void PreparaDirectorioDatos() {
     const fs::path programa(DirDatos);
-    if (CarpetaEscribible(programa)) return;
+    // An installed program's folder belongs to the system: it is never written, even when
+    // it could be.
+    if (!ProgramaInstalado() && CarpetaEscribible(programa)) return;
 
     const std::string base = DirectorioWindows();
     if (base.empty()) return;

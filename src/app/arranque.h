@@ -23,8 +23,9 @@ constexpr int kAltoCareta = 188;
 // Shows the splash for 1.5 s, whatever the saved speed.
 void MuestraCareta();
 
-// Sets DirDatos: the program folder when a file can be created in it, else the per-user
-// data folder, into which each missing data file is copied from the program folder.
+// Sets DirDatos: the program folder when a file can be created in it and it is not an
+// installed one, else the per-user data folder, into which each missing data file is copied
+// from the program folder.
 void PreparaDirectorioDatos();
 // The per-user base folder that stands for the Windows folder: $XDG_DATA_HOME, else
 // ~/.local/share, with a trailing separator; empty when no home folder is known.
