@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/arranque.h"
+#include "app/salida_senal.h"
 #include "model/sesion.h"
 #include "model/partida.h"
 #include "platform/carpetas.h"
@@ -17,6 +18,8 @@
 #include "platform/qt/impresora_qt.h"
 #include "platform/qt/multimedia.h"
 #include "platform/qt/plataforma_qt.h"
+#include "platform/qt/terminacion_qt.h"
+#include "platform/terminacion.h"
 
 #ifndef VENDRILA_DATOS_DESDE_BIN
 #define VENDRILA_DATOS_DESDE_BIN ""
@@ -62,6 +65,9 @@ int main(int argc, char** argv) {
     // The program ends through its own exit button, never because a window closed (the
     // splash closes before the table is shown).
     app.setQuitOnLastWindowClosed(false);
+    // A termination, interrupt or hangup signal ends the program as "Salir" does when the
+    // person postpones the match.
+    vdr::VigilaSenalesTerminacion([] { vdr::TerminaPorSenal(); });
     vdr::FijaCarpetaPrograma(vdr::CarpetaProgramaDe(
         QCoreApplication::applicationDirPath().toStdString(), VENDRILA_DATOS_DESDE_BIN));
     app.setWindowIcon(IconoPrograma());
@@ -75,6 +81,9 @@ int main(int argc, char** argv) {
     // Start-up ends by preparing the current game, which continues a saved match at once.
     vdr::RegistraDriversJuegos();
     vdr::AlIniciarSesionJuego = vdr::SesionPreparaJuego;
-    if (vdr::Main() == vdr::FinArranque::Termina) return 0;
+    const vdr::FinArranque fin = vdr::Main();
+    // A signal during start-up may have unwound the match it continued.
+    if (vdr::TerminacionPedida()) vdr::AtiendeTerminacion();
+    if (fin == vdr::FinArranque::Termina) return 0;
     return app.exec();
 }

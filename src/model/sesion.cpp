@@ -12,6 +12,7 @@
 #include "model/vista.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
+#include "platform/terminacion.h"
 #include "model/mensajes.h"
 
 namespace vdr {
@@ -36,6 +37,8 @@ void Pide(Peticion peticion) {
     // Until the first game is prepared there is no deck to deal from; the toolbar is
     // already on screen then, and a click on it is let go.
     if (peticion == Peticion::NuevaPartida && !MesaPreparada) return;
+    // A window closed by a termination signal must not throw away the match being kept.
+    if (peticion == Peticion::NuevaPartida && TerminacionPedida()) return;
     gPendiente = peticion;
     if (ProfundidadDrivers() > 0) {
         PartidaEnCurso = false;

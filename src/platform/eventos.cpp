@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/terminacion.h"
+
 namespace vdr {
 
 namespace {
@@ -10,17 +12,21 @@ std::function<void()> gRepinta;
 std::function<void()> gEspera;
 bool gAbandono = false;
 int gProfundidad = 0;
+
+// A match unwinds for the end of the program as for any abandonment: the session level then
+// writes what is to be kept.
+bool DebeDesenrollarse() { return (gAbandono || TerminacionPedida()) && gProfundidad > 0; }
 }  // namespace
 
 void DejaPasarEventos() {
     if (gDejaPasar) gDejaPasar();
-    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+    if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
 void EsperaEventos() {
     if (!gEspera) return DejaPasarEventos();
     gEspera();
-    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+    if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
 void RepintaSinEventos() {

@@ -6,8 +6,8 @@
 
 namespace vdr {
 
-// Thrown out of DejaPasarEventos() inside a match whose end was asked for (a new match
-// or a game switch). It unwinds the old driver back to the session loop, so the stack
+// Thrown out of DejaPasarEventos() inside a match whose end was asked for (a new match,
+// a game switch, or the end of the program by a signal). It unwinds the old driver back to the session loop, so the stack
 // depth stays the same however often the person restarts.
 struct PartidaAbandonada {};
 

@@ -2,8 +2,13 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <poll.h>
+
+#include "platform/terminacion.h"
 
 namespace vdr {
 
@@ -13,8 +18,20 @@ int64_t RelojSistema::Milisegundos() {
 }
 
 void RelojSistema::DuermeHasta(int64_t instante) {
-    const int64_t resto = instante - Milisegundos();
-    if (resto > 0) std::this_thread::sleep_for(std::chrono::milliseconds(resto));
+    // The sleep watches the pipe of the termination signals: a slow pause must not keep the
+    // program from ending at once.
+    const int descriptor = DescriptorTerminacion();
+    for (;;) {
+        if (TerminacionPedida()) return;
+        const int64_t resto = instante - Milisegundos();
+        if (resto <= 0) return;
+        if (descriptor < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(resto));
+            return;
+        }
+        pollfd vigilado{descriptor, POLLIN, 0};
+        ::poll(&vigilado, 1, static_cast<int>(std::min<int64_t>(resto, 1000000)));
+    }
 }
 
 std::string RelojSistema::FechaHora() {

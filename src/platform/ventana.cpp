@@ -5,6 +5,7 @@
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "platform/terminacion.h"
 
 namespace vdr {
 
@@ -14,11 +15,14 @@ FabricaVistas& Fabrica() {
     return fabrica;
 }
 
-// The modal window shown last that is still open: while there is one, it alone takes
-// input, as a modal dialog does. Boxes open inside one another and close innermost first.
-Ventana*& ModalAbierta() {
-    static Ventana* abierta = nullptr;
-    return abierta;
+// The modal windows open, the last shown last: while there is one, it alone takes input, as
+// a modal dialog does. Boxes open inside one another and close innermost first.
+std::vector<Ventana*>& ModalesAbiertas() {
+    static std::vector<Ventana*> abiertas;
+    return abiertas;
+}
+const Ventana* ModalAbierta() {
+    return ModalesAbiertas().empty() ? nullptr : ModalesAbiertas().back();
 }
 }  // namespace
 
@@ -108,12 +112,15 @@ void Ventana::Muestra(bool pantallaCompleta) {
 }
 
 void Ventana::MuestraModal() {
+    // The program is ending: nobody is left to answer, and the caller takes the answer the
+    // window starts with.
+    if (TerminacionPedida()) return;
     visible_ = true;
     modal_ = true;
     struct Abierta {
-        explicit Abierta(Ventana* v) : anterior(ModalAbierta()) { ModalAbierta() = v; }
-        ~Abierta() { ModalAbierta() = anterior; }
-        Ventana* anterior;
+        explicit Abierta(Ventana* v) : ventana(v) { ModalesAbiertas().push_back(v); }
+        ~Abierta() { std::erase(ModalesAbiertas(), ventana); }
+        Ventana* ventana;
     } abierta(this);
     if (vista_) {
         vista_->EjecutaModal();
@@ -165,6 +172,12 @@ void Ventana::Cierra() {
     capturaPropia_ = false;
     if (eraModal && vista_) vista_->TerminaModal();
     Oculta();
+}
+
+void CierraVentanasModales() {
+    // A copy, innermost first: each window leaves the list as its wait returns.
+    const std::vector<Ventana*> abiertas = ModalesAbiertas();
+    for (auto it = abiertas.rbegin(); it != abiertas.rend(); ++it) (*it)->Cierra();
 }
 
 void Ventana::Refresca() {

@@ -207,4 +207,8 @@ private:
     int64_t proximoTic_ = 0;
 };
 
+// Closes every modal window open, innermost first, as their own Cierra() would: the waits
+// that showed them return with the answer each window holds.
+void CierraVentanasModales();
+
 }  // namespace vdr

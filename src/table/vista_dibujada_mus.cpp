@@ -34,6 +34,7 @@
 #include "table/vista_dibujada.h"
 #include "table/vuelo.h"
 #include "ui/botones.h"
+#include "ui/voz.h"
 
 namespace vdr {
 
@@ -153,6 +154,12 @@ std::vector<std::string> LineasDelPago(const Superficie& s, const std::string& t
     return lineas;
 }
 
+std::string UneLineasDelPago(std::string texto) {
+    for (size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p))
+        texto.replace(p, 2, " ");
+    return texto;
+}
+
 }  // namespace
 
 void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int lineas) {
@@ -186,6 +193,9 @@ void VistaDibujada::PagoAnunciado(int pareja, const std::string& texto, int line
     panel.FijaVisible(true);
     mesa.AlFrente(panel);
     panel.Refresca();
+    // The pair's first seat says what it is paid while the panel shows it; the panel's line
+    // breaks are no pause in speech.
+    if (vdr::Sonido && VocesJugadores && !texto.empty()) Habla(pareja, UneLineasDelPago(texto));
 }
 
 void VistaDibujada::PagoRetirado() {

@@ -10,6 +10,7 @@
 #include "core/reinicio.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
+#include "platform/terminacion.h"
 #include "platform/ficheros.h"
 
 namespace prueba {
@@ -52,6 +53,7 @@ EntornoPruebas::EntornoPruebas() {
     p.pantalla = &pantalla;
     vdr::ElAzar().FijaSemilla(12345);
     vdr::OlvidaAbandono();
+    vdr::OlvidaTerminacion();
     std::random_device rd;
     carpeta_ = std::filesystem::path(::testing::TempDir()) /
                ("vendrila-" + std::to_string(rd()) + std::to_string(rd()));
@@ -70,6 +72,7 @@ EntornoPruebas::~EntornoPruebas() {
     vdr::InstalaBuclesEventos(nullptr, nullptr);
     vdr::ElAzar().LiberaSemilla();
     vdr::OlvidaAbandono();
+    vdr::OlvidaTerminacion();
     vdr::InstalaVista(nullptr);
     vdr::InstalaJugadores(nullptr);
     vdr::ReiniciaEstado();
