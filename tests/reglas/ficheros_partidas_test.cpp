@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "core/codigos.h"
@@ -59,7 +61,11 @@ protected:
         return escrito;
     }
 
-    const fs::path carpeta_ = fs::path(::testing::TempDir()) / "vendrila-ida-y-vuelta";
+    // One folder per test and process: the tests may run side by side.
+    const fs::path carpeta_ =
+        fs::path(::testing::TempDir()) /
+        ("vendrila-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
 };
 
 // Start, "Continuar la partida anterior", leave at once: the same bytes, in every game.
