@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "model/baraja.h"
@@ -346,6 +348,67 @@ TEST_F(Barra, ExitDuringAPokerHandPutsTheChipsBackAsTheHandBegan) {
     EXPECT_EQ(Apuestas[4][1][2], 0);
     EXPECT_TRUE(Escrito("VDR32.INI"));
     EXPECT_TRUE(Escrito(NombreFicheroJuego(kPoker)));
+}
+
+// A save that fails, through the real file system: the box names the file and the reason
+// and asks; No keeps the program open with the hand as it stood, Sí leaves all the same.
+TEST_F(Barra, AnExitWhoseSaveFailsAsksAndNoKeepsTheMatchAsItWas) {
+    JuegoActual = kPoker;
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    FondosInicio[4] = 180;
+    RehaceFichas(4, 150);
+    Apuestas[4][1][2] = 30;
+    JugadorMano = 3;
+    // A folder where the game's file should be: it cannot be replaced, root or not.
+    fs::create_directory(fs::path(DirDatos) / NombreFicheroJuego(kPoker));
+
+    entorno.mensajes.Responde(true);   // leave and continue later
+    entorno.mensajes.Responde(false);  // the save failed: stay
+    Pulsa(kBotonSalir);
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 2u);
+    const auto& caja = entorno.mensajes.mostrados[1];
+    EXPECT_EQ(caja.titulo, "Error al guardar los datos");
+    EXPECT_EQ(caja.texto, "No se ha podido guardar el fichero VDR5132.INI en la carpeta de datos " +
+                              DirDatos +
+                              ": en su lugar hay una carpeta con ese nombre. Si sale ahora, se "
+                              "perderán la partida sin terminar y los cambios de la "
+                              "configuración. ¿Desea salir del programa de todos modos?");
+    EXPECT_EQ(caja.botones, 2);
+    EXPECT_EQ(caja.lineas, LineasDeMensaje(caja.texto));
+    EXPECT_EQ(terminado, 0);
+    EXPECT_TRUE(Mesa().Visible());
+    // The hand goes on from where it stood, not from its start.
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_TRUE(ManoEnCurso);
+    EXPECT_EQ(SumaFichas(4), 150);
+    EXPECT_EQ(Apuestas[4][1][2], 30);
+    EXPECT_EQ(JugadorMano, 3);
+    EXPECT_TRUE(fs::is_directory(fs::path(DirDatos) / NombreFicheroJuego(kPoker)));
+
+    entorno.mensajes.Responde(true);
+    entorno.mensajes.Responde(true);
+    Pulsa(kBotonSalir);
+    EXPECT_EQ(entorno.mensajes.mostrados.size(), 4u);
+    EXPECT_EQ(terminado, 1);
+    EXPECT_TRUE(Escrito("VDR32.INI"));
+}
+
+TEST_F(Barra, AnExitIntoAReadOnlyFolderNamesBothFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
+    const fs::path carpeta(DirDatos);
+    fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+    entorno.mensajes.Responde(false);
+    Pulsa(kBotonSalir);
+    fs::permissions(carpeta, fs::perms::owner_all);
+    ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(entorno.mensajes.mostrados[0].texto,
+              "No se han podido guardar los ficheros VDR32.INI y VDR5432.INI en la carpeta de "
+              "datos " + DirDatos + ": no hay permiso para escribir en la carpeta. Si sale "
+              "ahora, se perderán los cambios de la configuración. ¿Desea salir del programa de "
+              "todos modos?");
+    EXPECT_EQ(terminado, 0);
+    EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
 TEST_F(Barra, ExitDuringMusLancesPutsTheStonesBack) {

@@ -289,6 +289,14 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
     };
     const std::string danado = "El fichero de inicialización VDR5332.INI está dañado";
     const std::string sinPartida = "La partida que quedó sin terminar no se puede continuar.";
+    const std::string cuentas = "las fichas, las piedras, las apuestas o las manos ganadas";
+    const auto sinContinuar = [] {
+        EXPECT_FALSE(PartidaEnCurso);
+        EXPECT_EQ(NumMano, 0);
+    };
+    // Line 1 cut at column 100, before the match is told; the lines after it whole.
+    std::string cortada = Tute(0, {});
+    cortada = cortada.substr(0, 101) + "\"\r" + cortada.substr(cortada.find('\n'));
     const Caso casos[] = {
         {"names recased", Tute(1, {{1, "PEPE     "}, {17, "ana mar\xED" "a"}}),
          [] {
@@ -343,6 +351,27 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
              EXPECT_FALSE(PartidaEnCurso);
          },
          {"el jugador que es mano", sinPartida}},
+        {"negative chips", Tute(2, {{17, "-9"}}),
+         [&] {
+             sinContinuar();
+             EXPECT_EQ(Fichas[1][1], 0);
+         },
+         {cuentas, sinPartida}},
+        {"negative stake", Tute(3, {{1, "-030"}}), sinContinuar, {cuentas, sinPartida}},
+        {"negative stones", Tute(2, {{29, "-3"}}), sinContinuar, {cuentas, sinPartida}},
+        {"limits no spin allows", Tute(1, {{136, "000"}, {129, "-010"}, {139, "000"}}),
+         [] {
+             EXPECT_EQ(ApuestaMaxima, 5);
+             EXPECT_EQ(RestoInicial, 5);
+             EXPECT_EQ(LimitePartida, 1);
+             EXPECT_TRUE(PartidaEnCurso);
+         },
+         {"la apuesta máxima", "el resto inicial", "el límite de la partida"}},
+        {"NUL bytes where the match is told", Tute(1, {{104, std::string("\0\0", 2)}}),
+         sinContinuar, {danado, sinPartida}},
+        {"line 1 cut before the match", cortada, sinContinuar, {danado, sinPartida}},
+        {"garbage", "\x01\xff\xfe garbage\r\n\x02\x03\r\n", sinContinuar, {danado, sinPartida}},
+        {"empty", "", sinContinuar, {danado}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -353,17 +382,23 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
         DisenoReverso = 5;
         entorno.mensajes.mostrados.clear();
         Escribe(Fichero(), c.fichero);
+        const fs::path copia = Fichero("VDR5332.INI.dañado");
+        fs::remove(copia);
         LeeConfiguracionJuego();
         c.comprueba();
         if (c.nombrados.empty()) {
             EXPECT_TRUE(entorno.mensajes.mostrados.empty());
+            EXPECT_FALSE(fs::exists(copia));
         } else {
+            // The file as it was is kept beside, whatever overwrites it later.
+            EXPECT_EQ(Lee(copia), c.fichero);
             ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
             const auto& caja = entorno.mensajes.mostrados[0];
             EXPECT_EQ(caja.titulo, "Error en la carga de datos iniciales");
             EXPECT_EQ(caja.lineas, static_cast<int>(PartirTexto(caja.texto, 49).size()));
             for (const auto& nombrado : c.nombrados)
                 EXPECT_NE(caja.texto.find(nombrado), std::string::npos) << caja.texto;
+            EXPECT_NE(caja.texto.find("se conserva como VDR5332.INI.dañado"), std::string::npos);
         }
         // The reader never rewrites a file that exists.
         EXPECT_EQ(Lee(Fichero()), c.fichero);
@@ -508,16 +543,17 @@ TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
 
 namespace {
 
-// The numbers of a game's file never come back other than written: a negative value keeps
-// its digits, and a value wider than its columns is held at what they can show.
-TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsReadBackAsWritten) {
+// A value wider than its columns is written as the widest they can show; read back, a
+// limit is held within its spin's range and a negative count of chips is mended to none,
+// and from then on the file reads back as written.
+TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsOrRangesAreHeldOnce) {
     const struct {
         int16_t limite, resto, fichas;
         int16_t limiteLeido, restoLeido, fichasLeidas;
     } casos[] = {
-        {-3, 200, 5, -3, 200, 5},
-        {-150, -1200, -17, -99, -999, -9},
-        {1500, 12345, 120, 999, 9999, 99},
+        {-3, 200, 5, 1, 200, 5},
+        {-150, -1200, -17, 1, 5, 0},
+        {1500, 12345, 120, 999, 995, 99},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.limite);
@@ -528,11 +564,13 @@ TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsReadBackAsWritten) {
         RestoInicial = c.resto;
         Fichas[1][3] = c.fichas;
         GuardaConfiguracionJuego();
-        const std::string primero = Lee(Fichero("VDR5732.INI"));
         LeeConfiguracionJuego();
         EXPECT_EQ(LimitePartida, c.limiteLeido);
         EXPECT_EQ(RestoInicial, c.restoLeido);
         EXPECT_EQ(Fichas[1][3], c.fichasLeidas);
+        GuardaConfiguracionJuego();
+        const std::string primero = Lee(Fichero("VDR5732.INI"));
+        LeeConfiguracionJuego();
         GuardaConfiguracionJuego();
         EXPECT_EQ(Lee(Fichero("VDR5732.INI")), primero);
     }

@@ -150,6 +150,40 @@ TEST_F(EntradaReal, ADamagedFileGivesOneBoxThatOneClickCloses) {
         << textos[0];
 }
 
+// Leaving while the game's file cannot be written: "Salir" pressed on the toolbar, the boxes
+// answered by their own buttons; Cancelar on the failure keeps the table and the match.
+TEST_F(EntradaReal, AFailedSaveOnLeavingAsksAndCancelKeepsPlaying) {
+    PreparaBaraja();
+    MuestraLaMesa();
+    DirDatos = entorno.Carpeta().string() + "/";
+    fs::create_directory(entorno.Carpeta() / NombreFicheroJuego(kBrisca));
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    std::vector<std::string> textos;
+    QTimer clics;
+    QObject::connect(&clics, &QTimer::timeout, [&] {
+        CajaMensaje* abierta = CajaMensaje::Abierta();
+        if (!abierta) return;
+        Ventana& ventana = abierta->Formulario();
+        textos.push_back(ventana.Busca("Tex_Mensaje")->Texto);
+        // Sí to leaving for later, Cancelar once the save has failed.
+        const char* boton = textos.size() == 1 ? "Pic_Si" : "Pic_No";
+        QTest::mouseClick(WidgetDeVentana(ventana), Qt::LeftButton, {},
+                          CentroDe(*ventana.Busca(boton)));
+        if (textos.size() > 3) ventana.Cierra();
+    });
+    clics.start(30);
+    QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroBoton(kBotonSalir));
+    clics.stop();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_NE(textos[1].find("No se ha podido guardar el fichero VDR5432.INI"), std::string::npos)
+        << textos[1];
+    EXPECT_EQ(salidas, 0);
+    EXPECT_TRUE(WidgetMesa()->isVisible());
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_TRUE(ManoEnCurso);
+}
+
 class ArrastreReal : public EntradaReal {
 protected:
     static constexpr int kSeat = 4;

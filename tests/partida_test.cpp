@@ -2,7 +2,9 @@
 // the game's driver and the session loop that restarts what the person asked for.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,45 @@ TEST_F(Partida, AGameWithoutADriverSaysSoAndStartsNoMatch) {
     EXPECT_FALSE(DriverDisponible(kCinquillo));
     RegistraContador(kCinquillo);
     EXPECT_TRUE(DriverDisponible(kCinquillo));
+}
+
+// A driver that fails ends its own match with a box that names the fault; the program, the
+// session loop and the files go on as they were, and the next match starts as usual.
+TEST_F(Partida, AFaultInADriverEndsThatMatchOnlyAndSaysWhy) {
+    Juego(kPoker, {1, 2, 3, 4});
+    InicializaEntorno();
+    TurnoSalida = 2;
+    DirDatos = entorno.Carpeta().string() + "/";
+    const struct {
+        const char* nombre;
+        std::function<void()> falla;
+        const char* nombrado;
+    } casos[] = {
+        {"overflow", [] { throw std::overflow_error("SumaFichas"); }, "desbordamiento en SumaFichas"},
+        {"any exception", [] { throw std::out_of_range("Mazo"); }, "(Mazo)"},
+        {"not an exception", [] { throw 7; }, "error desconocido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        entorno.mensajes.mostrados.clear();
+        RegistraDriver(kPoker, [&c] {
+            ManoEnCurso = true;
+            c.falla();
+        });
+        PideComienzaPartida();
+        EXPECT_FALSE(PartidaEnCurso);
+        EXPECT_FALSE(ManoEnCurso);
+        EXPECT_EQ(ProfundidadDrivers(), 0);
+        ASSERT_EQ(entorno.mensajes.mostrados.size(), 1u);
+        const auto& caja = entorno.mensajes.mostrados[0];
+        EXPECT_EQ(caja.titulo, "Error en la partida");
+        EXPECT_NE(caja.texto.find(c.nombrado), std::string::npos) << caja.texto;
+        EXPECT_NE(caja.texto.find("no se puede continuar"), std::string::npos) << caja.texto;
+        EXPECT_TRUE(fs::is_empty(entorno.Carpeta()));
+    }
+    RegistraContador(kPoker);
+    PideComienzaPartida();
+    EXPECT_EQ(llamadas, 1);
 }
 
 // A new match asked for while a match waits does not run inside that wait: the old driver

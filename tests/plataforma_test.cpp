@@ -1,5 +1,13 @@
 // The platform layer: drawing surface, files, clock and random numbers.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <QFontInfo>
 
@@ -173,6 +181,93 @@ TEST(Ficheros, Latin1AndCaseInsensitiveNames) {
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++ficheros;
     EXPECT_EQ(ficheros, 1);
     std::filesystem::remove_all(dir);
+}
+
+// Saves that fail, through the real file system: each says why, leaves the file that was
+// there as it was, and leaves no temporary file behind.
+TEST(Ficheros, AFailedSaveSaysWhyAndLeavesNothingBehind) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::path(::testing::TempDir()) / "vendrila-fallos";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "VDR5732.INI");
+    const struct {
+        fs::path fichero;
+        const char* motivo;
+    } casos[] = {
+        {dir / "VDR5732.INI", "en su lugar hay una carpeta con ese nombre"},
+        {dir / "no" / "VDR32.INI", "la carpeta no existe"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        std::error_code error;
+        EXPECT_FALSE(EscribeRegistros(c.fichero, {"a"}, &error));
+        EXPECT_EQ(MotivoFallo(error), c.motivo);
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "VDR5732.INI"));
+    int ficheros = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++ficheros;
+    EXPECT_EQ(ficheros, 1);
+    fs::remove_all(dir);
+}
+
+TEST(Ficheros, AFailedSaveIntoAReadOnlyFolderSaysSo) {
+    namespace fs = std::filesystem;
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
+    const auto dir = fs::path(::testing::TempDir()) / "vendrila-solo-lectura";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(EscribeRegistros(dir / "VDR32.INI", {"viejo"}));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::error_code error;
+    EXPECT_FALSE(EscribeRegistros(dir / "VDR32.INI", {"nuevo"}, &error));
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(MotivoFallo(error), "no hay permiso para escribir en la carpeta");
+    std::vector<std::string> l;
+    EXPECT_EQ(LeeRegistros(dir / "VDR32.INI", l), Lectura::Bien);
+    EXPECT_EQ(l, std::vector<std::string>{"viejo"});
+    fs::remove_all(dir);
+}
+
+// What a save killed half-way left is removed; a file of a process still saving, and
+// anything not of the pattern, stays.
+TEST(Ficheros, TemporaryFilesOfAnEarlierRunAreRemoved) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::path(::testing::TempDir()) / "vendrila-temporales";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A process that has ended: its number names no live process now.
+    const pid_t muerto = ::fork();
+    if (muerto == 0) ::_exit(0);
+    ::waitpid(muerto, nullptr, 0);
+    const std::string propio = std::to_string(::getpid());
+    const std::vector<std::string> quedan = {
+        "VDR32.INI", ".VDR32.INI." + propio + ".tmp", ".VDR5732.INI.1.tmp", ".notas.tmp",
+        ".VDR32.INI.x1.tmp", "VDR32.INI." + std::to_string(muerto) + ".tmp"};
+    const std::vector<std::string> se_van = {".VDR32.INI." + std::to_string(muerto) + ".tmp",
+                                             ".VDR5732.INI." + std::to_string(muerto) + ".tmp"};
+    for (const auto& n : quedan) std::ofstream(dir / n) << "x";
+    for (const auto& n : se_van) std::ofstream(dir / n) << "x";
+    EXPECT_EQ(BorraTemporalesHuerfanos(dir), 2);
+    for (const auto& n : quedan) EXPECT_TRUE(fs::exists(dir / n)) << n;
+    for (const auto& n : se_van) EXPECT_FALSE(fs::exists(dir / n)) << n;
+    fs::remove_all(dir);
+}
+
+TEST(Ficheros, ADamagedFileIsKeptBesideTheNewestOnly) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::path(::testing::TempDir()) / "vendrila-danado";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_FALSE(ConservaDanado(dir / "VDR5732.INI"));
+    for (const char* contenido : {"primero", "segundo"}) {
+        std::ofstream(dir / "VDR5732.INI") << contenido;
+        EXPECT_TRUE(ConservaDanado(dir / "VDR5732.INI"));
+    }
+    std::ifstream copia(dir / "VDR5732.INI.dañado");
+    std::string leido;
+    copia >> leido;
+    EXPECT_EQ(leido, "segundo");
+    fs::remove_all(dir);
 }
 
 TEST(Reloj, VirtualClockJumpsToDeadlines) {

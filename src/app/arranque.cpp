@@ -265,6 +265,8 @@ FinArranque Main() {
 
     DirDatos = ConBarra(CarpetaPrograma().string());
     PreparaDirectorioDatos();
+    // A save cut short by an earlier run (killed while writing) left its temporary file.
+    BorraTemporalesHuerfanos(fs::path(DirDatos));
 
     // The table window exists, hidden, from the moment its speech is asked for.
     Mesa();

@@ -170,12 +170,10 @@ void LlenaTitulosControl() {
 }
 
 void LlenaSelectoresNumericos() {
-    SelectorNumerico[71] = {5, 995, 5, "@@@", 0};
-    SelectorNumerico[72] = {0, 999, 1, "@@@", 0};
-    SelectorNumerico[73] = {5, 995, 5, "@@@", 0};
-    SelectorNumerico[74] = {1, 999, 1, "@@@", 0};
-    SelectorNumerico[75] = {1, 5, 1, "@@@", 0};
-    SelectorNumerico[76] = {20, 50, 10, "@@", 0};
+    for (const LimitesSpin& l : kLimitesSpin) {
+        SelectorNumerico[l.indice] = {static_cast<float>(l.minimo), static_cast<float>(l.maximo),
+                                      static_cast<float>(l.paso), l.formato, 0};
+    }
 }
 
 void LlenaTemasAyuda() {

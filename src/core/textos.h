@@ -21,6 +21,26 @@ struct TipoSelectorNumerico {
     int16_t Indicador = 0;
 };
 
+// What each numeric spin of the rules window lets its rule take, by the spin's index: the
+// spins are filled from here, and a value read from a file is held within the same limits.
+struct LimitesSpin {
+    int16_t indice;
+    int16_t minimo;
+    int16_t maximo;
+    int16_t paso;
+    const char* formato;
+};
+inline constexpr LimitesSpin kLimitesSpin[] = {
+    {71, 5, 995, 5, "@@@"}, {72, 0, 999, 1, "@@@"}, {73, 5, 995, 5, "@@@"},
+    {74, 1, 999, 1, "@@@"}, {75, 1, 5, 1, "@@@"},   {76, 20, 50, 10, "@@"},
+};
+constexpr const LimitesSpin& LimitesDeSpin(int indice) {
+    for (const LimitesSpin& l : kLimitesSpin) {
+        if (l.indice == indice) return l;
+    }
+    return kLimitesSpin[0];
+}
+
 // One topic of the information window: 145 characters shown as five lines of 29, and the
 // help topic id opened by its help link (0 for an empty topic).
 struct TipoTemaAyuda {

@@ -10,7 +10,9 @@
 #include "model/estado_piedras.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
+#include "model/registro_juegos.h"
 #include "model/turno.h"
+#include "core/textos.h"
 #include "model/mensajes.h"
 
 namespace vdr {
@@ -23,6 +25,15 @@ const char* const kFicheroGeneral = "VDR32.INI";
 fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(DirDatos), nombre); }
 
 bool EnRango(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
+
+Guardado Guarda(const std::string& nombre, const std::vector<std::string>& registros) {
+    Guardado guardado{nombre, {}};
+    std::error_code error;
+    if (!EscribeRegistros(RutaDatos(nombre), registros, &error)) {
+        guardado.motivo = MotivoFallo(error ? error : std::make_error_code(std::errc::io_error));
+    }
+    return guardado;
+}
 
 // Reading of one file. A value that cannot be read stays at its default and the file
 // counts as damaged; a value read but of no use to the program is replaced by its default
@@ -72,6 +83,11 @@ public:
     void PartidaNoContinua() { partidaPerdida_ = true; }
     void NoSePuedeLeer() { ilegible_ = true; }
     void NoSePuedeGuardar() { sinGuardar_ = true; }
+    int Errores() const { return danados_; }
+    // Anything wrong with the file that the box will tell.
+    bool HayQueInformar() const { return !ilegible_ && (danados_ > 0 || !corregidos_.empty()); }
+    // The file as it was, kept beside before anything overwrites it.
+    void ConservaFichero(const fs::path& ruta) { copiaConservada_ = ConservaDanado(ruta); }
 
     // The one box for the file, when anything was wrong with it.
     void Informa() const {
@@ -100,6 +116,8 @@ public:
         if (texto.empty()) return;
         if (partidaPerdida_) texto += " La partida que quedó sin terminar no se puede continuar.";
         if (sinGuardar_) texto += " No se ha podido guardar el fichero corregido.";
+        if (copiaConservada_)
+            texto += " El fichero tal como estaba se conserva como " + fichero_ + kSufijoDanado + ".";
         MuestraMensaje(kTituloError, texto, LineasDeMensaje(texto), 1);
     }
 
@@ -110,6 +128,7 @@ private:
     bool partidaPerdida_ = false;
     bool ilegible_ = false;
     bool sinGuardar_ = false;
+    bool copiaConservada_ = false;
 };
 
 // A number in its fixed columns, held within what they can show (a minus sign takes one
@@ -226,6 +245,19 @@ void ValidaJuego(Lector& lector) {
     lector.Corrige(ImagenContrarios, 1, 2, 2, "la imagen de los contrarios");
     lector.Corrige(LimiteDescartes, 0, 5, 5, "el límite de descartes");
     lector.Corrige(PiedrasPorJuego, 20, 50, 30, "las piedras por juego");
+    // A limit the rules window could never set would stall a match (no stake could be
+    // laid with a maximum of 0): it is held within its spin's range.
+    const std::pair<int16_t*, std::pair<int, const char*>> limites[] = {
+        {&RestoInicial, {kNormaRestoInicial, "el resto inicial"}},
+        {&ApuestaSalida, {kNormaApuestaSalida, "la apuesta de salida"}},
+        {&ApuestaMaxima, {kNormaApuestaMaxima, "la apuesta máxima"}},
+        {&LimitePartida, {kNormaLimitePartida, "el límite de la partida"}},
+    };
+    for (const auto& [valor, spin] : limites) {
+        const LimitesSpin& l = LimitesDeSpin(spin.first);
+        lector.Corrige(*valor, l.minimo, l.maximo, std::clamp(*valor, l.minimo, l.maximo),
+                       spin.second);
+    }
 
     // Values the file gives as they are must still be usable: the play mode, seats that
     // exist, at least two players. A saved match that needed any of these mends is not
@@ -255,6 +287,26 @@ void ValidaJuego(Lector& lector) {
     if (Sentido != 1 && Sentido != -1) {
         Sentido = 1;
         lector.Corregido("el sentido del turno");
+    }
+    // No count of chips, stones, stakes or hands won is below zero: such a match was not
+    // written by the program, and its chips would not add up.
+    bool cuentasValidas = true;
+    const auto noNegativo = [&cuentasValidas](int16_t& cuenta) {
+        if (cuenta >= 0) return;
+        cuenta = 0;
+        cuentasValidas = false;
+    };
+    for (int p = 0; p <= 4; ++p) {
+        for (int d = 1; d <= 6; ++d) noNegativo(Fichas[p][d]);
+        noNegativo(Piedras[p]);
+    }
+    for (int s = 1; s <= 4; ++s) {
+        noNegativo(Apuestas[s][1][2]);
+        noNegativo(ManosGanadas[s]);
+    }
+    if (!cuentasValidas) {
+        lector.Corregido("las fichas, las piedras, las apuestas o las manos ganadas");
+        partidaValida = false;
     }
     if (PartidaEnCurso && !partidaValida) {
         PartidaEnCurso = false;
@@ -429,10 +481,15 @@ void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
             for (int k = 1; k <= 4; ++k) lector.Entero(r, b + k, 1, m.Marcas[p][k]);
             const std::string anotacion = r.Toma(b + 5, 17);
             m.Anotacion[p] = LeeAnotacion(anotacion);
-            // Words (a banking game's results) are kept as written.
+            // Words (a banking game's results), and numbers laid out otherwise than a score
+            // is written (a bank game's series right-aligned in their columns), are kept as
+            // written, so the record is written back as it was read.
             m.AnotacionTexto[p].clear();
-            if (anotacion.find_first_not_of(" 0123456789+-.,") != std::string::npos)
-                m.AnotacionTexto[p] = DeLatin1(anotacion.substr(0, 15));
+            std::string comoPuntos = TextoAnotacion(m.Anotacion[p]);
+            comoPuntos.resize(17, ' ');
+            std::string leida = anotacion;
+            leida.resize(17, ' ');
+            if (leida != comoPuntos) m.AnotacionTexto[p] = DeLatin1(anotacion.substr(0, 15));
             std::string detalle = r.Toma(b + 22, 20);
             detalle.resize(20, ' ');
             m.Detalle[p] = DeLatin1(detalle);
@@ -462,8 +519,32 @@ std::string NombreAlmacenable(const std::string& nombre) {
 
 bool CabeOtraManoGuardada() { return NumMano < kMaxManosGuardadas; }
 
-bool GuardaConfiguracionGeneral() {
-    return EscribeRegistros(RutaDatos(kFicheroGeneral), {RegistroGeneral().Bytes()});
+Guardado GuardaConfiguracionGeneral() {
+    return Guarda(kFicheroGeneral, {RegistroGeneral().Bytes()});
+}
+
+bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& consecuencia,
+                        int botones) {
+    std::string texto;
+    const bool mismoMotivo = std::all_of(fallos.begin(), fallos.end(), [&](const Guardado& g) {
+        return g.motivo == fallos.front().motivo;
+    });
+    if (fallos.size() > 1 && mismoMotivo) {
+        texto = "No se han podido guardar los ficheros ";
+        for (size_t i = 0; i < fallos.size(); ++i) {
+            if (i > 0) texto += i + 1 == fallos.size() ? " y " : ", ";
+            texto += fallos[i].fichero;
+        }
+        texto += " en la carpeta de datos " + DirDatos + ": " + fallos.front().motivo + ".";
+    } else {
+        for (const Guardado& g : fallos) {
+            if (!texto.empty()) texto += " ";
+            texto += "No se ha podido guardar el fichero " + g.fichero + " en la carpeta de datos " +
+                     DirDatos + ": " + g.motivo + ".";
+        }
+    }
+    if (!consecuencia.empty()) texto += " " + consecuencia;
+    return MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), botones);
 }
 
 void LeeConfiguracionGeneral() {
@@ -508,7 +589,7 @@ void LeeConfiguracionGeneral() {
     }
 
     if (lectura == Lectura::NoExiste) {
-        const bool escrito = GuardaConfiguracionGeneral();
+        const bool escrito(GuardaConfiguracionGeneral());
         MuestraMensaje(kTituloError,
                        escrito ? "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha "
                                  "creado automáticamente con los valores establecidos por defecto."
@@ -517,15 +598,17 @@ void LeeConfiguracionGeneral() {
                        3, 1);
         return;
     }
-    // A damaged file is written again with what was made of it.
+    // A damaged file is written again with what was made of it, once a copy of it as it
+    // was is kept.
+    if (lector.HayQueInformar()) lector.ConservaFichero(RutaDatos(kFicheroGeneral));
     if (ErrorFichero != 0 && lectura == Lectura::Bien && !GuardaConfiguracionGeneral()) {
         lector.NoSePuedeGuardar();
     }
     lector.Informa();
 }
 
-bool GuardaConfiguracionJuego() {
-    return EscribeRegistros(RutaDatos(NombreFicheroJuego(JuegoActual)), RegistrosJuego());
+Guardado GuardaConfiguracionJuego() {
+    return Guarda(NombreFicheroJuego(JuegoActual), RegistrosJuego());
 }
 
 void LeeConfiguracionJuego() {
@@ -537,7 +620,7 @@ void LeeConfiguracionJuego() {
 
     if (lectura == Lectura::NoExiste) {
         PonValoresPorDefectoJuego();
-        const bool escrito = GuardaConfiguracionJuego();
+        const bool escrito(GuardaConfiguracionJuego());
         ErrorFichero = kErrorFicheroNoEncontrado;
         MuestraMensaje(kTituloError,
                        escrito ? "No se encuentra el fichero de inicialización " + nombre +
@@ -564,6 +647,8 @@ void LeeConfiguracionJuego() {
     const auto voces = SexoVoz;
     PonValoresPorDefectoJuego();
     SexoVoz = voces;
+    // Whether the file says a match was left unfinished, or cannot say it.
+    bool partidaIlegible = false;
 
     if (lineas.empty()) {
         lector.Error(kErrorFinFichero);
@@ -599,7 +684,9 @@ void LeeConfiguracionJuego() {
         lector.Entero(r, 90, 1, La31Real);
         lector.Entero(r, 91, 1, JuegosPartida);
         lector.Entero(r, 92, 1, ImagenContrarios);
+        const int errores = lector.Errores();
         lector.Booleano(r, 104, 2, PartidaEnCurso);
+        partidaIlegible = lector.Errores() != errores;
         lector.Booleano(r, 106, 2, ManoEnCurso);
         lector.Entero(r, 108, 3, NumMano);
         lector.Entero(r, 111, 1, JugadorMano);
@@ -646,7 +733,11 @@ void LeeConfiguracionJuego() {
     // The bank's seat is switched on first: the count of players must include it, or the
     // next load would find the count short and drop the saved match.
     BancaDeBlackJack();
+    const bool habiaPartida = PartidaEnCurso || (partidaIlegible && lineas.size() >= 2);
     ValidaJuego(lector);
+    // A match that was there and cannot be continued is named, whatever dropped it.
+    if (habiaPartida && !PartidaEnCurso) lector.PartidaNoContinua();
+    if (lector.HayQueInformar()) lector.ConservaFichero(RutaDatos(nombre));
     lector.Informa();
 }
 

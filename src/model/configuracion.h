@@ -3,16 +3,31 @@
 // "VDR5932.INI" with the unfinished match.
 
 #include <string>
+#include <vector>
 
 namespace vdr {
 
+// The outcome of writing one file: true when it was written; else the old file stays as it
+// was, and `motivo` says why, in the person's words.
+struct Guardado {
+    std::string fichero;  // "VDR5732.INI"
+    std::string motivo;   // empty when the file was written
+    explicit operator bool() const { return motivo.empty(); }
+};
+
 void LeeConfiguracionGeneral();
-// Writes the main file; false when it could not be written (the old file stays).
-bool GuardaConfiguracionGeneral();
+// Writes the main file.
+Guardado GuardaConfiguracionGeneral();
 
 void LeeConfiguracionJuego();
-// Writes the current game's file; false when it could not be written.
-bool GuardaConfiguracionJuego();
+// Writes the current game's file.
+Guardado GuardaConfiguracionJuego();
+
+// The one way the program says that files could not be saved: a box titled "Error al
+// guardar los datos" naming each file, the data folder and the reason, followed by
+// `consecuencia` (what is lost, or the question). With two buttons, returns the answer.
+bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& consecuencia,
+                        int botones = 1);
 
 // Puts the chips and stakes back as they stood when the interrupted hand began.
 void ConsolidaFichas();

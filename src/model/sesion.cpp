@@ -1,6 +1,10 @@
 #include "model/sesion.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/codigos.h"
+#include "core/textos.h"
 #include "model/baraja.h"
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
@@ -23,14 +27,46 @@ enum class Peticion { Ninguna, PreparaJuego, NuevaPartida };
 Peticion gPendiente = Peticion::Ninguna;
 bool gEnSesion = false;
 
+// A fault inside a match (a value its driver could not work with) ends that match and
+// only that match: the person is told what failed, nothing is written, and the table is
+// left empty, ready for a new match.
+void TerminaPorFallo(const std::string& fallo) {
+    PartidaEnCurso = false;
+    ManoEnCurso = false;
+    RepartoManualEnCurso = false;
+    EligiendoMano = false;
+    EsperandoJugador = false;
+    RondaApuestasEnCurso = false;
+    ModoTutor = false;
+    Vista().JuegoPreparado();
+    const std::string texto = "La partida de " + NombreJuego[JuegoActual] +
+                              " se ha detenido por un fallo del programa (" + fallo +
+                              ") y no se puede continuar. Los ficheros de datos no se han "
+                              "modificado.";
+    MuestraMensaje("Error en la partida", texto, LineasDeMensaje(texto), 1);
+}
+
 void Atiende(Peticion peticion) {
-    EjecutaDriver([peticion] {
-        if (peticion == Peticion::PreparaJuego) {
-            IniciaSesionJuego();
-        } else {
-            ComienzaPartida();
+    std::string fallo;
+    EjecutaDriver([peticion, &fallo] {
+        try {
+            if (peticion == Peticion::PreparaJuego) {
+                IniciaSesionJuego();
+            } else {
+                ComienzaPartida();
+            }
+        } catch (const PartidaAbandonada&) {
+            throw;
+        } catch (const std::overflow_error& e) {
+            fallo = std::string("desbordamiento en ") + e.what();
+        } catch (const std::exception& e) {
+            fallo = e.what();
+        } catch (...) {
+            fallo = "error desconocido";
         }
     });
+    // Told once the driver is off the stack: the box's wait can no longer unwind it.
+    if (!fallo.empty()) TerminaPorFallo(fallo);
 }
 
 void Pide(Peticion peticion) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace vdr {
@@ -150,40 +152,119 @@ Lectura LeeRegistros(const fs::path& fichero, std::vector<std::string>& registro
     return Lectura::Bien;
 }
 
-bool EscribeFicheroSeguro(const fs::path& fichero, std::string_view bytes) {
-    static std::mt19937 sufijos{std::random_device{}()};
-    const fs::path temporal =
-        fichero.parent_path() /
-        ("." + fichero.filename().string() + "." + std::to_string(sufijos() % 1000000) + ".tmp");
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            fs::remove(temporal, ec);
-            return false;
+namespace {
+
+std::string NombreTemporal(const fs::path& fichero, long proceso) {
+    return "." + fichero.filename().string() + "." + std::to_string(proceso) + ".tmp";
+}
+
+// The process whose save a temporary file belongs to; 0 when the name is not of the pattern.
+long ProcesoDeTemporal(const std::string& nombre) {
+    constexpr std::string_view kFin = ".tmp";
+    if (nombre.size() < 2 + kFin.size() || nombre[0] != '.' || !nombre.ends_with(kFin)) return 0;
+    const std::string resto = nombre.substr(0, nombre.size() - kFin.size());
+    const auto punto = resto.rfind('.');
+    if (punto == std::string::npos || punto < 2 || punto + 1 == resto.size()) return 0;
+    const std::string cifras = resto.substr(punto + 1);
+    if (cifras.size() > 9 ||
+        !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stol(cifras);
+}
+
+bool Falla(std::error_code* error, int numero) {
+    if (error) *error = std::error_code(numero, std::generic_category());
+    return false;
+}
+
+}  // namespace
+
+bool EscribeFicheroSeguro(const fs::path& fichero, std::string_view bytes, std::error_code* error) {
+    // One name per process: a save never runs beside another of the same process, and a
+    // file left by a process that is gone can be told from one still being written.
+    const fs::path temporal = fichero.parent_path() / NombreTemporal(fichero, ::getpid());
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                          0666);
+    if (fd < 0) return Falla(error, errno);
+    size_t escritos = 0;
+    int fallo = 0;
+    while (escritos < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fallo = errno;
+            break;
         }
+        escritos += static_cast<size_t>(n);
     }
-    std::error_code ec;
-    fs::rename(temporal, fichero, ec);
-    if (ec) {
-        fs::remove(temporal, ec);
-        return false;
+    // The data reach the disk before the name does, so a crash never leaves an empty file.
+    if (fallo == 0 && ::fsync(fd) != 0) fallo = errno;
+    if (::close(fd) != 0 && fallo == 0) fallo = errno;
+    if (fallo == 0 && ::rename(temporal.c_str(), fichero.c_str()) != 0) fallo = errno;
+    if (fallo != 0) {
+        ::unlink(temporal.c_str());
+        return Falla(error, fallo);
     }
+    if (error) error->clear();
     return true;
 }
 
-bool EscribeRegistros(const fs::path& fichero, const std::vector<std::string>& registros) {
+bool EscribeRegistros(const fs::path& fichero, const std::vector<std::string>& registros,
+                      std::error_code* error) {
     std::string bytes;
     for (const auto& r : registros) {
         bytes += '"';
         bytes += r;
         bytes += "\"\r\n";
     }
-    return EscribeFicheroSeguro(fichero, bytes);
+    return EscribeFicheroSeguro(fichero, bytes, error);
+}
+
+std::string MotivoFallo(const std::error_code& error) {
+    switch (error.value()) {
+        case EACCES:
+        case EPERM:
+            return "no hay permiso para escribir en la carpeta";
+        case EROFS:
+            return "la carpeta está en un disco de solo lectura";
+        case EISDIR:
+            return "en su lugar hay una carpeta con ese nombre";
+        case ENOSPC:
+        case EDQUOT:
+            return "el disco está lleno";
+        case ENOENT:
+        case ENOTDIR:
+            return "la carpeta no existe";
+        case EIO:
+            return "error de lectura o escritura en el disco";
+        default:
+            return "error del sistema " + std::to_string(error.value());
+    }
+}
+
+int BorraTemporalesHuerfanos(const fs::path& carpeta) {
+    int borrados = 0;
+    std::error_code ec;
+    for (const auto& entrada : fs::directory_iterator(carpeta, ec)) {
+        const long proceso = ProcesoDeTemporal(entrada.path().filename().string());
+        if (proceso <= 0 || proceso == ::getpid()) continue;
+        // A process still alive may be saving at this moment: its file is left to it.
+        if (::kill(static_cast<pid_t>(proceso), 0) == 0 || errno != ESRCH) continue;
+        std::error_code regular;
+        if (!entrada.is_regular_file(regular) || entrada.is_symlink(regular)) continue;
+        if (fs::remove(entrada.path(), regular)) ++borrados;
+    }
+    return borrados;
+}
+
+bool ConservaDanado(const fs::path& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    if (!f) return false;
+    std::stringstream todo;
+    todo << f.rdbuf();
+    if (f.bad()) return false;
+    return EscribeFicheroSeguro(fichero.parent_path() / (fichero.filename().string() + kSufijoDanado),
+                                todo.str());
 }
 
 void Registro::Pon(int columna, int ancho, std::string_view latin1) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vdr {
@@ -39,11 +40,27 @@ enum class Lectura { Bien, NoExiste, NoSeAbre };
 Lectura LeeRegistros(const fs::path& fichero, std::vector<std::string>& registros);
 
 // Writes the records as quoted strings with CR LF, through a temporary file in the same
-// folder renamed into place. Returns false (and leaves any old file as it was) on failure.
-bool EscribeRegistros(const fs::path& fichero, const std::vector<std::string>& registros);
+// folder renamed into place. Returns false (and leaves any old file as it was) on failure,
+// with the system's reason in `error` when asked for.
+bool EscribeRegistros(const fs::path& fichero, const std::vector<std::string>& registros,
+                      std::error_code* error = nullptr);
 
-// Writes bytes through a temporary file renamed into place.
-bool EscribeFicheroSeguro(const fs::path& fichero, std::string_view bytes);
+// Writes bytes through a temporary file renamed into place: ".NAME.PID.tmp" beside it.
+bool EscribeFicheroSeguro(const fs::path& fichero, std::string_view bytes,
+                          std::error_code* error = nullptr);
+
+// Why a write failed, in the person's words ("no hay permiso para escribir en la carpeta").
+std::string MotivoFallo(const std::error_code& error);
+
+// Removes the temporary files that a write cut short (the process killed during a save)
+// left in the folder: those of EscribeFicheroSeguro's pattern whose process is gone. The
+// real files are never touched. Returns how many were removed.
+int BorraTemporalesHuerfanos(const fs::path& carpeta);
+
+// Keeps a copy of a damaged file beside it, as "NAME.dañado" (the newest only), before
+// anything overwrites it. False when there was nothing to copy or the copy failed.
+bool ConservaDanado(const fs::path& fichero);
+inline constexpr const char* kSufijoDanado = ".dañado";
 
 // A fixed-column record of Latin-1 bytes, columns counted from 1.
 class Registro {

@@ -463,15 +463,14 @@ bool Normas::CambiaJuego(int juego) {
             boton->FijaVisible(false);
     }
     const int16_t anterior = JuegoActual;
-    if (!GuardaConfiguracionJuego()) {
-        const std::string texto = "No se ha podido guardar el fichero " +
-                                  NombreFicheroJuego(anterior) + " en la carpeta de datos " +
-                                  DirDatos + ". Las normas de " + NombreJuego[anterior] +
-                                  " cambiadas y su partida sin terminar no se conservarán.";
-        MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), 1);
+    if (Guardado g = GuardaConfiguracionJuego(); !g) {
+        AvisaFalloGuardado({g}, "Las normas de " + NombreJuego[anterior] +
+                                    " cambiadas y su partida sin terminar no se conservarán.");
     }
     JuegoActual = static_cast<int16_t>(juego);
-    GuardaConfiguracionGeneral();
+    if (Guardado g = GuardaConfiguracionGeneral(); !g) {
+        AvisaFalloGuardado({g}, "La próxima vez el programa empezará con el juego anterior.");
+    }
     Cierra();
     return true;
 }

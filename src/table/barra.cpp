@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/codigos.h"
 #include "model/configuracion.h"
@@ -128,6 +129,26 @@ void SalDelPrograma() {
                        2, 2, kTemaPosponerPartida);
         if (!ResultadoMsg) return;
     }
+    // Saving puts the hand back as it began; should the person stay, the match goes on
+    // from where it stood.
+    const EstadosGuardados antes;
+    const std::vector<Guardado> fallos = GuardaAlSalir();
+    if (!fallos.empty()) {
+        antes.Restaura();
+        const std::string perdido =
+            PartidaEnCurso ? "Si sale ahora, se perderán la partida sin terminar y los cambios "
+                             "de la configuración."
+                           : "Si sale ahora, se perderán los cambios de la configuración.";
+        if (!AvisaFalloGuardado(fallos, perdido + " ¿Desea salir del programa de todos modos?", 2))
+            return;
+    }
+    Mesa().Cierra();
+    TerminaPrograma();
+}
+
+}  // namespace
+
+std::vector<Guardado> GuardaAlSalir() {
     if (RepartoManualEnCurso) {
         RepartoManualEnCurso = false;
         ManoEnCurso = false;
@@ -135,13 +156,12 @@ void SalDelPrograma() {
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.JuegaConFichas) ConsolidaFichas();
     if (juego.AlDejarLaMano) juego.AlDejarLaMano();
-    GuardaConfiguracionGeneral();
-    GuardaConfiguracionJuego();
-    Mesa().Cierra();
-    TerminaPrograma();
+    std::vector<Guardado> fallos;
+    for (Guardado g : {GuardaConfiguracionGeneral(), GuardaConfiguracionJuego()}) {
+        if (!g) fallos.push_back(std::move(g));
+    }
+    return fallos;
 }
-
-}  // namespace
 
 void InstalaVentanaBarra(VentanaBarra cual, VentanaDeBarra* ventana) {
     ventanas[static_cast<int>(cual)] = ventana;

@@ -5,8 +5,10 @@
 // of the program with the unfinished match saved.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/reinicio.h"
+#include "model/configuracion.h"
 
 namespace vdr {
 
@@ -48,6 +50,12 @@ bool BotonBarraRehusado(int indice);
 // Gives the button the no-entry pointer when it is refused now, or the pointing hand back
 // when it is no longer refused.
 void ActualizaBotonBarra(int indice);
+
+// The save at the end of the program: the interrupted hand put back as it began (chips,
+// stakes, stones), then the main file and the current game's file with the unfinished
+// match. Shows nothing and asks nothing; returns the files that could not be written (empty
+// when both were). Whoever ends the program without the toolbar saves through it too.
+std::vector<Guardado> GuardaAlSalir();
 
 // The toolbar's handlers; x and y in pixels of the button or of the strip.
 void Pic_Boton_MouseMove(int indice, int boton, int shift, int x, int y);
