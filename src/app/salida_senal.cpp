@@ -9,28 +9,33 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "platform/ventana.h"
+#include "table/barra.h"
 #include "table/ventana_mesa.h"
 
 namespace vdr {
+
+namespace {
+
+// No box can be asked while the program ends on a signal: a file that could not be written
+// is named on the error output.
+void NombraFallo(const Guardado& guardado) {
+    if (!guardado)
+        std::fprintf(stderr, "vendrila: no se ha podido guardar %s: %s\n",
+                     guardado.fichero.c_str(), guardado.motivo.c_str());
+}
+
+}  // namespace
 
 void GuardaAlTerminarPorSenal() {
     // Until the table is shown the settings in memory are not yet the person's, and until a
     // game is prepared its rules and match are not: writing them would overwrite the files.
     if (!MesaCargada() || !Mesa().Visible()) return;
     if (!MesaPreparada) {
-        GuardaConfiguracionGeneral();
+        NombraFallo(GuardaConfiguracionGeneral());
         return;
     }
     // The match is kept as it stood when its hand began, as when the person postpones it.
-    if (RepartoManualEnCurso) {
-        RepartoManualEnCurso = false;
-        ManoEnCurso = false;
-    }
-    const RegistroJuego& juego = JuegoEnCurso();
-    if (juego.JuegaConFichas) ConsolidaFichas();
-    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
-    GuardaConfiguracionGeneral();
-    GuardaConfiguracionJuego();
+    for (const Guardado& fallo : GuardaAlSalir()) NombraFallo(fallo);
 }
 
 void TerminaPorSenal() {

@@ -155,7 +155,7 @@ std::vector<Guardado> GuardaAlSalir() {
     }
     const RegistroJuego& juego = JuegoEnCurso();
     if (juego.JuegaConFichas) ConsolidaFichas();
-    if (juego.AlDejarLaMano) juego.AlDejarLaMano();
+    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
     std::vector<Guardado> fallos;
     for (Guardado g : {GuardaConfiguracionGeneral(), GuardaConfiguracionJuego()}) {
         if (!g) fallos.push_back(std::move(g));
