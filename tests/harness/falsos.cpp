@@ -41,7 +41,7 @@ bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
 }
 
 EntornoPruebas::EntornoPruebas() {
-    vdr::ReiniciaEstado();
+    vdr::ReiniciaTodo();
     auto& p = vdr::Plataforma();
     p.reloj = &reloj;
     p.sonido = &sonido;
@@ -66,13 +66,7 @@ EntornoPruebas::EntornoPruebas() {
 EntornoPruebas::~EntornoPruebas() {
     std::error_code ec;
     std::filesystem::remove_all(carpeta_, ec);
-    vdr::RestauraPlataforma();
-    vdr::InstalaBuclesEventos(nullptr, nullptr);
-    vdr::ElAzar().LiberaSemilla();
-    vdr::OlvidaAbandono();
-    vdr::InstalaVista(nullptr);
-    vdr::InstalaJugadores(nullptr);
-    vdr::ReiniciaEstado();
+    vdr::ReiniciaTodo();
 }
 
 }  // namespace prueba
