@@ -3,6 +3,7 @@
 set -euo pipefail
 paquetes=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev
           libespeak-ng-dev espeak-ng-data fonts-liberation kdegames-card-data-kf5
+          qt6-translations-l10n
           libgtest-dev libbenchmark-dev xvfb xauth)
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/arranque.h"
+#include "app/traducciones.h"
 #include "model/sesion.h"
 #include "model/partida.h"
 #include "platform/ficheros.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // The program ends through its own exit button, never because a window closed (the
     // splash closes before the table is shown).
     app.setQuitOnLastWindowClosed(false);
+    vdr::CargaTraduccionesQt();
     vdr::FijaCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
     vdr::InstalaPlataformaQt();
     vdr::InstalaServiciosMultimedia();
