@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Vendrila and runs the whole test suite headless.
+# Builds Vendrila and runs the whole test suite headless: every case in a process of its own,
+# and each test binary once more whole and shuffled (tests/CMakeLists.txt), with timeouts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/compila.sh

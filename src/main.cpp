@@ -11,6 +11,7 @@
 
 #include "app/arranque.h"
 #include "app/salida_senal.h"
+#include "app/traducciones.h"
 #include "model/sesion.h"
 #include "model/partida.h"
 #include "platform/carpetas.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     // The program ends through its own exit button, never because a window closed (the
     // splash closes before the table is shown).
     app.setQuitOnLastWindowClosed(false);
+    vdr::CargaTraduccionesQt();
     // A termination, interrupt or hangup signal ends the program as "Salir" does when the
     // person postpones the match.
     vdr::VigilaSenalesTerminacion([] { vdr::TerminaPorSenal(); });

@@ -53,7 +53,7 @@ private:
 };
 
 TEST_F(EsperaReal, AWaitForContinueSleepsUntilTheClick) {
-    QTimer::singleShot(400, [this] {
+    Luego(400, [this] {
         despertaresAntes = despertares;
         QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroContinuar());
     });
@@ -64,7 +64,7 @@ TEST_F(EsperaReal, AWaitForContinueSleepsUntilTheClick) {
 }
 
 TEST_F(EsperaReal, AMatchAbandonedDuringTheWaitUnwinds) {
-    QTimer::singleShot(200, [] {
+    Luego(200, [] {
         PartidaEnCurso = false;
         PideAbandono();
     });

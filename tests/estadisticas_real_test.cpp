@@ -1,23 +1,29 @@
 // The statistics window as a person reaches it, through Qt: the toolbar opens it over a
 // driver that waits, it takes every input while it is open, a key closes it ("P" prints
-// first, through the print dialog), F1 and its help button open its help, a page taller
-// than the screen scrolls with the mouse; and a match goes on exactly as it would have
-// after the window was opened in the middle of a hand.
+// first, through the print dialog, which reads in Spanish), F1 and its help button open its
+// help, a page taller than the screen scrolls with the mouse; and a match goes on exactly as
+// it would have after the window was opened in the middle of a hand.
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include "app/traducciones.h"
 #include "core/codigos.h"
 #include "core/textos.h"
 #include "games/trick/busqueda.h"
@@ -351,6 +357,40 @@ TEST_F(EstadisticasReales, PAsksWithThePrintDialogAndCancellingPrintsNothing) {
     EXPECT_TRUE(dialogo);
     EXPECT_EQ(vigilada.respuestas, std::vector<bool>{false});
     EXPECT_EQ(Estadis::Abierta(), nullptr);
+}
+
+// Qt draws the print dialog, not the program: with the distribution's Spanish translation
+// installed at start-up its words read in Spanish like the rest of the program.
+TEST_F(EstadisticasReales, ThePrintDialogReadsInSpanish) {
+    std::unique_ptr<QTranslator> traductor(CargaTraduccionesQt());
+    ASSERT_NE(traductor, nullptr) << "Qt's Spanish translations are not installed";
+    ImpresoraQt conDialogo;
+    InstalaImpresora(&conDialogo);
+    QStringList botones;
+    QStringList etiquetas;
+    AbreYLuego([&] {
+        Luego(100, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (auto* b : d->findChildren<QAbstractButton*>()) {
+                if (b->isVisible() && !b->text().isEmpty()) botones << b->text().remove('&');
+            }
+            for (auto* l : d->findChildren<QLabel*>()) {
+                if (l->isVisible() && !l->text().isEmpty()) etiquetas << l->text().remove('&');
+            }
+            d->reject();
+        });
+        QTest::keyClick(WidgetEstadis(), Qt::Key_P);
+    });
+    ASSERT_FALSE(botones.isEmpty()) << "no print dialog";
+    for (const char* espanol : {"Imprimir", "Cancelar"}) {
+        EXPECT_TRUE(botones.contains(espanol)) << espanol << ": " << botones.join(" | ").toStdString();
+    }
+    const QString todo = (botones + etiquetas).join(" | ");
+    for (const char* ingles : {"Print", "Cancel", "Options", "Printer", "Properties"}) {
+        EXPECT_FALSE(todo.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(ingles))))
+            << ingles << ": " << todo.toStdString();
+    }
 }
 
 class EstadisticasEnPartida : public prueba::PartidaConEstadisticas {

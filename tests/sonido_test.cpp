@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,38 @@ TEST(SonidoSdl, PlaysInRealTimeAndANewSoundCutsTheOldOne) {
     sdl.ReproduceWav(LeeWav(14), false);
     sdl.Para();
     EXPECT_FALSE(sdl.Sonando());
+}
+
+// The device is open only while sounds come, so that a waiting program sleeps; closing it
+// never cuts a sound, and opening it again never holds one back.
+TEST(SonidoSdl, TheDeviceRestsOnlyOnceTheLastSoundHasEnded) {
+    vdr::SonidoSdl sdl;
+    if (!sdl.HayDispositivo()) GTEST_SKIP() << "no audio driver (SDL_AUDIODRIVER=dummy gives one)";
+    const double reposo = std::chrono::duration<double>(vdr::SonidoSdl::kReposo).count();
+    // A sound longer than the rest plays on past it.
+    sdl.ReproduceWav(LeeWav(14), false);
+    std::this_thread::sleep_for(vdr::SonidoSdl::kReposo + std::chrono::milliseconds(500));
+    EXPECT_TRUE(sdl.Sonando());
+    EXPECT_TRUE(sdl.DispositivoAbierto());
+
+    // Stopped, it rests: open for a while, then closed.
+    sdl.Para();
+    const auto parada = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sdl.DispositivoAbierto());
+    while (sdl.DispositivoAbierto() && Segundos(parada) < reposo + 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(sdl.DispositivoAbierto());
+    EXPECT_GE(Segundos(parada), reposo * 0.9);
+
+    // The next sound opens it again and sounds at once, to its whole length.
+    const auto inicio = std::chrono::steady_clock::now();
+    sdl.ReproduceWav(LeeWav(26), false);
+    EXPECT_LT(Segundos(inicio), 0.1);
+    EXPECT_TRUE(sdl.Sonando());
+    sdl.ReproduceWav(LeeWav(20), true);
+    EXPECT_GE(Segundos(inicio), 2.0);
+    EXPECT_TRUE(sdl.DispositivoAbierto());
 }
 
 TEST(SonidoSdl, WithoutADeviceEverythingStaysSilent) {

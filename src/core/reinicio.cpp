@@ -9,6 +9,10 @@ std::vector<std::function<void()>>& Reinicios() {
     static std::vector<std::function<void()>> reinicios;
     return reinicios;
 }
+std::vector<std::function<void()>>& ReiniciosConexiones() {
+    static std::vector<std::function<void()>> reinicios;
+    return reinicios;
+}
 std::vector<std::function<Restauracion()>>& Guardados() {
     static std::vector<std::function<Restauracion()>> guardados;
     return guardados;
@@ -21,6 +25,15 @@ void RegistraReinicio(std::function<void()> reinicio) {
 
 void ReiniciaEstado() {
     for (auto& r : Reinicios()) r();
+}
+
+void RegistraReinicioConexiones(std::function<void()> reinicio) {
+    ReiniciosConexiones().push_back(std::move(reinicio));
+}
+
+void ReiniciaTodo() {
+    for (auto& r : ReiniciosConexiones()) r();
+    ReiniciaEstado();
 }
 
 void RegistraGuardado(std::function<Restauracion()> guarda) {

@@ -15,6 +15,14 @@ namespace vdr {
 void RegistraReinicio(std::function<void()> reinicio);
 void ReiniciaEstado();
 
+// What is installed rather than held (the table window, the window system's views and
+// loops, the platform's services, the windows the toolbar opens) is wiring: ReiniciaEstado()
+// leaves it alone, so a case can clear the state between rows with its fakes in place.
+// ReiniciaTodo() puts back every wiring registered here, then every state: a test that
+// starts and ends with it leaves nothing behind for the next one in the same process.
+void RegistraReinicioConexiones(std::function<void()> reinicio);
+void ReiniciaTodo();
+
 // A copy of a registered struct, kept by a saved state: calling it puts the copy back.
 using Restauracion = std::function<void()>;
 void RegistraGuardado(std::function<Restauracion()> guarda);

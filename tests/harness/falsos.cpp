@@ -42,7 +42,7 @@ bool MensajesGrabados::Muestra(const vdr::PeticionMensaje& peticion) {
 }
 
 EntornoPruebas::EntornoPruebas() {
-    vdr::ReiniciaEstado();
+    vdr::ReiniciaTodo();
     auto& p = vdr::Plataforma();
     p.reloj = &reloj;
     p.sonido = &sonido;
@@ -53,7 +53,6 @@ EntornoPruebas::EntornoPruebas() {
     p.pantalla = &pantalla;
     vdr::ElAzar().FijaSemilla(12345);
     vdr::OlvidaAbandono();
-    vdr::OlvidaTerminacion();
     std::random_device rd;
     carpeta_ = std::filesystem::path(::testing::TempDir()) /
                ("vendrila-" + std::to_string(rd()) + std::to_string(rd()));
@@ -68,14 +67,7 @@ EntornoPruebas::EntornoPruebas() {
 EntornoPruebas::~EntornoPruebas() {
     std::error_code ec;
     std::filesystem::remove_all(carpeta_, ec);
-    vdr::RestauraPlataforma();
-    vdr::InstalaBuclesEventos(nullptr, nullptr);
-    vdr::ElAzar().LiberaSemilla();
-    vdr::OlvidaAbandono();
-    vdr::OlvidaTerminacion();
-    vdr::InstalaVista(nullptr);
-    vdr::InstalaJugadores(nullptr);
-    vdr::ReiniciaEstado();
+    vdr::ReiniciaTodo();
 }
 
 }  // namespace prueba

@@ -51,7 +51,8 @@ public:
 };
 
 // Installs the fakes, a virtual clock, a fixed random seed and a clean shared state for
-// the life of the object, and a scratch folder for files.
+// the life of the object, and a scratch folder for files. It starts and ends with
+// ReiniciaTodo(): whatever the case installed or left open is gone before the next one.
 class EntornoPruebas {
 public:
     EntornoPruebas();

@@ -58,7 +58,7 @@ protected:
     // Whatever happens, the match stops after `ms` of the event loop: a failing test must
     // not hang the suite. With `fallo`, reaching the stop fails the test.
     static void ParaLaPartidaTras(int ms, const char* fallo = nullptr) {
-        QTimer::singleShot(ms, [fallo] {
+        QTimer::singleShot(ms, ContextoDelCaso(), [fallo] {
             if (fallo) ADD_FAILURE() << fallo;
             vdr::PartidaEnCurso = false;
             vdr::EsperandoJugador = false;

@@ -21,6 +21,11 @@
 
 namespace prueba {
 
+// What the timers of a test are bound to: ReiniciaTodo() deletes it, so a timer armed by
+// one case (a fallback that closes a box, stops a match) never fires in a later one run in
+// the same process.
+QObject* ContextoDelCaso();
+
 class MesaReal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +53,7 @@ protected:
     }
     // Runs `accion` once the event loop in force (a box's, a wait's) has taken over.
     static void Luego(int ms, std::function<void()> accion) {
-        QTimer::singleShot(ms, std::move(accion));
+        QTimer::singleShot(ms, ContextoDelCaso(), std::move(accion));
     }
 
     EntornoPruebas entorno;
