@@ -60,6 +60,10 @@ void FaseRobo(int yo, int32_t valorActual) {
     }
     std::vector<int32_t> valores;
     int32_t valorDescarte = 0;
+    // The draw phase marks no card as being discarded: one reading of the table serves
+    // every trial, valued on rows of bits.
+    const MesaEnBits mesa = MesaDelJugador(yo);
+    int ultimoPalo = 0, ultimoNumero = 0, ultimoSlot = 0;
     for (int palo = 1; palo <= 4; ++palo) {
         for (int numero = 1; numero <= 12; ++numero) {
             if (!NumeroEnJuego[numero]) continue;
@@ -76,12 +80,22 @@ void FaseRobo(int yo, int32_t valorActual) {
                 CopiaMano(yo);
                 ManoChinchon[slot].Palo = static_cast<int16_t>(palo);
                 ManoChinchon[slot].Numero = static_cast<int16_t>(numero);
-                EvaluaConComodin(yo, n);
-                valor = std::max(valor, Valoracion);
+                valor = std::max(valor, ValoracionConComodin(yo, n, mesa));
+                ultimoPalo = palo;
+                ultimoNumero = numero;
+                ultimoSlot = slot;
             }
             if (esTope) valorDescarte = valor;
             valores.push_back(valor);
         }
+    }
+    // The finder's results stay those of the last trial, as the table and the tutor read them.
+    if (ultimoSlot != 0) {
+        PosPrueba = static_cast<int16_t>(ultimoSlot);
+        CopiaMano(yo);
+        ManoChinchon[ultimoSlot].Palo = static_cast<int16_t>(ultimoPalo);
+        ManoChinchon[ultimoSlot].Numero = static_cast<int16_t>(ultimoNumero);
+        EvaluaConComodin(yo, n);
     }
     int lugar = 1;
     for (int32_t v : valores) lugar += v > valorDescarte;

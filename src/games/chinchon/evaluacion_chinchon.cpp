@@ -36,6 +36,22 @@ bool EsAsDeOros(int palo, int numero) { return palo == 1 && numero == 1; }
 
 using Rejilla = int8_t[5][kColumnas + 1];
 
+// The cards in a row, without the library call a processor lacking a count instruction
+// makes of std::popcount.
+int Cuenta(Fila f) {
+    unsigned x = f;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
+
+// The free cells that would make three in a row with two of the cards held in the row.
+Fila SalidasDeEscalera(unsigned tenidas, Fila libres) {
+    const unsigned t = tenidas;
+    return static_cast<Fila>(libres & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) | ((t >> 1) & (t >> 2))));
+}
+
 // The result of one pass over the grid.
 struct Pasada {
     Rejilla celdas{};
@@ -136,18 +152,15 @@ void PasoEscaleras(Pasada& p, int numMax, bool comodin) {
     }
     for (int palo = 1; palo <= 4; ++palo) {
         const auto& fila = p.celdas[palo];
+        unsigned tenidas = 0;
+        Fila libres = 0;
         for (int k = 1; k <= numMax; ++k) {
-            if (fila[k] != kLibre) continue;
-            for (int s = std::max(k - 2, 1); s <= k; ++s) {
-                int tenidas = 0;
-                for (int j = s; j <= std::min(s + 2, numMax); ++j)
-                    tenidas += fila[j] == kEnMano || fila[j] == kLigada;
-                if (tenidas >= 2) {
-                    p.salidas[palo][k] = true;
-                    break;
-                }
-            }
+            if (fila[k] == kEnMano || fila[k] == kLigada) tenidas |= 1u << k;
+            if (fila[k] == kLibre) libres = static_cast<Fila>(libres | (1u << k));
         }
+        const Fila salidas = SalidasDeEscalera(tenidas, libres);
+        for (int k = 1; k <= numMax; ++k)
+            if ((salidas >> k) & 1u) p.salidas[palo][k] = true;
     }
 }
 
@@ -223,16 +236,6 @@ int32_t Puntua(int jugador, int ligadas, int sobrantes, int salidas, bool cierra
 // gives the score alone, several times faster than the grid: the joker's trials, which
 // value one hand for every card the joker may stand for, run on it.
 
-using Fila = uint16_t;
-
-// What the table and the deck say, the same for every trial of one valuation.
-struct MesaEnBits {
-    int numMax = 12;
-    Fila columnas = 0;      // columns 1..numMax
-    Fila marcadas[5]{};     // cells the table marks: being discarded, discarded, in another hand
-    int valor[5][kColumnas + 1]{};  // the leftover points of each cell
-};
-
 MesaEnBits MesaDe(const Rejilla& marcas) {
     MesaEnBits m;
     m.numMax = NumMax();
@@ -268,7 +271,7 @@ void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5
     const Fila tres = static_cast<Fila>((a & b & c) | (a & b & d) | (a & c & d) | (b & c & d));
     for (int palo = 1; palo <= 4; ++palo) {
         const Fila grupo = static_cast<Fila>(sueltas[palo] & tres);
-        p.ligadas += std::popcount(grupo);
+        p.ligadas += Cuenta(grupo);
         p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | grupo);
         sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~grupo);
         salidas[palo] = static_cast<Fila>(salidas[palo] | (libres[palo] & dos));
@@ -307,10 +310,7 @@ PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool
         const Fila tenidas = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
         sueltas[palo] = tenidas;
         libres[palo] = static_cast<Fila>(mesa.columnas & ~mano[palo] & ~mesa.marcadas[palo]);
-        // A free card is an out of a run when, with two cards held, it fills three cells in a row.
-        const unsigned t = tenidas;
-        salidas[palo] = static_cast<Fila>(libres[palo] & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) |
-                                                          ((t >> 1) & (t >> 2))));
+        salidas[palo] = SalidasDeEscalera(tenidas, libres[palo]);
     }
     if (gruposPrimero) {
         GruposEnBits(sueltas, salidas, libres, p);
@@ -322,18 +322,20 @@ PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool
     for (int palo = 1; palo <= 4; ++palo) {
         for (unsigned resto = sueltas[palo]; resto != 0; resto &= resto - 1)
             p.puntos += mesa.valor[palo][std::countr_zero(resto)];
-        p.enlace += std::popcount(salidas[palo]);
+        p.enlace += Cuenta(salidas[palo]);
     }
     return p;
 }
 
 // The pass that stands, as Valora chooses it, and its score.
-int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5]) {
+int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5],
+                     PasadaEnBits* guardada = nullptr) {
     const PasadaEnBits grupos = UnaPasadaEnBits(mesa, mano, true);
     const PasadaEnBits escaleras = UnaPasadaEnBits(mesa, mano, false);
     const bool primera = grupos.ligadas > escaleras.ligadas ||
                          (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos);
     const PasadaEnBits& p = primera ? grupos : escaleras;
+    if (guardada) *guardada = p;
     return Puntua(jugador, p.ligadas, p.puntos, p.enlace, CierraCon(jugador, p.maxEscalera, p.enlace),
                   p.potencial);
 }
@@ -374,6 +376,57 @@ bool PuedeLigar(const bool (&tenida)[5][13], int palo, int numero) {
         if (std::abs(Columna(n) - k) <= 2) return true;
     }
     return false;
+}
+
+
+// The card the joker in slot `posComodin` of ManoChinchon(1..n) best stands for, among the
+// cards the rest of the hand could meld with, and the score of the hand with it there; the
+// As de Oros itself when no trial scores.
+struct Comodin {
+    int32_t valoracion = 0;
+    int palo = 1;
+    int numero = 1;
+    Fila mano[5]{};  // the hand with the joker standing for that card
+    PasadaEnBits pasada;
+};
+
+Comodin MejorComodin(int jugador, int n, int posComodin, const MesaEnBits& mesa) {
+    bool tenida[5][13]{};
+    Fila resto[5]{};  // the hand but the joker
+    for (int i = 1; i <= n; ++i) {
+        const int palo = ManoChinchon[i].Palo;
+        const int numero = ManoChinchon[i].Numero;
+        if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 12) tenida[palo][numero] = true;
+        if (i != posComodin) PonEnFilas(resto, palo, numero);
+    }
+    Comodin mejor;
+    for (int pl = 1; pl <= 4; ++pl) {
+        for (int nm = 1; nm <= 12; ++nm) {
+            if (!NumeroEnJuego[nm]) continue;
+            if (tenida[pl][nm] && !EsAsDeOros(pl, nm)) continue;
+            // A card that no other card of the hand could meld with leaves the joker out of
+            // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
+            if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
+            Fila prueba[5];
+            std::copy(std::begin(resto), std::end(resto), std::begin(prueba));
+            PonEnFilas(prueba, pl, nm);
+            PasadaEnBits pasada;
+            const int32_t valoracion = ValoraEnBits(jugador, mesa, prueba, &pasada);
+            if (valoracion > mejor.valoracion) {
+                mejor.valoracion = valoracion;
+                mejor.palo = pl;
+                mejor.numero = nm;
+                std::copy(std::begin(prueba), std::end(prueba), std::begin(mejor.mano));
+                mejor.pasada = pasada;
+            }
+        }
+    }
+    if (mejor.valoracion == 0) {
+        std::copy(std::begin(resto), std::end(resto), std::begin(mejor.mano));
+        PonEnFilas(mejor.mano, 1, 1);
+        mejor.valoracion = ValoraEnBits(jugador, mesa, mejor.mano, &mejor.pasada);
+    }
+    return mejor;
 }
 
 }  // namespace
@@ -451,37 +504,9 @@ void EvaluaConComodin(int jugador, int n) {
         Valora(jugador, n, marcas);
         return;
     }
-    bool tenida[5][13]{};
-    for (int i = 1; i <= n; ++i) {
-        const int palo = ManoChinchon[i].Palo;
-        const int numero = ManoChinchon[i].Numero;
-        if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 12) tenida[palo][numero] = true;
-    }
     TipoCarta& comodin = ManoChinchon[PosComodin];
-    const MesaEnBits mesa = MesaDe(marcas);
-    Fila resto[5]{};  // the hand but the joker
-    for (int i = 1; i <= n; ++i)
-        if (i != PosComodin) PonEnFilas(resto, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
-    int32_t mejor = 0;
-    int palo = 1, numero = 1;
-    for (int pl = 1; pl <= 4; ++pl) {
-        for (int nm = 1; nm <= 12; ++nm) {
-            if (!NumeroEnJuego[nm]) continue;
-            if (tenida[pl][nm] && !EsAsDeOros(pl, nm)) continue;
-            // A card that no other card of the hand could meld with leaves the joker out of
-            // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
-            if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
-            Fila prueba[5];
-            std::copy(std::begin(resto), std::end(resto), std::begin(prueba));
-            PonEnFilas(prueba, pl, nm);
-            const int32_t valoracion = ValoraEnBits(jugador, mesa, prueba);
-            if (valoracion > mejor) {
-                mejor = valoracion;
-                palo = pl;
-                numero = nm;
-            }
-        }
-    }
+    const Comodin mejor = MejorComodin(jugador, n, PosComodin, MesaDe(marcas));
+    const int palo = mejor.palo, numero = mejor.numero;
     comodin.Palo = static_cast<int16_t>(palo);
     comodin.Numero = static_cast<int16_t>(numero);
     Pasada final;
@@ -494,6 +519,31 @@ void EvaluaConComodin(int jugador, int n) {
         return;
     }
     ComodinVale = EsAsDeOros(palo, numero) ? int16_t{0} : CodigoCarta(palo, numero);
+}
+
+MesaEnBits MesaDelJugador(int jugador) {
+    Rejilla marcas;
+    MarcasDeLaMesa(jugador, marcas);
+    return MesaDe(marcas);
+}
+
+int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa) {
+    n = std::clamp(n, 0, kMaxCartasJugada);
+    int posComodin = 0;
+    if (AsOrosComodin) {
+        for (int i = 1; i <= n && posComodin == 0; ++i)
+            if (EsAsDeOros(ManoChinchon[i].Palo, ManoChinchon[i].Numero)) posComodin = i;
+    }
+    Fila mano[5]{};
+    for (int i = 1; i <= n; ++i)
+        if (i != posComodin) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
+    if (posComodin == 0) return ValoraEnBits(jugador, mesa, mano);
+    const Comodin mejor = MejorComodin(jugador, n, posComodin, mesa);
+    // A joker left outside every meld is the As de Oros again, and counts as such.
+    const bool ligado = (mejor.pasada.ligadasFila[mejor.palo] >> Columna(mejor.numero)) & 1u;
+    if (ligado || EsAsDeOros(mejor.palo, mejor.numero)) return mejor.valoracion;
+    PonEnFilas(mano, 1, 1);
+    return ValoraEnBits(jugador, mesa, mano);
 }
 
 }  // namespace vdr

@@ -20,6 +20,23 @@ void EvaluaJugadaChinchon(int jugador, int n);
 // out on rows of bits and leaving every other result as it was: the joker's trials use it.
 int32_t ValoracionDeLaMano(int jugador, int n);
 
+// What the table says of the cards outside a seat's hand, as rows of bits (one per suit,
+// bit k for the grid's column k): the cards being discarded, discarded or seen going into
+// another hand. Read once, it values any number of work hands of the seat at that moment.
+using Fila = uint16_t;
+struct MesaEnBits {
+    int numMax = 12;
+    Fila columnas = 0;              // columns 1..numMax
+    Fila marcadas[5]{};             // cells the table marks
+    int valor[5][15]{};             // the leftover points of each cell
+};
+MesaEnBits MesaDelJugador(int jugador);
+
+// The score EvaluaConComodin would leave in Valoracion for ManoChinchon(1..n), joker and
+// all, on the table read in `mesa`, leaving every result of the finder as it was: the draw
+// decision values every card it may draw in every place of the hand with it.
+int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa);
+
 // Whether the computer player at the seat closes now (IACierra), from PuedeCerrar, its
 // character, UmbralCierre, AzarTurno and the last valuation's runs and outs.
 void DecideCerrar(int jugador);
