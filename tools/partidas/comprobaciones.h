@@ -1,0 +1,232 @@
+#pragma once
+// The checks every automatic match passes at the end of every hand, shared by the match tool
+// and the whole-match tests: every card of the deck exactly once on the table (stock,
+// discard pile, hands, the cards laid and the tricks taken); in the banking games the money
+// at the table kept and no seat below zero; in Mus the stones adding up and no pair past the
+// juego; in Brisca and Tute the hand's points adding up to the deck's.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/codigos.h"
+#include "games/mus/reglas_mus.h"
+#include "games/trick/estado_bazas.h"
+#include "model/apuestas.h"
+#include "model/cartas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_jugadas.h"
+#include "model/estado_mano.h"
+#include "model/estado_mesa.h"
+#include "model/estado_piedras.h"
+#include "model/fichas.h"
+#include "model/vista.h"
+
+namespace automatica {
+
+// What the checks found: how many were made and the faults, the first few in words.
+struct Recuento {
+    long comprobaciones = 0;
+    long faltas = 0;
+    std::vector<std::string> detalles;
+
+    void Comprueba(bool bien, const std::string& que) {
+        ++comprobaciones;
+        if (bien) return;
+        ++faltas;
+        if (detalles.size() < 10)
+            detalles.push_back("partida " + std::to_string(partida) + ", mano " + std::to_string(vdr::NumMano) +
+                               ": " + que);
+    }
+    // The match being played, for the words of a fault.
+    uint64_t partida = 0;
+};
+
+using Cartas = std::map<std::pair<int, int>, int>;  // (palo, número) → how many
+
+// What the table showed during the hand that its state no longer says.
+struct VistoEnLaMano {
+    // Póker gathers the stock and the discard pile into one pile after the discards: the
+    // pile counts the stock's cards from then on, at the places after `montonDesde`.
+    int montonDesde = 0;
+    int montonDelMazo = 0;
+    // Black Jack shuffles the whole shoe anew when it runs out in the middle of a hand: the
+    // cards the seats held then came from the shoe before.
+    Cartas delMazoAnterior;
+};
+
+inline void Anota(Cartas& c, int palo, int numero) {
+    if (palo != 0) ++c[{palo, numero}];
+}
+
+// The cards of the seats' hands, every serie.
+inline Cartas CartasEnLasManos() {
+    using namespace vdr;
+    Cartas c;
+    for (int s = 0; s <= 4; ++s)
+        for (int serie = 1; serie <= 4; ++serie)
+            for (int k = 1; k <= std::min<int>(NumCartas[s][serie], 54); ++k)
+                Anota(c, vdr::Cartas[s][serie][k][AtrPalo], vdr::Cartas[s][serie][k][AtrNumero]);
+    return c;
+}
+
+// The cards where the hand left them: hands, stock, discard pile and table. Black Jack's
+// cards dealt from the shoe stay in its places before the stock, as the discard tray.
+inline Cartas CartasEnLaMesa(const VistoEnLaMano& visto) {
+    using namespace vdr;
+    const bool zapato = JuegoActual == kBlackJack;
+    Cartas c = zapato ? Cartas{} : CartasEnLasManos();
+    for (int p = zapato ? 1 : SiguienteCarta; p < SiguienteCarta + CartasEnMazo && p <= kMaxPosicionesMazo; ++p)
+        Anota(c, Mazo[p][1], Mazo[p][2]);
+    for (int i = 1; i <= std::min<int>(NumDescartes, 54); ++i)
+        if (i <= visto.montonDesde || i > visto.montonDesde + visto.montonDelMazo)
+            Anota(c, Descartes[i][1], Descartes[i][2]);
+    if (JuegoActual == kBrisca || JuegoActual == kTute) {
+        // The tricks taken. The last one also lies on the table until the next trick clears
+        // it, and a Tute shown at the deal leaves the previous hand's there.
+        const int tomadas = std::min<int>(NumVuelta, 40);
+        for (int t = 1; t <= tomadas; ++t)
+            for (int s = 1; s <= 4; ++s) Anota(c, CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
+        for (int s = 1; s <= 4 && tomadas >= 1; ++s)
+            if (CartasJugadas[tomadas][s][1] != CartaEnMesa[s][1] || CartasJugadas[tomadas][s][2] != CartaEnMesa[s][2])
+                Anota(c, CartaEnMesa[s][1], CartaEnMesa[s][2]);
+        if (PintaBajoMazo) Anota(c, PaloQuePinta, NumeroQuePinta);
+    }
+    if (JuegoActual == kCinquillo || JuegoActual == kPumba) {
+        // The columns, or the pile at the centre with Pumba's first card under seat 0.
+        for (int t = 0; t <= std::min<int>(NumVuelta, 40); ++t)
+            for (int s = 0; s <= 4; ++s) Anota(c, CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
+    }
+    return c;
+}
+
+inline std::string Diferencias(const Cartas& esperadas, const Cartas& vistas) {
+    std::string que;
+    auto nombra = [&](const std::pair<int, int>& carta, const std::string& cuantas) {
+        if (que.size() < 200) que += " " + std::to_string(carta.first) + "/" + std::to_string(carta.second) + cuantas;
+    };
+    for (const auto& [carta, veces] : esperadas) {
+        const auto v = vistas.find(carta);
+        const int n = v == vistas.end() ? 0 : v->second;
+        if (n != veces) nombra(carta, " x" + std::to_string(n));
+    }
+    for (const auto& [carta, veces] : vistas)
+        if (!esperadas.count(carta)) nombra(carta, " de más");
+    return que;
+}
+
+// Every card of the deck prepared, as many times as there are decks, and nothing else; in
+// Black Jack, besides, every card in a hand dealt from the shoe.
+inline void CompruebaCartas(Recuento& r, const VistoEnLaMano& visto) {
+    using namespace vdr;
+    Cartas esperadas;
+    for (int palo = 1; palo <= 4; ++palo)
+        for (int numero = 1; numero <= CartasPorPalo && numero <= 13; ++numero)
+            if (NumeroEnJuego[numero]) esperadas[{palo, numero}] = NumBarajas;
+    // The jokers are números 91 and 92 of their own suit.
+    for (int j = 1; j <= NumComodines; ++j) esperadas[{kPaloComodin, 90 + j}] = 1;
+    const std::string que = Diferencias(esperadas, CartasEnLaMesa(visto));
+    r.Comprueba(que.empty(), "cartas fuera de sitio:" + que);
+    if (JuegoActual != kBlackJack) return;
+    Cartas dadas = visto.delMazoAnterior;
+    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p) Anota(dadas, Mazo[p][1], Mazo[p][2]);
+    Cartas sinDar;
+    for (const auto& [carta, veces] : CartasEnLasManos())
+        if (dadas[carta] < veces) sinDar[carta] = veces;
+    r.Comprueba(sinDar.empty(), "cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
+}
+
+// The banking games: the money at the table as it began, no seat below zero.
+inline void CompruebaDinero(Recuento& r, int dinero) {
+    using namespace vdr;
+    r.Comprueba(DineroEnMesa() == dinero, "dinero en la mesa " + std::to_string(DineroEnMesa()) + ", no " +
+                                              std::to_string(dinero));
+    for (int s = 1; s <= 4; ++s)
+        r.Comprueba(SumaFichas(s) >= 0, "asiento " + std::to_string(s) + " con " + std::to_string(SumaFichas(s)));
+}
+
+// Mus: the stones of the pairs and the centre are the pile the match began with (more only
+// when an empty centre paid), and no pair holds more than a juego.
+inline void CompruebaPiedras(Recuento& r) {
+    using namespace vdr;
+    constexpr int kPiedrasDelMonton = 25;
+    int suma = 0;
+    bool negativas = false;
+    for (int p = 0; p <= 4; ++p) {
+        suma += Piedras[p];
+        negativas = negativas || Piedras[p] < 0;
+    }
+    r.Comprueba(!negativas && (suma == kPiedrasDelMonton || (Piedras[0] == 0 && suma > kPiedrasDelMonton)),
+                "piedras " + std::to_string(suma) + " en la mesa");
+    for (int t = 1; t <= 2; ++t)
+        r.Comprueba(JuntaTantosPareja(t) <= PiedrasPorJuego,
+                    "la pareja " + std::to_string(t) + " pasa del juego: " + std::to_string(JuntaTantosPareja(t)));
+}
+
+// Brisca and Tute, a hand played to its last trick: the cards of the tricks are worth the
+// deck's 120, and the seats scored that, with Tute's ten of the last trick, the cantes apart.
+inline void CompruebaPuntosDeBazas(Recuento& r) {
+    using namespace vdr;
+    if (HayTute) return;
+    int deCartas = 0;
+    for (int t = 1; t <= std::min<int>(NumVuelta, 40); ++t)
+        for (int s = 1; s <= 4; ++s)
+            if (CartasJugadas[t][s][1] != 0) deCartas += ValorCarta[CartasJugadas[t][s][2]].Entero();
+    r.Comprueba(deCartas == 120, "las bazas valen " + std::to_string(deCartas) + ", no 120");
+    int anotados = 0;
+    for (int s = 1; s <= 4; ++s) anotados += Tantos[s][1].Entero();
+    for (int palo = 1; palo <= 4; ++palo)
+        if (CantadoPor[palo] != 0) anotados -= palo == PaloQuePinta ? 40 : 20;
+    const int esperados = JuegoActual == kTute ? 130 : 120;
+    r.Comprueba(anotados == esperados,
+                "la mano suma " + std::to_string(anotados) + ", no " + std::to_string(esperados));
+}
+
+// All the checks of the game in play, at the end of a hand. `dinero`: the money at the
+// table of a betting game.
+inline void CompruebaFinDeMano(Recuento& r, const VistoEnLaMano& visto, int dinero) {
+    using namespace vdr;
+    CompruebaCartas(r, visto);
+    if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia || JuegoActual == kPoker)
+        CompruebaDinero(r, dinero);
+    if (JuegoActual == kMus) CompruebaPiedras(r);
+    if (JuegoActual == kBrisca || JuegoActual == kTute) CompruebaPuntosDeBazas(r);
+}
+
+// The silent view that keeps what the checks need to know of the hand, and their tally.
+class VistaComprobadora : public vdr::VistaMesa {
+  public:
+    Recuento recuento;
+    // The money at the table, set before each match of a betting game.
+    int dinero = 0;
+    VistoEnLaMano visto;
+
+    void ManoPreparada() override { visto = {}; }
+    void Sonido(int id, bool) override {
+        if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack)
+            for (const auto& [carta, veces] : CartasEnLasManos()) visto.delMazoAnterior[carta] += veces;
+    }
+    void MontonesRecogidos() override {
+        visto.montonDelMazo = vdr::CartasEnMazo;
+        visto.montonDesde = vdr::NumDescartes - vdr::CartasEnMazo;
+    }
+    void FinDeLaMano() { CompruebaFinDeMano(recuento, visto, dinero); }
+};
+
+// Computer players at every seat that have the view check the table whenever a hand ends.
+class JugadoresComprobadores : public vdr::JugadoresAutomaticos {
+  public:
+    explicit JugadoresComprobadores(VistaComprobadora& vista) : vista_(vista) {}
+    bool EsperaFinDeMano() override {
+        vista_.FinDeLaMano();
+        return JugadoresAutomaticos::EsperaFinDeMano();
+    }
+
+  private:
+    VistaComprobadora& vista_;
+};
+
+}  // namespace automatica
