@@ -25,6 +25,8 @@ constexpr int8_t kEnDescartes = 8;
 constexpr int8_t kEnOtraMano = 9;
 
 constexpr int kColumnas = 14;
+// The columns a card may take: 1..12.
+constexpr int kColumnasCartas = 12;
 
 int NumMax() { return TipoBaraja == 2 ? 10 : 12; }
 
@@ -278,28 +280,57 @@ void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5
     }
 }
 
-void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        p.potencial[palo] = 0;
-        unsigned resto = sueltas[palo];
-        int finAnterior = 0;  // the column after the previous stretch, 0 when none
-        while (resto != 0) {
-            const int inicio = std::countr_zero(resto);
-            const int largo = std::countr_one(resto >> inicio);
-            const unsigned tramo = ((1u << largo) - 1u) << inicio;
-            resto &= ~tramo;
-            if (finAnterior != 0) {
-                const int hueco = inicio - finAnterior;
-                if (hueco <= 5) p.potencial[palo] += static_cast<float>(1 << (hueco - 1));
-            }
-            finAnterior = inicio + largo;
-            if (largo >= 3) {
-                sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~tramo);
-                p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | tramo);
-                p.ligadas += largo;
-                p.maxEscalera = std::max(p.maxEscalera, largo);
-            }
+// The runs of one row of the grid: what a row of cards held makes, worked out once for every
+// row (columns 1..12) and then read.
+struct EscalerasDeFila {
+    Fila ligadas = 0;  // the cards in runs of three or more
+    int8_t cartas = 0;
+    int8_t maxEscalera = 0;
+    float potencial = 0;  // the closeness of its stretches, gap by gap
+};
+
+EscalerasDeFila CalculaEscaleras(unsigned fila) {
+    EscalerasDeFila e;
+    unsigned resto = fila;
+    int finAnterior = 0;  // the column after the previous stretch, 0 when none
+    while (resto != 0) {
+        const int inicio = std::countr_zero(resto);
+        const int largo = std::countr_one(resto >> inicio);
+        const unsigned tramo = ((1u << largo) - 1u) << inicio;
+        resto &= ~tramo;
+        if (finAnterior != 0) {
+            const int hueco = inicio - finAnterior;
+            if (hueco <= 5) e.potencial += static_cast<float>(1 << (hueco - 1));
         }
+        finAnterior = inicio + largo;
+        if (largo >= 3) {
+            e.ligadas = static_cast<Fila>(e.ligadas | tramo);
+            e.cartas = static_cast<int8_t>(e.cartas + largo);
+            e.maxEscalera = static_cast<int8_t>(std::max<int>(e.maxEscalera, largo));
+        }
+    }
+    return e;
+}
+
+// Indexed by the row without its column 0, which holds no card.
+const EscalerasDeFila* TablaEscaleras() {
+    static const auto tabla = [] {
+        static EscalerasDeFila t[1 << kColumnasCartas];
+        for (unsigned i = 0; i < (1u << kColumnasCartas); ++i) t[i] = CalculaEscaleras(i << 1);
+        return t;
+    }();
+    return tabla;
+}
+
+void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
+    const EscalerasDeFila* tabla = TablaEscaleras();
+    for (int palo = 1; palo <= 4; ++palo) {
+        const EscalerasDeFila& e = tabla[sueltas[palo] >> 1];
+        p.potencial[palo] = e.potencial;
+        sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~e.ligadas);
+        p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | e.ligadas);
+        p.ligadas += e.cartas;
+        p.maxEscalera = std::max<int>(p.maxEscalera, e.maxEscalera);
     }
 }
 
@@ -330,10 +361,16 @@ PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool
 // The pass that stands, as Valora chooses it, and its score.
 int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5],
                      PasadaEnBits* guardada = nullptr) {
-    const PasadaEnBits grupos = UnaPasadaEnBits(mesa, mano, true);
     const PasadaEnBits escaleras = UnaPasadaEnBits(mesa, mano, false);
-    const bool primera = grupos.ligadas > escaleras.ligadas ||
-                         (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos);
+    // Without three cards of one número the groups-first pass melds the same runs and leaves
+    // the same points, and the tie goes to the runs-first pass: it need not be made.
+    Fila t[5];
+    for (int palo = 1; palo <= 4; ++palo) t[palo] = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
+    const bool hayTrio = ((t[1] & t[2] & t[3]) | (t[1] & t[2] & t[4]) | (t[1] & t[3] & t[4]) | (t[2] & t[3] & t[4])) != 0;
+    PasadaEnBits grupos;
+    if (hayTrio) grupos = UnaPasadaEnBits(mesa, mano, true);
+    const bool primera = hayTrio && (grupos.ligadas > escaleras.ligadas ||
+                                     (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos));
     const PasadaEnBits& p = primera ? grupos : escaleras;
     if (guardada) *guardada = p;
     return Puntua(jugador, p.ligadas, p.puntos, p.enlace, CierraCon(jugador, p.maxEscalera, p.enlace),
@@ -525,6 +562,16 @@ MesaEnBits MesaDelJugador(int jugador) {
     Rejilla marcas;
     MarcasDeLaMesa(jugador, marcas);
     return MesaDe(marcas);
+}
+
+Fila BitDeCarta(int palo, int numero) {
+    Fila filas[5]{};
+    PonEnFilas(filas, palo, numero);
+    return palo >= 1 && palo <= 4 ? filas[palo] : Fila{0};
+}
+
+int32_t ValoracionDeFilas(int jugador, const Fila (&mano)[5], const MesaEnBits& mesa) {
+    return ValoraEnBits(jugador, mesa, mano);
 }
 
 int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa) {

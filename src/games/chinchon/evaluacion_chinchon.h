@@ -37,6 +37,12 @@ MesaEnBits MesaDelJugador(int jugador);
 // decision values every card it may draw in every place of the hand with it.
 int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa);
 
+// The cell of a card in its suit's row (0 for a card outside the deck in play), and the
+// score of a hand given as rows, without a joker: with the rule of the joker off, the draw
+// decision changes one card of the rows for each trial.
+Fila BitDeCarta(int palo, int numero);
+int32_t ValoracionDeFilas(int jugador, const Fila (&mano)[5], const MesaEnBits& mesa);
+
 // Whether the computer player at the seat closes now (IACierra), from PuedeCerrar, its
 // character, UmbralCierre, AzarTurno and the last valuation's runs and outs.
 void DecideCerrar(int jugador);
