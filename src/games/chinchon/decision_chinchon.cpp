@@ -139,10 +139,17 @@ void FaseDescarte(int yo) {
         }
         return k;
     };
-    // Each discard is valued on rows of bits, the table read with that card on its way out.
+    // Each discard is valued on rows of bits, the table read once and the card on its way
+    // out marked on it.
+    PosPrueba = 0;
+    const MesaEnBits mesa = MesaDelJugador(yo);
     for (int slot = 1; slot <= n; ++slot) {
         const int k = sinLaCarta(slot);
-        lista.push_back({ValoracionConComodin(yo, k, MesaDelJugador(yo)), slot});
+        MesaEnBits conDescarte = mesa;
+        const int palo = CartaDe(yo, slot, AtrPalo);
+        if (palo >= 1 && palo <= 4)
+            conDescarte.marcadas[palo] = static_cast<Fila>(conDescarte.marcadas[palo] | BitDeCarta(palo, CartaDe(yo, slot, AtrNumero)));
+        lista.push_back({ValoracionConComodin(yo, k, conDescarte), slot});
     }
     // The finder's results stay those of the last discard tried.
     if (n >= 1) EvaluaConComodin(yo, sinLaCarta(n));
