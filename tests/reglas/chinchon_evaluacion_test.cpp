@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/partida.h"
+#include "reglas/partidas_fijadas.h"
 
 namespace {
 
@@ -328,6 +331,72 @@ TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
             }
         }
     }
+}
+
+// Everything the finder leaves (melds, points, outs, closeness, the cards in their order,
+// the joker's card, the close and the score) on random hands and tables of both decks, with
+// and without the joker, against the record kept of them. VENDRILA_REESCRIBE writes the
+// record anew instead.
+TEST_F(EvaluacionChinchon, EveryResultOfTheFinderOnRandomHandsMatchesItsRecord) {
+    std::mt19937_64 azar(4711);
+    std::string texto;
+    for (int tipo : {1, 2}) {
+        for (bool comodin : {false, true}) {
+            Prepara(tipo, comodin);
+            std::vector<Carta> baraja = CartasEnJuego();
+            for (int i = 0; i < 1500; ++i) {
+                std::shuffle(baraja.begin(), baraja.end(), azar);
+                const int n = 3 + static_cast<int>(azar() % 9);
+                if (comodin && i % 2 == 0) {
+                    const auto as = std::find(baraja.begin(), baraja.end(), Carta{1, 1});
+                    if (as - baraja.begin() >= n) std::iter_swap(as, baraja.begin() + static_cast<long>(azar() % static_cast<unsigned>(n)));
+                }
+                std::vector<Carta> mano(baraja.begin(), baraja.begin() + n);
+                DaMano(1, {mano.begin(), mano.begin() + std::min(n, 8)});
+                DaMano(2, {baraja.begin() + n, baraja.begin() + n + 7});
+                NumDescartes = static_cast<int16_t>(azar() % 9);
+                for (int d = 1; d <= NumDescartes; ++d) {
+                    Descartes[d][1] = static_cast<int16_t>(baraja[static_cast<size_t>(n + 6 + d)].first);
+                    Descartes[d][2] = static_cast<int16_t>(baraja[static_cast<size_t>(n + 6 + d)].second);
+                }
+                JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
+                NumJugada = 2;
+                JugadasChinchon[1] = {2, CodigoCarta(baraja[static_cast<size_t>(n)].first, baraja[static_cast<size_t>(n)].second), 0, 0};
+                JugadasChinchon[2] = {2, CodigoCarta(mano[1].first, mano[1].second), 0, 0};
+                FaseJuego = static_cast<int16_t>(azar() % 5);
+                PosPrueba = static_cast<int16_t>(1 + azar() % 8);
+                CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
+                NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
+                UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
+                AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
+                PuedeCerrar = azar() % 2 == 0;
+                Valora(mano);
+                char linea[160];
+                std::snprintf(linea, sizeof linea, "%d %d %d %d %d %d %d %d %d %.1f %.1f %.1f %.1f :", CartasEnGrupos,
+                              CartasEnEscaleras, MaxEscalera, Chinchon ? 1 : 0, PuntosSobrantes, CartasEnlace,
+                              ComodinVale, IACierra ? 1 : 0, Valoracion, static_cast<double>(Potencial[1]),
+                              static_cast<double>(Potencial[2]), static_cast<double>(Potencial[3]),
+                              static_cast<double>(Potencial[4]));
+                texto += linea;
+                for (int k = 1; k <= kMaxCartasJugada && CartasEnJugada[k] != 0; ++k)
+                    texto += " " + std::to_string(CartasEnJugada[k]);
+                texto += "\n";
+            }
+        }
+    }
+    const std::string fichero = std::string(VENDRILA_FIXTURES) + "/detalle/chinchon-buscador.txt.gz";
+    if (std::getenv("VENDRILA_REESCRIBE")) {
+        prueba::Comprime(fichero, texto);
+        return;
+    }
+    const std::string guardado = prueba::Descomprime(fichero);
+    ASSERT_FALSE(guardado.empty());
+    // The first line that differs, rather than the whole record.
+    size_t i = 0;
+    while (i < texto.size() && i < guardado.size() && texto[i] == guardado[i]) ++i;
+    const size_t linea = guardado.rfind('\n', i) == std::string::npos ? 0 : guardado.rfind('\n', i) + 1;
+    EXPECT_EQ(texto.size(), guardado.size());
+    EXPECT_EQ(texto.substr(linea, 120), guardado.substr(linea, 120)) << "at byte " << i;
 }
 
 // ---------------------------------------------------------------------------------------

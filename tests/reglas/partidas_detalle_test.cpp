@@ -10,7 +10,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "core/codigos.h"
 #include "core/reinicio.h"
@@ -19,23 +18,13 @@
 #include "model/estado_mesa.h"
 #include "model/estado_piedras.h"
 #include "partidas/ronda.h"
+#include "reglas/partidas_fijadas.h"
 #include "platform/azar.h"
 #include "platform/servicios.h"
 
 namespace {
 
 using namespace vdr;
-
-std::string Descomprime(const std::string& fichero) {
-    std::string texto;
-    gzFile f = gzopen(fichero.c_str(), "rb");
-    if (f == nullptr) return texto;
-    char bloque[1 << 16];
-    int leidos = 0;
-    while ((leidos = gzread(f, bloque, sizeof bloque)) > 0) texto.append(bloque, static_cast<size_t>(leidos));
-    gzclose(f);
-    return texto;
-}
 
 struct Registro {
     const char* fichero;
@@ -61,7 +50,7 @@ class PartidasDetalladas : public PartidasAutomaticas, public ::testing::WithPar
 
 TEST_P(PartidasDetalladas, FiftySeedsReplayTheToolsRecordsByteForByteAndPassEveryCheck) {
     const Registro& r = GetParam();
-    const std::string esperado = Descomprime(std::string(VENDRILA_FIXTURES) + "/detalle/" + r.fichero + ".txt.gz");
+    const std::string esperado = prueba::Descomprime(std::string(VENDRILA_FIXTURES) + "/detalle/" + r.fichero + ".txt.gz");
     ASSERT_FALSE(esperado.empty()) << r.fichero;
     automatica::Ronda ronda;
     ronda.juego = r.juego;
