@@ -270,10 +270,10 @@ TEST_F(EvaluacionChinchon, SortingPutsMeldsFirstAndDropsNoCard) {
     }
 }
 
-// The joker's trials and the draw decision score hands on rows of bits: on random hands and
-// tables, every phase, character, level and close state, joker or not, that score is the
-// grid's, to the last digit.
-TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
+// The draw and discard decisions score their trials without the finder's other results, from
+// one reading of the table: on random hands and tables, every phase, character, level and
+// close state, joker or not, that score is the finder's, to the last digit.
+TEST_F(EvaluacionChinchon, TheTrialsScoreIsTheFindersScore) {
     std::mt19937_64 azar(1214);
     int casos = 0;
     for (int tipo : {1, 2}) {

@@ -16,27 +16,17 @@ namespace vdr {
 
 namespace {
 
-// Cells of the grid.
-constexpr int8_t kLibre = 0;
-constexpr int8_t kEnMano = 1;
-constexpr int8_t kLigada = 2;
-constexpr int8_t kDescartandose = 3;
-constexpr int8_t kEnDescartes = 8;
-constexpr int8_t kEnOtraMano = 9;
-
-constexpr int kColumnas = 14;
 // The columns a card may take: 1..12.
 constexpr int kColumnasCartas = 12;
 
 int NumMax() { return TipoBaraja == 2 ? 10 : 12; }
 
-// The grid's column of a número: the 40-card deck closes the gap of the eights and nines.
+// The column of a número in its suit's row: the 40-card deck closes the gap of the eights and
+// nines.
 int Columna(int numero) { return (TipoBaraja == 2 && numero > 7) ? numero - 2 : numero; }
 int NumeroDeColumna(int k) { return (TipoBaraja == 2 && k > 7) ? k + 2 : k; }
 
 bool EsAsDeOros(int palo, int numero) { return palo == 1 && numero == 1; }
-
-using Rejilla = int8_t[5][kColumnas + 1];
 
 // The cards in a row, without the library call a processor lacking a count instruction
 // makes of std::popcount.
@@ -54,152 +44,42 @@ Fila SalidasDeEscalera(unsigned tenidas, Fila libres) {
     return static_cast<Fila>(libres & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) | ((t >> 1) & (t >> 2))));
 }
 
-// The result of one pass over the grid.
-struct Pasada {
-    Rejilla celdas{};
-    bool salidas[5][kColumnas + 1]{};
-    int16_t jugada[kMaxCartasJugada + 1]{};
-    int enJugada = 0;
-    int grupos = 0;
-    int escaleras = 0;
-    int maxEscalera = 0;
-    bool chinchon = false;
-    float potencial[5]{};
-    int puntos = 0;
-    int enlace = 0;
-
-    int Ligadas() const { return grupos + escaleras; }
-    void Anota(int palo, int k) {
-        if (enJugada < kMaxCartasJugada)
-            jugada[++enJugada] = CodigoCarta(palo, NumeroDeColumna(k));
+// What the table says of the cards outside the hand, one row of bits per suit (bit k for
+// column k): the card being discarded, the discard pile and the cards seen going into other
+// hands; and the leftover points of every cell.
+MesaEnBits MesaDe(int jugador) {
+    MesaEnBits m;
+    m.numMax = NumMax();
+    for (int k = 1; k <= m.numMax; ++k) m.columnas = static_cast<Fila>(m.columnas | (1u << k));
+    for (int palo = 1; palo <= 4; ++palo) {
+        for (int k = 1; k <= m.numMax; ++k) {
+            const int numero = NumeroDeColumna(k);
+            m.valor[palo][k] = (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
+        }
     }
-};
-
-// What the table says of the cards outside the hand: the card being discarded, the discard
-// pile and the cards seen going into other hands. Later marks overwrite earlier ones.
-void MarcasDeLaMesa(int jugador, Rejilla& marcas) {
-    std::memset(marcas, 0, sizeof(Rejilla));
-    auto marca = [&](int palo, int numero, int8_t valor) {
+    auto marca = [&](int palo, int numero) {
         if (palo < 1 || palo > 4 || numero < 1 || numero > 12 || !NumeroEnJuego[numero]) return;
-        marcas[palo][Columna(numero)] = valor;
+        m.marcadas[palo] = static_cast<Fila>(m.marcadas[palo] | (1u << Columna(numero)));
     };
     if (FaseJuego == 2 && jugador >= 1 && jugador <= 4 && PosPrueba >= 1 && PosPrueba <= kMaxSlots) {
         const auto& c = Cartas[jugador][1][PosPrueba];
-        marca(c[AtrPalo], c[AtrNumero], kDescartandose);
+        marca(c[AtrPalo], c[AtrNumero]);
     }
     if (FaseJuego != 4) {
         const int n = std::clamp<int>(NumDescartes, 0, 54);
         for (int i = 1; i <= n; ++i) {
             if (FaseJuego == 1 && i == n) continue;
-            marca(Descartes[i][1], Descartes[i][2], kEnDescartes);
+            marca(Descartes[i][1], Descartes[i][2]);
         }
         LocalizaCartasJugadores();
         for (int palo = 1; palo <= 4; ++palo) {
             for (int numero = 1; numero <= 12; ++numero) {
                 const int s = CartaEnJugador[palo][numero];
-                if (s != 0 && s != jugador) marca(palo, numero, kEnOtraMano);
+                if (s != 0 && s != jugador) marca(palo, numero);
             }
         }
     }
-}
-
-void PasoGrupos(Pasada& p, int numMax) {
-    for (int k = 1; k <= numMax; ++k) {
-        int c = 0;
-        for (int palo = 1; palo <= 4; ++palo) c += p.celdas[palo][k] == kEnMano;
-        if (c >= 3) {
-            for (int palo = 1; palo <= 4; ++palo) {
-                if (p.celdas[palo][k] != kEnMano) continue;
-                p.celdas[palo][k] = kLigada;
-                p.Anota(palo, k);
-            }
-            p.grupos += c;
-        }
-        if (c >= 2) {
-            for (int palo = 1; palo <= 4; ++palo)
-                if (p.celdas[palo][k] == kLibre) p.salidas[palo][k] = true;
-        }
-    }
-}
-
-void PasoEscaleras(Pasada& p, int numMax, bool comodin) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        auto& fila = p.celdas[palo];
-        p.potencial[palo] = 0;
-        int largo = 0;
-        int e = 0;
-        for (int k = 1; k <= numMax; ++k) {
-            if (fila[k] == kEnMano) {
-                ++largo;
-                if (e != 0) {
-                    const int hueco = k - e;
-                    if (hueco <= 5) p.potencial[palo] += static_cast<float>(1 << (hueco - 1));
-                }
-                e = 0;
-            }
-            if (k == numMax || fila[k + 1] != kEnMano) {
-                if (largo >= 3) {
-                    for (int j = k - largo + 1; j <= k; ++j) {
-                        fila[j] = kLigada;
-                        p.Anota(palo, j);
-                    }
-                    if (largo == 7 && !comodin) p.chinchon = true;
-                    p.maxEscalera = std::max(p.maxEscalera, largo);
-                    p.escaleras += largo;
-                }
-                if (largo > 0) e = k + 1;
-                largo = 0;
-            }
-        }
-    }
-    for (int palo = 1; palo <= 4; ++palo) {
-        const auto& fila = p.celdas[palo];
-        unsigned tenidas = 0;
-        Fila libres = 0;
-        for (int k = 1; k <= numMax; ++k) {
-            if (fila[k] == kEnMano || fila[k] == kLigada) tenidas |= 1u << k;
-            if (fila[k] == kLibre) libres = static_cast<Fila>(libres | (1u << k));
-        }
-        const Fila salidas = SalidasDeEscalera(tenidas, libres);
-        for (int k = 1; k <= numMax; ++k)
-            if ((salidas >> k) & 1u) p.salidas[palo][k] = true;
-    }
-}
-
-// The leftover cards: their points and their codes after the melds.
-void CuentaSobrantes(Pasada& p, int numMax) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int k = 1; k <= numMax; ++k) {
-            if (p.celdas[palo][k] != kEnMano) continue;
-            const int numero = NumeroDeColumna(k);
-            p.puntos += (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
-            p.Anota(palo, k);
-        }
-    }
-    for (int palo = 1; palo <= 4; ++palo)
-        for (int k = 1; k <= numMax; ++k) p.enlace += p.salidas[palo][k];
-}
-
-void UnaPasada(Pasada& p, int n, const Rejilla& marcas, bool gruposPrimero) {
-    const int numMax = NumMax();
-    for (int i = 1; i <= n; ++i) {
-        const int palo = ManoChinchon[i].Palo;
-        const int numero = ManoChinchon[i].Numero;
-        if (palo < 1 || palo > 4 || numero < 1 || numero > 12 || !NumeroEnJuego[numero]) continue;
-        p.celdas[palo][Columna(numero)] = kEnMano;
-    }
-    for (int palo = 1; palo <= 4; ++palo)
-        for (int k = 1; k <= numMax; ++k)
-            if (marcas[palo][k] != kLibre) p.celdas[palo][k] = marcas[palo][k];
-    const bool comodin = AsOrosComodin && PosComodin != 0;
-    if (gruposPrimero) {
-        PasoGrupos(p, numMax);
-        PasoEscaleras(p, numMax, comodin);
-    } else {
-        PasoEscaleras(p, numMax, comodin);
-        PasoGrupos(p, numMax);
-    }
-    CuentaSobrantes(p, numMax);
+    return m;
 }
 
 // Whether the seat closes with a valuation of this longest run and these outs.
@@ -234,23 +114,7 @@ int32_t Puntua(int jugador, int ligadas, int sobrantes, int salidas, bool cierra
 }
 
 // ---------------------------------------------------------------------------------------
-// The same search on rows of bits, one row per suit, bit k for the grid's column k. It
-// gives the score alone, several times faster than the grid: the joker's trials, which
-// value one hand for every card the joker may stand for, run on it.
-
-MesaEnBits MesaDe(const Rejilla& marcas) {
-    MesaEnBits m;
-    m.numMax = NumMax();
-    for (int k = 1; k <= m.numMax; ++k) m.columnas = static_cast<Fila>(m.columnas | (1u << k));
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int k = 1; k <= m.numMax; ++k) {
-            if (marcas[palo][k] != kLibre) m.marcadas[palo] = static_cast<Fila>(m.marcadas[palo] | (1u << k));
-            const int numero = NumeroDeColumna(k);
-            m.valor[palo][k] = (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
-        }
-    }
-    return m;
-}
+// The search, on the rows of bits of the hand and the table.
 
 // The cells of the hand's cards (the cards outside the deck in play fall out).
 void PonEnFilas(Fila (&filas)[5], int palo, int numero) {
@@ -258,13 +122,21 @@ void PonEnFilas(Fila (&filas)[5], int palo, int numero) {
     filas[palo] = static_cast<Fila>(filas[palo] | (1u << Columna(numero)));
 }
 
+// One pass: groups first or runs first, then the other, then the leftover cards.
 struct PasadaEnBits {
+    bool gruposPrimero = false;
     int ligadas = 0;
+    int enGrupos = 0;
     int maxEscalera = 0;
+    bool escaleraDeSiete = false;
     int puntos = 0;
     int enlace = 0;
     float potencial[5]{};
-    Fila ligadasFila[5]{};
+    Fila ligadasFila[5]{};  // the cards in groups and runs
+    Fila grupos[5]{};       // the cards in groups
+    Fila sobrantes[5]{};
+
+    int EnEscaleras() const { return ligadas - enGrupos; }
 };
 
 void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5], PasadaEnBits& p) {
@@ -273,14 +145,17 @@ void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5
     const Fila tres = static_cast<Fila>((a & b & c) | (a & b & d) | (a & c & d) | (b & c & d));
     for (int palo = 1; palo <= 4; ++palo) {
         const Fila grupo = static_cast<Fila>(sueltas[palo] & tres);
-        p.ligadas += Cuenta(grupo);
+        const int enGrupo = Cuenta(grupo);
+        p.ligadas += enGrupo;
+        p.enGrupos += enGrupo;
         p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | grupo);
+        p.grupos[palo] = grupo;
         sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~grupo);
         salidas[palo] = static_cast<Fila>(salidas[palo] | (libres[palo] & dos));
     }
 }
 
-// The runs of one row of the grid: what a row of cards held makes, worked out once for every
+// The runs of one suit's row: what a row of cards held makes, worked out once for every
 // row (columns 1..12) and then read.
 struct EscalerasDeFila {
     Fila ligadas = 0;  // the cards in runs of three or more
@@ -331,11 +206,14 @@ void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
         p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | e.ligadas);
         p.ligadas += e.cartas;
         p.maxEscalera = std::max<int>(p.maxEscalera, e.maxEscalera);
+        // Two runs of a row never pass twelve cards: a run of seven is the row's longest.
+        p.escaleraDeSiete = p.escaleraDeSiete || e.maxEscalera == 7;
     }
 }
 
 PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool gruposPrimero) {
     PasadaEnBits p;
+    p.gruposPrimero = gruposPrimero;
     Fila sueltas[5]{}, libres[5]{}, salidas[5]{};
     for (int palo = 1; palo <= 4; ++palo) {
         const Fila tenidas = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
@@ -354,6 +232,7 @@ PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool
         for (unsigned resto = sueltas[palo]; resto != 0; resto &= resto - 1)
             p.puntos += mesa.valor[palo][std::countr_zero(resto)];
         p.enlace += Cuenta(salidas[palo]);
+        p.sobrantes[palo] = sueltas[palo];
     }
     return p;
 }
@@ -377,30 +256,57 @@ int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5],
                   p.potencial);
 }
 
+// The cards of the pass in the order the finder lists them: the melds as they were found
+// (groups column by column, runs suit by suit), then the leftover cards suit by suit.
+int ListaCartas(const PasadaEnBits& p, int16_t (&jugada)[kMaxCartasJugada + 1]) {
+    int n = 0;
+    auto anota = [&](int palo, int k) {
+        if (n < kMaxCartasJugada) jugada[++n] = CodigoCarta(palo, NumeroDeColumna(k));
+    };
+    auto porPalos = [&](auto fila) {
+        for (int palo = 1; palo <= 4; ++palo)
+            for (unsigned resto = fila(palo); resto != 0; resto &= resto - 1) anota(palo, std::countr_zero(resto));
+    };
+    auto grupos = [&] {
+        for (unsigned resto = p.grupos[1] | p.grupos[2] | p.grupos[3] | p.grupos[4]; resto != 0; resto &= resto - 1) {
+            const int k = std::countr_zero(resto);
+            for (int palo = 1; palo <= 4; ++palo)
+                if ((p.grupos[palo] >> k) & 1u) anota(palo, k);
+        }
+    };
+    auto escaleras = [&] { porPalos([&](int palo) { return p.ligadasFila[palo] & ~p.grupos[palo]; }); };
+    if (p.gruposPrimero) {
+        grupos();
+        escaleras();
+    } else {
+        escaleras();
+        grupos();
+    }
+    porPalos([&](int palo) { return p.sobrantes[palo]; });
+    return n;
+}
+
 // The rules' score of the pass that stands, and its results left in the shared state.
-void Valora(int jugador, int n, const Rejilla& marcas, Pasada* guardada = nullptr) {
-    Pasada grupos;
-    Pasada escaleras;
-    UnaPasada(grupos, n, marcas, true);
-    UnaPasada(escaleras, n, marcas, false);
-    // More melded cards first; between equal melds, the fewer leftover points.
-    const bool primera = grupos.Ligadas() > escaleras.Ligadas() ||
-                         (grupos.Ligadas() == escaleras.Ligadas() && grupos.puntos < escaleras.puntos);
-    const Pasada& p = primera ? grupos : escaleras;
+void Valora(int jugador, int n, const MesaEnBits& mesa, PasadaEnBits* guardada = nullptr) {
+    Fila mano[5]{};
+    for (int i = 1; i <= n; ++i) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
+    PasadaEnBits p;
+    const int32_t valoracion = ValoraEnBits(jugador, mesa, mano, &p);
     if (guardada) *guardada = p;
 
-    CartasEnGrupos = static_cast<int16_t>(p.grupos);
-    CartasEnEscaleras = static_cast<int16_t>(p.escaleras);
+    CartasEnGrupos = static_cast<int16_t>(p.enGrupos);
+    CartasEnEscaleras = static_cast<int16_t>(p.EnEscaleras());
     MaxEscalera = static_cast<int16_t>(p.maxEscalera);
-    Chinchon = p.chinchon;
+    // A run of seven is a chinchón only without the joker in the hand.
+    Chinchon = p.escaleraDeSiete && !(AsOrosComodin && PosComodin != 0);
     PuntosSobrantes = static_cast<int16_t>(p.puntos);
     CartasEnlace = static_cast<int16_t>(p.enlace);
     std::fill(std::begin(CartasEnJugada), std::end(CartasEnJugada), int16_t{0});
-    for (int i = 1; i <= p.enJugada; ++i) CartasEnJugada[i] = p.jugada[i];
+    ListaCartas(p, CartasEnJugada);
     for (int palo = 1; palo <= 4; ++palo) Potencial[palo] = p.potencial[palo];
 
     DecideCerrar(jugador);
-    Valoracion = Puntua(jugador, p.Ligadas(), p.puntos, p.enlace, IACierra, p.potencial);
+    Valoracion = valoracion;
 }
 
 // Another card of the hand has the same número, or lies in the same suit within two places.
@@ -511,18 +417,14 @@ void LocalizaCartasJugadores() { LocalizaCartas(CartaEnJugador); }
 
 int32_t ValoracionDeLaMano(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
     Fila mano[5]{};
     for (int i = 1; i <= n; ++i) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
-    return ValoraEnBits(jugador, MesaDe(marcas), mano);
+    return ValoraEnBits(jugador, MesaDe(jugador), mano);
 }
 
 void EvaluaJugadaChinchon(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
-    Valora(jugador, n, marcas);
+    Valora(jugador, n, MesaDe(jugador));
 }
 
 void EvaluaConComodin(int jugador, int n) {
@@ -534,35 +436,30 @@ void EvaluaConComodin(int jugador, int n) {
             break;
         }
     }
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
+    const MesaEnBits mesa = MesaDe(jugador);
     ComodinVale = 0;
     if (!AsOrosComodin || PosComodin == 0) {
-        Valora(jugador, n, marcas);
+        Valora(jugador, n, mesa);
         return;
     }
     TipoCarta& comodin = ManoChinchon[PosComodin];
-    const Comodin mejor = MejorComodin(jugador, n, PosComodin, MesaDe(marcas));
+    const Comodin mejor = MejorComodin(jugador, n, PosComodin, mesa);
     const int palo = mejor.palo, numero = mejor.numero;
     comodin.Palo = static_cast<int16_t>(palo);
     comodin.Numero = static_cast<int16_t>(numero);
-    Pasada final;
-    Valora(jugador, n, marcas, &final);
+    PasadaEnBits final;
+    Valora(jugador, n, mesa, &final);
     // A joker that ends outside every meld is the As de Oros again, and counts as such.
-    if (final.celdas[palo][Columna(numero)] != kLigada && !EsAsDeOros(palo, numero)) {
+    if (!((final.ligadasFila[palo] >> Columna(numero)) & 1u) && !EsAsDeOros(palo, numero)) {
         comodin.Palo = 1;
         comodin.Numero = 1;
-        Valora(jugador, n, marcas);
+        Valora(jugador, n, mesa);
         return;
     }
     ComodinVale = EsAsDeOros(palo, numero) ? int16_t{0} : CodigoCarta(palo, numero);
 }
 
-MesaEnBits MesaDelJugador(int jugador) {
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
-    return MesaDe(marcas);
-}
+MesaEnBits MesaDelJugador(int jugador) { return MesaDe(jugador); }
 
 Fila BitDeCarta(int palo, int numero) {
     Fila filas[5]{};

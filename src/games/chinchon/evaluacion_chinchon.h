@@ -16,12 +16,12 @@ void EvaluaConComodin(int jugador, int n);
 // The meld search and the score of ManoChinchon(1..n), without the joker's trials.
 void EvaluaJugadaChinchon(int jugador, int n);
 
-// The score EvaluaJugadaChinchon would leave in Valoracion for ManoChinchon(1..n), worked
-// out on rows of bits and leaving every other result as it was: the joker's trials use it.
+// The score EvaluaJugadaChinchon would leave in Valoracion for ManoChinchon(1..n), leaving
+// every other result as it was.
 int32_t ValoracionDeLaMano(int jugador, int n);
 
 // What the table says of the cards outside a seat's hand, as rows of bits (one per suit,
-// bit k for the grid's column k): the cards being discarded, discarded or seen going into
+// bit k for the column of a número): the cards being discarded, discarded or seen going into
 // another hand. Read once, it values any number of work hands of the seat at that moment.
 using Fila = uint16_t;
 struct MesaEnBits {
