@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/codigos.h"
@@ -45,7 +43,24 @@ struct Recuento {
     uint64_t partida = 0;
 };
 
-using Cartas = std::map<std::pair<int, int>, int>;  // (palo, número) → how many
+// How many of each card: suits 1..4 with números 1..13, the jokers (suit 5, números 91 and
+// 92) at 1 and 2 of suit 5; a card of no deck counts apart.
+struct Cartas {
+    int16_t n[6][14]{};
+    int extranas = 0;
+
+    void Anota(int palo, int numero) {
+        if (palo == 0) return;
+        if (palo == vdr::kPaloComodin && (numero == 91 || numero == 92)) numero -= 90;
+        if (palo >= 1 && palo <= 5 && numero >= 1 && numero <= 13) ++n[palo][numero];
+        else ++extranas;
+    }
+    void Suma(const Cartas& otras) {
+        for (int p = 1; p <= 5; ++p)
+            for (int k = 1; k <= 13; ++k) n[p][k] = static_cast<int16_t>(n[p][k] + otras.n[p][k]);
+        extranas += otras.extranas;
+    }
+};
 
 // What the table showed during the hand that its state no longer says.
 struct VistoEnLaMano {
@@ -58,10 +73,6 @@ struct VistoEnLaMano {
     Cartas delMazoAnterior;
 };
 
-inline void Anota(Cartas& c, int palo, int numero) {
-    if (palo != 0) ++c[{palo, numero}];
-}
-
 // The cards of the seats' hands, every serie.
 inline Cartas CartasEnLasManos() {
     using namespace vdr;
@@ -69,7 +80,7 @@ inline Cartas CartasEnLasManos() {
     for (int s = 0; s <= 4; ++s)
         for (int serie = 1; serie <= 4; ++serie)
             for (int k = 1; k <= std::min<int>(NumCartas[s][serie], 54); ++k)
-                Anota(c, vdr::Cartas[s][serie][k][AtrPalo], vdr::Cartas[s][serie][k][AtrNumero]);
+                c.Anota(vdr::Cartas[s][serie][k][AtrPalo], vdr::Cartas[s][serie][k][AtrNumero]);
     return c;
 }
 
@@ -80,41 +91,38 @@ inline Cartas CartasEnLaMesa(const VistoEnLaMano& visto) {
     const bool zapato = JuegoActual == kBlackJack;
     Cartas c = zapato ? Cartas{} : CartasEnLasManos();
     for (int p = zapato ? 1 : SiguienteCarta; p < SiguienteCarta + CartasEnMazo && p <= kMaxPosicionesMazo; ++p)
-        Anota(c, Mazo[p][1], Mazo[p][2]);
+        c.Anota(Mazo[p][1], Mazo[p][2]);
     for (int i = 1; i <= std::min<int>(NumDescartes, 54); ++i)
         if (i <= visto.montonDesde || i > visto.montonDesde + visto.montonDelMazo)
-            Anota(c, Descartes[i][1], Descartes[i][2]);
+            c.Anota(Descartes[i][1], Descartes[i][2]);
     if (JuegoActual == kBrisca || JuegoActual == kTute) {
         // The tricks taken. The last one also lies on the table until the next trick clears
         // it, and a Tute shown at the deal leaves the previous hand's there.
         const int tomadas = std::min<int>(NumVuelta, 40);
         for (int t = 1; t <= tomadas; ++t)
-            for (int s = 1; s <= 4; ++s) Anota(c, CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
+            for (int s = 1; s <= 4; ++s) c.Anota(CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
         for (int s = 1; s <= 4 && tomadas >= 1; ++s)
             if (CartasJugadas[tomadas][s][1] != CartaEnMesa[s][1] || CartasJugadas[tomadas][s][2] != CartaEnMesa[s][2])
-                Anota(c, CartaEnMesa[s][1], CartaEnMesa[s][2]);
-        if (PintaBajoMazo) Anota(c, PaloQuePinta, NumeroQuePinta);
+                c.Anota(CartaEnMesa[s][1], CartaEnMesa[s][2]);
+        if (PintaBajoMazo) c.Anota(PaloQuePinta, NumeroQuePinta);
     }
     if (JuegoActual == kCinquillo || JuegoActual == kPumba) {
         // The columns, or the pile at the centre with Pumba's first card under seat 0.
         for (int t = 0; t <= std::min<int>(NumVuelta, 40); ++t)
-            for (int s = 0; s <= 4; ++s) Anota(c, CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
+            for (int s = 0; s <= 4; ++s) c.Anota(CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
     }
     return c;
 }
 
+// The cards of `vistas` that are not as many as in `esperadas`, in words.
 inline std::string Diferencias(const Cartas& esperadas, const Cartas& vistas) {
     std::string que;
-    auto nombra = [&](const std::pair<int, int>& carta, const std::string& cuantas) {
-        if (que.size() < 200) que += " " + std::to_string(carta.first) + "/" + std::to_string(carta.second) + cuantas;
-    };
-    for (const auto& [carta, veces] : esperadas) {
-        const auto v = vistas.find(carta);
-        const int n = v == vistas.end() ? 0 : v->second;
-        if (n != veces) nombra(carta, " x" + std::to_string(n));
-    }
-    for (const auto& [carta, veces] : vistas)
-        if (!esperadas.count(carta)) nombra(carta, " de más");
+    for (int p = 1; p <= 5; ++p)
+        for (int k = 1; k <= 13; ++k)
+            if (vistas.n[p][k] != esperadas.n[p][k] && que.size() < 200)
+                que += " " + std::to_string(p) + "/" + std::to_string(p == vdr::kPaloComodin ? k + 90 : k) + " x" +
+                       std::to_string(vistas.n[p][k]);
+    if (vistas.extranas != esperadas.extranas) que += " " + std::to_string(vistas.extranas) + " de ninguna baraja";
     return que;
 }
 
@@ -125,18 +133,23 @@ inline void CompruebaCartas(Recuento& r, const VistoEnLaMano& visto) {
     Cartas esperadas;
     for (int palo = 1; palo <= 4; ++palo)
         for (int numero = 1; numero <= CartasPorPalo && numero <= 13; ++numero)
-            if (NumeroEnJuego[numero]) esperadas[{palo, numero}] = NumBarajas;
-    // The jokers are números 91 and 92 of their own suit.
-    for (int j = 1; j <= NumComodines; ++j) esperadas[{kPaloComodin, 90 + j}] = 1;
+            if (NumeroEnJuego[numero]) esperadas.n[palo][numero] = NumBarajas;
+    for (int j = 1; j <= std::min<int>(NumComodines, 2); ++j) esperadas.n[kPaloComodin][j] = 1;
     const std::string que = Diferencias(esperadas, CartasEnLaMesa(visto));
     r.Comprueba(que.empty(), "cartas fuera de sitio:" + que);
     if (JuegoActual != kBlackJack) return;
     Cartas dadas = visto.delMazoAnterior;
-    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p) Anota(dadas, Mazo[p][1], Mazo[p][2]);
+    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p) dadas.Anota(Mazo[p][1], Mazo[p][2]);
+    const Cartas enManos = CartasEnLasManos();
     Cartas sinDar;
-    for (const auto& [carta, veces] : CartasEnLasManos())
-        if (dadas[carta] < veces) sinDar[carta] = veces;
-    r.Comprueba(sinDar.empty(), "cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
+    bool todas = true;
+    for (int p = 1; p <= 5; ++p)
+        for (int k = 1; k <= 13; ++k)
+            if (enManos.n[p][k] > dadas.n[p][k]) {
+                sinDar.n[p][k] = enManos.n[p][k];
+                todas = false;
+            }
+    r.Comprueba(todas, "cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
 }
 
 // The banking games: the money at the table as it began, no seat below zero.
@@ -207,7 +220,7 @@ class VistaComprobadora : public vdr::VistaMesa {
     void ManoPreparada() override { visto = {}; }
     void Sonido(int id, bool) override {
         if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack)
-            for (const auto& [carta, veces] : CartasEnLasManos()) visto.delMazoAnterior[carta] += veces;
+            visto.delMazoAnterior.Suma(CartasEnLasManos());
     }
     void MontonesRecogidos() override {
         visto.montonDelMazo = vdr::CartasEnMazo;
