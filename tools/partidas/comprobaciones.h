@@ -31,13 +31,15 @@ struct Recuento {
     long faltas = 0;
     std::vector<std::string> detalles;
 
-    void Comprueba(bool bien, const std::string& que) {
+    // `que` gives the fault in words, asked only for a fault.
+    template <typename Que>
+    void Comprueba(bool bien, Que&& que) {
         ++comprobaciones;
         if (bien) return;
         ++faltas;
         if (detalles.size() < 10)
-            detalles.push_back("partida " + std::to_string(partida) + ", mano " + std::to_string(vdr::NumMano) +
-                               ": " + que);
+            detalles.push_back("partida " + std::to_string(partida) + ", mano " +
+                               std::to_string(vdr::NumMano) + ": " + que());
     }
     // The match being played, for the words of a fault.
     uint64_t partida = 0;
@@ -52,8 +54,10 @@ struct Cartas {
     void Anota(int palo, int numero) {
         if (palo == 0) return;
         if (palo == vdr::kPaloComodin && (numero == 91 || numero == 92)) numero -= 90;
-        if (palo >= 1 && palo <= 5 && numero >= 1 && numero <= 13) ++n[palo][numero];
-        else ++extranas;
+        if (palo >= 1 && palo <= 5 && numero >= 1 && numero <= 13)
+            ++n[palo][numero];
+        else
+            ++extranas;
     }
     void Suma(const Cartas& otras) {
         for (int p = 1; p <= 5; ++p)
@@ -90,7 +94,8 @@ inline Cartas CartasEnLaMesa(const VistoEnLaMano& visto) {
     using namespace vdr;
     const bool zapato = JuegoActual == kBlackJack;
     Cartas c = zapato ? Cartas{} : CartasEnLasManos();
-    for (int p = zapato ? 1 : SiguienteCarta; p < SiguienteCarta + CartasEnMazo && p <= kMaxPosicionesMazo; ++p)
+    for (int p = zapato ? 1 : SiguienteCarta;
+         p < SiguienteCarta + CartasEnMazo && p <= kMaxPosicionesMazo; ++p)
         c.Anota(Mazo[p][1], Mazo[p][2]);
     for (int i = 1; i <= std::min<int>(NumDescartes, 54); ++i)
         if (i <= visto.montonDesde || i > visto.montonDesde + visto.montonDelMazo)
@@ -102,7 +107,8 @@ inline Cartas CartasEnLaMesa(const VistoEnLaMano& visto) {
         for (int t = 1; t <= tomadas; ++t)
             for (int s = 1; s <= 4; ++s) c.Anota(CartasJugadas[t][s][1], CartasJugadas[t][s][2]);
         for (int s = 1; s <= 4 && tomadas >= 1; ++s)
-            if (CartasJugadas[tomadas][s][1] != CartaEnMesa[s][1] || CartasJugadas[tomadas][s][2] != CartaEnMesa[s][2])
+            if (CartasJugadas[tomadas][s][1] != CartaEnMesa[s][1] ||
+                CartasJugadas[tomadas][s][2] != CartaEnMesa[s][2])
                 c.Anota(CartaEnMesa[s][1], CartaEnMesa[s][2]);
         if (PintaBajoMazo) c.Anota(PaloQuePinta, NumeroQuePinta);
     }
@@ -120,9 +126,11 @@ inline std::string Diferencias(const Cartas& esperadas, const Cartas& vistas) {
     for (int p = 1; p <= 5; ++p)
         for (int k = 1; k <= 13; ++k)
             if (vistas.n[p][k] != esperadas.n[p][k] && que.size() < 200)
-                que += " " + std::to_string(p) + "/" + std::to_string(p == vdr::kPaloComodin ? k + 90 : k) + " x" +
+                que += " " + std::to_string(p) + "/" +
+                       std::to_string(p == vdr::kPaloComodin ? k + 90 : k) + " x" +
                        std::to_string(vistas.n[p][k]);
-    if (vistas.extranas != esperadas.extranas) que += " " + std::to_string(vistas.extranas) + " de ninguna baraja";
+    if (vistas.extranas != esperadas.extranas)
+        que += " " + std::to_string(vistas.extranas) + " de ninguna baraja";
     return que;
 }
 
@@ -136,10 +144,11 @@ inline void CompruebaCartas(Recuento& r, const VistoEnLaMano& visto) {
             if (NumeroEnJuego[numero]) esperadas.n[palo][numero] = NumBarajas;
     for (int j = 1; j <= std::min<int>(NumComodines, 2); ++j) esperadas.n[kPaloComodin][j] = 1;
     const std::string que = Diferencias(esperadas, CartasEnLaMesa(visto));
-    r.Comprueba(que.empty(), "cartas fuera de sitio:" + que);
+    r.Comprueba(que.empty(), [&] { return std::string("cartas fuera de sitio:" + que); });
     if (JuegoActual != kBlackJack) return;
     Cartas dadas = visto.delMazoAnterior;
-    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p) dadas.Anota(Mazo[p][1], Mazo[p][2]);
+    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p)
+        dadas.Anota(Mazo[p][1], Mazo[p][2]);
     const Cartas enManos = CartasEnLasManos();
     Cartas sinDar;
     bool todas = true;
@@ -149,16 +158,28 @@ inline void CompruebaCartas(Recuento& r, const VistoEnLaMano& visto) {
                 sinDar.n[p][k] = enManos.n[p][k];
                 todas = false;
             }
-    r.Comprueba(todas, "cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
+    r.Comprueba(todas, [&] {
+        return std::string("cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
+    });
 }
 
-// The banking games: the money at the table as it began, no seat below zero.
+// The betting games: the money at the table as it began...
+inline void CompruebaDineroEnMesa(Recuento& r, int dinero) {
+    const int hay = vdr::DineroEnMesa();
+    r.Comprueba(hay == dinero, [&] {
+        return "dinero en la mesa " + std::to_string(hay) + ", no " + std::to_string(dinero);
+    });
+}
+
+// ... and no seat below zero.
 inline void CompruebaDinero(Recuento& r, int dinero) {
-    using namespace vdr;
-    r.Comprueba(DineroEnMesa() == dinero, "dinero en la mesa " + std::to_string(DineroEnMesa()) + ", no " +
-                                              std::to_string(dinero));
-    for (int s = 1; s <= 4; ++s)
-        r.Comprueba(SumaFichas(s) >= 0, "asiento " + std::to_string(s) + " con " + std::to_string(SumaFichas(s)));
+    CompruebaDineroEnMesa(r, dinero);
+    for (int s = 1; s <= 4; ++s) {
+        const int tiene = vdr::SumaFichas(s);
+        r.Comprueba(tiene >= 0, [&] {
+            return "asiento " + std::to_string(s) + " con " + std::to_string(tiene);
+        });
+    }
 }
 
 // Mus: the stones of the pairs and the centre are the pile the match began with (more only
@@ -172,11 +193,14 @@ inline void CompruebaPiedras(Recuento& r) {
         suma += Piedras[p];
         negativas = negativas || Piedras[p] < 0;
     }
-    r.Comprueba(!negativas && (suma == kPiedrasDelMonton || (Piedras[0] == 0 && suma > kPiedrasDelMonton)),
-                "piedras " + std::to_string(suma) + " en la mesa");
+    r.Comprueba(
+        !negativas && (suma == kPiedrasDelMonton || (Piedras[0] == 0 && suma > kPiedrasDelMonton)),
+        [&] { return std::string("piedras " + std::to_string(suma) + " en la mesa"); });
     for (int t = 1; t <= 2; ++t)
-        r.Comprueba(JuntaTantosPareja(t) <= PiedrasPorJuego,
-                    "la pareja " + std::to_string(t) + " pasa del juego: " + std::to_string(JuntaTantosPareja(t)));
+        r.Comprueba(JuntaTantosPareja(t) <= PiedrasPorJuego, [&] {
+            return std::string("la pareja " + std::to_string(t) +
+                               " pasa del juego: " + std::to_string(JuntaTantosPareja(t)));
+        });
 }
 
 // Brisca and Tute, a hand played to its last trick: the cards of the tricks are worth the
@@ -187,15 +211,20 @@ inline void CompruebaPuntosDeBazas(Recuento& r) {
     int deCartas = 0;
     for (int t = 1; t <= std::min<int>(NumVuelta, 40); ++t)
         for (int s = 1; s <= 4; ++s)
-            if (CartasJugadas[t][s][1] != 0) deCartas += ValorCarta[CartasJugadas[t][s][2]].Entero();
-    r.Comprueba(deCartas == 120, "las bazas valen " + std::to_string(deCartas) + ", no 120");
+            if (CartasJugadas[t][s][1] != 0)
+                deCartas += ValorCarta[CartasJugadas[t][s][2]].Entero();
+    r.Comprueba(deCartas == 120, [&] {
+        return std::string("las bazas valen " + std::to_string(deCartas) + ", no 120");
+    });
     int anotados = 0;
     for (int s = 1; s <= 4; ++s) anotados += Tantos[s][1].Entero();
     for (int palo = 1; palo <= 4; ++palo)
         if (CantadoPor[palo] != 0) anotados -= palo == PaloQuePinta ? 40 : 20;
     const int esperados = JuegoActual == kTute ? 130 : 120;
-    r.Comprueba(anotados == esperados,
-                "la mano suma " + std::to_string(anotados) + ", no " + std::to_string(esperados));
+    r.Comprueba(anotados == esperados, [&] {
+        return std::string("la mano suma " + std::to_string(anotados) + ", no " +
+                           std::to_string(esperados));
+    });
 }
 
 // All the checks of the game in play, at the end of a hand. `dinero`: the money at the

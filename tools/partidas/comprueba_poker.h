@@ -122,7 +122,10 @@ class VistaComprobadoraPoker : public VistaComprobadora {
     void Pausa(int ms) override {
         if (reloj) reloj->Avanza(ms > 0 ? ms : 1);
     }
-    void Comprueba(bool bien, const std::string& que) { recuento.Comprueba(bien, que); }
+    template <typename Que>
+    void Comprueba(bool bien, Que&& que) {
+        recuento.Comprueba(bien, que);
+    }
 
     void Mensaje(const std::string& titulo, const std::string&, int, int) override {
         using namespace vdr;
@@ -130,26 +133,32 @@ class VistaComprobadoraPoker : public VistaComprobadora {
             ++manos;
             int apostado = 0;
             for (int s = 1; s <= 4; ++s) apostado += TotalApostado(s, 1);
-            Comprueba(SumaFichas(0) == apostado, "the pot " + std::to_string(SumaFichas(0)) +
-                                                     " is not the stakes " + std::to_string(apostado));
+            Comprueba(SumaFichas(0) == apostado, [&] {
+                return std::string("the pot " + std::to_string(SumaFichas(0)) +
+                                   " is not the stakes " + std::to_string(apostado));
+            });
             const auto pagos = PagosIndependientes(RangosIndependientes());
             int pagado = 0;
             for (int s = 1; s <= 4; ++s) {
-                Comprueba(Ganancia[s] == pagos[s], "seat " + std::to_string(s) + " takes " +
-                                                       std::to_string(Ganancia[s]) + ", not " +
-                                                       std::to_string(pagos[s]));
+                Comprueba(Ganancia[s] == pagos[s], [&] {
+                    return std::string("seat " + std::to_string(s) + " takes " +
+                                       std::to_string(Ganancia[s]) + ", not " +
+                                       std::to_string(pagos[s]));
+                });
                 pagado += Ganancia[s];
             }
-            Comprueba(pagado == SumaFichas(0), "the pot is not wholly paid");
+            Comprueba(pagado == SumaFichas(0),
+                      [&] { return std::string("the pot is not wholly paid"); });
         } else if (titulo.rfind("Límite", 0) == 0 || titulo.rfind("No puede", 0) == 0 ||
                    titulo == "Apuesta insuficiente" || titulo == "Ley de apertura") {
             ++mensajesDeComputadora;
         }
     }
-    void FichaPagada(int, int, int) override { CompruebaDinero(recuento, dinero); }
-    void FichaApostada(int, int) override { CompruebaDinero(recuento, dinero); }
+    void FichaPagada(int, int, int) override { CompruebaDineroEnMesa(recuento, dinero); }
+    void FichaApostada(int, int) override { CompruebaDineroEnMesa(recuento, dinero); }
     void ManoTerminada() override {
-        Comprueba(vdr::SumaFichas(0) == 0, "the pot is not empty after the payout");
+        Comprueba(vdr::SumaFichas(0) == 0,
+                  [&] { return std::string("the pot is not empty after the payout"); });
         CompruebaDinero(recuento, dinero);
     }
 };

@@ -73,7 +73,8 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
         ++victorias[GanadorPartida];
         for (int h = 1; h <= NumMano && h <= kMaxManosJugadas; ++h) {
             banca += ManosJugadas[h].Resultado;
-            for (int s = 1; s <= 4; ++s) tantos[s] += ManosJugadas[h].Anotacion[s].value_or(Puntos(0)).Entero();
+            for (int s = 1; s <= 4; ++s)
+                tantos[s] += ManosJugadas[h].Anotacion[s].value_or(Puntos(0)).Entero();
         }
     }
     InstalaJugadores(nullptr);
@@ -96,8 +97,9 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
         return res;
     }
     for (int s = 1; s <= 4; ++s) {
-        std::snprintf(linea, sizeof linea, "  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s,
-                      victorias[s], tantos[s]);
+        std::snprintf(linea, sizeof linea,
+                      "  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s, victorias[s],
+                      tantos[s]);
         res.resumen += linea;
     }
     return res;
