@@ -38,7 +38,10 @@ inline ::testing::AssertionResult SinFaltas(void (*comprueba)(automatica::Recuen
     if (r.faltas == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << r.detalles.front();
 }
-inline void CartasEnSuSitio(automatica::Recuento& r) { automatica::CompruebaCartas(r, {}); }
+inline void CartasEnSuSitio(automatica::Recuento& r) {
+    automatica::VistoEnLaMano visto;
+    automatica::CompruebaCartas(r, visto);
+}
 inline void DineroDeLaMesa(automatica::Recuento& r) { automatica::CompruebaDinero(r, 4 * vdr::RestoInicial); }
 
 // The silent view, whose pauses move the virtual clock as the drawn table's do, so that

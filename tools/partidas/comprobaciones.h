@@ -75,6 +75,19 @@ struct VistoEnLaMano {
     // Black Jack shuffles the whole shoe anew when it runs out in the middle of a hand: the
     // cards the seats held then came from the shoe before.
     Cartas delMazoAnterior;
+    // Black Jack's shoe lies unchanged from one shuffle to the next, its cards dealt in
+    // turn: it is counted whole after a shuffle, and at every hand's end only the cards
+    // dealt since the last check (from `dadasDesde`) are held against the hands. Kept from
+    // hand to hand.
+    bool barajado = true;
+    int finDelZapato = 0;
+    int dadasDesde = 1;
+
+    // A new hand: what only its own hand showed is forgotten.
+    void NuevaMano() {
+        montonDesde = montonDelMazo = 0;
+        delMazoAnterior = {};
+    }
 };
 
 // The cards of the seats' hands, every serie.
@@ -135,32 +148,38 @@ inline std::string Diferencias(const Cartas& esperadas, const Cartas& vistas) {
 }
 
 // Every card of the deck prepared, as many times as there are decks, and nothing else; in
-// Black Jack, besides, every card in a hand dealt from the shoe.
-inline void CompruebaCartas(Recuento& r, const VistoEnLaMano& visto) {
+// Black Jack, the shoe whole after each shuffle, and every card in a hand dealt from it.
+inline void CompruebaCartas(Recuento& r, VistoEnLaMano& visto) {
     using namespace vdr;
-    Cartas esperadas;
-    for (int palo = 1; palo <= 4; ++palo)
-        for (int numero = 1; numero <= CartasPorPalo && numero <= 13; ++numero)
-            if (NumeroEnJuego[numero]) esperadas.n[palo][numero] = NumBarajas;
-    for (int j = 1; j <= std::min<int>(NumComodines, 2); ++j) esperadas.n[kPaloComodin][j] = 1;
-    const std::string que = Diferencias(esperadas, CartasEnLaMesa(visto));
-    r.Comprueba(que.empty(), [&] { return std::string("cartas fuera de sitio:" + que); });
-    if (JuegoActual != kBlackJack) return;
+    const bool zapato = JuegoActual == kBlackJack;
+    const int fin = SiguienteCarta + CartasEnMazo - 1;
+    if (!zapato || visto.barajado || fin != visto.finDelZapato) {
+        Cartas esperadas;
+        for (int palo = 1; palo <= 4; ++palo)
+            for (int numero = 1; numero <= CartasPorPalo && numero <= 13; ++numero)
+                if (NumeroEnJuego[numero]) esperadas.n[palo][numero] = NumBarajas;
+        for (int j = 1; j <= std::min<int>(NumComodines, 2); ++j) esperadas.n[kPaloComodin][j] = 1;
+        const std::string que = Diferencias(esperadas, CartasEnLaMesa(visto));
+        r.Comprueba(que.empty(), [&] { return "cartas fuera de sitio:" + que; });
+        visto.barajado = false;
+        visto.finDelZapato = fin;
+    }
+    if (!zapato) return;
     Cartas dadas = visto.delMazoAnterior;
-    for (int p = 1; p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p)
+    for (int p = std::max(visto.dadasDesde, 1); p < SiguienteCarta && p <= kMaxPosicionesMazo; ++p)
         dadas.Anota(Mazo[p][1], Mazo[p][2]);
+    visto.dadasDesde = SiguienteCarta;
     const Cartas enManos = CartasEnLasManos();
     Cartas sinDar;
-    bool todas = true;
+    bool todas = enManos.extranas == 0;
     for (int p = 1; p <= 5; ++p)
         for (int k = 1; k <= 13; ++k)
             if (enManos.n[p][k] > dadas.n[p][k]) {
                 sinDar.n[p][k] = enManos.n[p][k];
                 todas = false;
             }
-    r.Comprueba(todas, [&] {
-        return std::string("cartas en mano que el mazo no dio:" + Diferencias({}, sinDar));
-    });
+    r.Comprueba(todas,
+                [&] { return "cartas en mano que el mazo no dio:" + Diferencias({}, sinDar); });
 }
 
 // The betting games: the money at the table as it began...
@@ -229,7 +248,7 @@ inline void CompruebaPuntosDeBazas(Recuento& r) {
 
 // All the checks of the game in play, at the end of a hand. `dinero`: the money at the
 // table of a betting game.
-inline void CompruebaFinDeMano(Recuento& r, const VistoEnLaMano& visto, int dinero) {
+inline void CompruebaFinDeMano(Recuento& r, VistoEnLaMano& visto, int dinero) {
     using namespace vdr;
     CompruebaCartas(r, visto);
     if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia || JuegoActual == kPoker)
@@ -246,10 +265,13 @@ class VistaComprobadora : public vdr::VistaMesa {
     int dinero = 0;
     VistoEnLaMano visto;
 
-    void ManoPreparada() override { visto = {}; }
+    void ManoPreparada() override { visto.NuevaMano(); }
     void Sonido(int id, bool) override {
-        if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack)
+        if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack) {
             visto.delMazoAnterior.Suma(CartasEnLasManos());
+            visto.barajado = true;
+            visto.dadasDesde = 1;
+        }
     }
     void MontonesRecogidos() override {
         visto.montonDelMazo = vdr::CartasEnMazo;
