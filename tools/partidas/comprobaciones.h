@@ -82,6 +82,10 @@ struct VistoEnLaMano {
     bool barajado = true;
     int finDelZapato = 0;
     int dadasDesde = 1;
+    // Mus: the stones an empty centre paid since the stones were laid out, and the centre
+    // as the last move left it. Kept from hand to hand.
+    int piedrasCreadas = 0;
+    int centro = 0;
 
     // A new hand: what only its own hand showed is forgotten.
     void NuevaMano() {
@@ -201,9 +205,9 @@ inline void CompruebaDinero(Recuento& r, int dinero) {
     }
 }
 
-// Mus: the stones of the pairs and the centre are the pile the match began with (more only
-// when an empty centre paid), and no pair holds more than a juego.
-inline void CompruebaPiedras(Recuento& r) {
+// Mus: the stones of the pairs and the centre are the pile the juego began with and those
+// an empty centre paid (`creadas`), none below zero, and no pair holds more than a juego.
+inline void CompruebaPiedras(Recuento& r, int creadas) {
     using namespace vdr;
     constexpr int kPiedrasDelMonton = 25;
     int suma = 0;
@@ -212,14 +216,16 @@ inline void CompruebaPiedras(Recuento& r) {
         suma += Piedras[p];
         negativas = negativas || Piedras[p] < 0;
     }
-    r.Comprueba(
-        !negativas && (suma == kPiedrasDelMonton || (Piedras[0] == 0 && suma > kPiedrasDelMonton)),
-        [&] { return std::string("piedras " + std::to_string(suma) + " en la mesa"); });
-    for (int t = 1; t <= 2; ++t)
-        r.Comprueba(JuntaTantosPareja(t) <= PiedrasPorJuego, [&] {
-            return std::string("la pareja " + std::to_string(t) +
-                               " pasa del juego: " + std::to_string(JuntaTantosPareja(t)));
+    r.Comprueba(!negativas && suma == kPiedrasDelMonton + creadas, [&] {
+        return "piedras " + std::to_string(suma) + " en la mesa, " + std::to_string(creadas) +
+               " de un centro vacío";
+    });
+    for (int t = 1; t <= 2; ++t) {
+        const int tiene = JuntaTantosPareja(t);
+        r.Comprueba(tiene <= PiedrasPorJuego, [&] {
+            return "la pareja " + std::to_string(t) + " pasa del juego: " + std::to_string(tiene);
         });
+    }
 }
 
 // Brisca and Tute, a hand played to its last trick: the cards of the tricks are worth the
@@ -253,7 +259,7 @@ inline void CompruebaFinDeMano(Recuento& r, VistoEnLaMano& visto, int dinero) {
     CompruebaCartas(r, visto);
     if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia || JuegoActual == kPoker)
         CompruebaDinero(r, dinero);
-    if (JuegoActual == kMus) CompruebaPiedras(r);
+    if (JuegoActual == kMus) CompruebaPiedras(r, visto.piedrasCreadas);
     if (JuegoActual == kBrisca || JuegoActual == kTute) CompruebaPuntosDeBazas(r);
 }
 
@@ -272,6 +278,14 @@ class VistaComprobadora : public vdr::VistaMesa {
             visto.barajado = true;
             visto.dadasDesde = 1;
         }
+    }
+    void PiedrasCambiadas() override {
+        visto.piedrasCreadas = 0;
+        visto.centro = vdr::Piedras[0];
+    }
+    void PiedraMovida(int desde, int) override {
+        if (desde == 0 && visto.centro == 0) ++visto.piedrasCreadas;
+        visto.centro = vdr::Piedras[0];
     }
     void MontonesRecogidos() override {
         visto.montonDelMazo = vdr::CartasEnMazo;
