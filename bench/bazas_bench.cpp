@@ -6,6 +6,7 @@
 #include "partidas/automatica.h"
 
 #include "model/estado_aplicacion.h"
+#include "core/codigos.h"
 #include "core/reinicio.h"
 #include "games/trick/busqueda.h"
 #include "games/trick/estado_bazas.h"
@@ -63,7 +64,8 @@ void BM_PartidaAutomatica(benchmark::State& estado) {
 }
 BENCHMARK(BM_PartidaAutomatica)->Arg(52)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kMillisecond);
 
-// A thousand matches, as the match tool plays them: matches per second in the counters.
+// A thousand matches of each of the nine games, as the match tool plays them: matches per
+// second in the counters (the goal: 100 or more for every game).
 void BM_MilPartidas(benchmark::State& estado) {
     for (auto _ : estado) {
         for (uint64_t semilla = 1; semilla <= 1000; ++semilla)
@@ -72,6 +74,6 @@ void BM_MilPartidas(benchmark::State& estado) {
     estado.counters["partidas/s"] =
         benchmark::Counter(1000.0 * static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MilPartidas)->Arg(52)->Arg(53)->Arg(54)->Arg(56)->Arg(57)->Arg(59)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilPartidas)->DenseRange(kPoker, kPumba)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -66,6 +66,20 @@ void BM_EvaluaConComodin(benchmark::State& estado) {
 }
 BENCHMARK(BM_EvaluaConComodin)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The valuation the draw decision makes of every card it may draw in every slot: on rows of
+// bits, from one reading of the table.
+void BM_ValoracionConComodin(benchmark::State& estado) {
+    const bool comodin = estado.range(0) != 0;
+    PreparaMano(comodin, 1);
+    for (int p = 1; p <= 7; ++p) {
+        ManoChinchon[p].Palo = Cartas[1][1][p][AtrPalo];
+        ManoChinchon[p].Numero = Cartas[1][1][p][AtrNumero];
+    }
+    const MesaEnBits mesa = MesaDelJugador(1);
+    for (auto _ : estado) benchmark::DoNotOptimize(ValoracionConComodin(1, 7, mesa));
+}
+BENCHMARK(BM_ValoracionConComodin)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The draw decision: under 2 ms, 10 ms with the joker.
 void BM_DecideRobo(benchmark::State& estado) {
     const bool comodin = estado.range(0) != 0;

@@ -330,9 +330,8 @@ TEST_F(PartidasBlackJack, AThousandSeededHandsConserveMoneyAndSettleEverySerie) 
         if (FaseJuego != kFaseFinal) return;
         ++manos;
         SCOPED_TRACE("hand " + std::to_string(NumMano));
-        EXPECT_EQ(DineroEnMesa(), 4 * RestoInicial);
+        EXPECT_TRUE(prueba::SinFaltas(prueba::DineroDeLaMesa));
         for (int j = 1; j <= 4; ++j) {
-            EXPECT_GE(SumaFichas(j), 0);
             for (int s = 0; s <= 4; ++s) {
                 EXPECT_EQ(TotalApostado(j, s), 0) << j << "/" << s;
                 EXPECT_EQ(NumFichasApostadas[j][s], 0) << j << "/" << s;

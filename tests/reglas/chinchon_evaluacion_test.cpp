@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/partida.h"
+#include "reglas/partidas_fijadas.h"
 
 namespace {
 
@@ -267,9 +270,10 @@ TEST_F(EvaluacionChinchon, SortingPutsMeldsFirstAndDropsNoCard) {
     }
 }
 
-// The joker's trials score hands on rows of bits: on random hands and tables, every phase,
-// character, level and close state, that score is the grid's, to the last digit.
-TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
+// The draw and discard decisions score their trials without the finder's other results, from
+// one reading of the table: on random hands and tables, every phase, character, level and
+// close state, joker or not, that score is the finder's, to the last digit.
+TEST_F(EvaluacionChinchon, TheTrialsScoreIsTheFindersScore) {
     std::mt19937_64 azar(1214);
     int casos = 0;
     for (int tipo : {1, 2}) {
@@ -283,6 +287,12 @@ TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
                 size_t pos = 0;
                 std::vector<Carta> mano(baraja.begin(), baraja.begin() + n);
                 pos += static_cast<size_t>(n);
+                // Half the joker hands hold the As de Oros (it may also lie in the discards).
+                const auto asOros = std::find(baraja.begin(), baraja.end(), Carta{1, 1});
+                if (comodin && i % 2 == 0 && asOros - baraja.begin() >= n) {
+                    std::iter_swap(asOros, baraja.begin() + static_cast<long>(azar() % static_cast<unsigned>(n)));
+                    mano.assign(baraja.begin(), baraja.begin() + n);
+                }
                 // A card of the hand may also be marked by the table, and then it is dead.
                 DaMano(1, {mano.begin(), mano.begin() + std::min(n, 8)});
                 DaMano(2, {baraja.begin() + static_cast<long>(pos), baraja.begin() + static_cast<long>(pos) + 7});
@@ -313,11 +323,80 @@ TEST_F(EvaluacionChinchon, TheScoreOnBitsIsTheGridsScore) {
                     ManoChinchon[k + 1].Numero = static_cast<int16_t>(mano[k].second);
                 }
                 const int32_t enBits = ValoracionDeLaMano(1, n);
+                const int32_t conComodin = ValoracionConComodin(1, n, MesaDelJugador(1));
                 EvaluaJugadaChinchon(1, n);
                 ASSERT_EQ(enBits, Valoracion) << "case " << casos << ", deck " << tipo << ", phase " << FaseJuego;
+                EvaluaConComodin(1, n);
+                ASSERT_EQ(conComodin, Valoracion) << "case " << casos << ", deck " << tipo << ", phase " << FaseJuego;
             }
         }
     }
+}
+
+// Everything the finder leaves (melds, points, outs, closeness, the cards in their order,
+// the joker's card, the close and the score) on random hands and tables of both decks, with
+// and without the joker, against the record kept of them. VENDRILA_REESCRIBE writes the
+// record anew instead.
+TEST_F(EvaluacionChinchon, EveryResultOfTheFinderOnRandomHandsMatchesItsRecord) {
+    std::mt19937_64 azar(4711);
+    std::string texto;
+    for (int tipo : {1, 2}) {
+        for (bool comodin : {false, true}) {
+            Prepara(tipo, comodin);
+            std::vector<Carta> baraja = CartasEnJuego();
+            for (int i = 0; i < 1500; ++i) {
+                std::shuffle(baraja.begin(), baraja.end(), azar);
+                const int n = 3 + static_cast<int>(azar() % 9);
+                if (comodin && i % 2 == 0) {
+                    const auto as = std::find(baraja.begin(), baraja.end(), Carta{1, 1});
+                    if (as - baraja.begin() >= n) std::iter_swap(as, baraja.begin() + static_cast<long>(azar() % static_cast<unsigned>(n)));
+                }
+                std::vector<Carta> mano(baraja.begin(), baraja.begin() + n);
+                DaMano(1, {mano.begin(), mano.begin() + std::min(n, 8)});
+                DaMano(2, {baraja.begin() + n, baraja.begin() + n + 7});
+                NumDescartes = static_cast<int16_t>(azar() % 9);
+                for (int d = 1; d <= NumDescartes; ++d) {
+                    Descartes[d][1] = static_cast<int16_t>(baraja[static_cast<size_t>(n + 6 + d)].first);
+                    Descartes[d][2] = static_cast<int16_t>(baraja[static_cast<size_t>(n + 6 + d)].second);
+                }
+                JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
+                NumJugada = 2;
+                JugadasChinchon[1] = {2, CodigoCarta(baraja[static_cast<size_t>(n)].first, baraja[static_cast<size_t>(n)].second), 0, 0};
+                JugadasChinchon[2] = {2, CodigoCarta(mano[1].first, mano[1].second), 0, 0};
+                FaseJuego = static_cast<int16_t>(azar() % 5);
+                PosPrueba = static_cast<int16_t>(1 + azar() % 8);
+                CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
+                NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
+                UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
+                AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
+                PuedeCerrar = azar() % 2 == 0;
+                Valora(mano);
+                char linea[160];
+                std::snprintf(linea, sizeof linea, "%d %d %d %d %d %d %d %d %d %.1f %.1f %.1f %.1f :", CartasEnGrupos,
+                              CartasEnEscaleras, MaxEscalera, Chinchon ? 1 : 0, PuntosSobrantes, CartasEnlace,
+                              ComodinVale, IACierra ? 1 : 0, Valoracion, static_cast<double>(Potencial[1]),
+                              static_cast<double>(Potencial[2]), static_cast<double>(Potencial[3]),
+                              static_cast<double>(Potencial[4]));
+                texto += linea;
+                for (int k = 1; k <= kMaxCartasJugada && CartasEnJugada[k] != 0; ++k)
+                    texto += " " + std::to_string(CartasEnJugada[k]);
+                texto += "\n";
+            }
+        }
+    }
+    const std::string fichero = std::string(VENDRILA_FIXTURES) + "/detalle/chinchon-buscador.txt.gz";
+    if (std::getenv("VENDRILA_REESCRIBE")) {
+        prueba::Comprime(fichero, texto);
+        return;
+    }
+    const std::string guardado = prueba::Descomprime(fichero);
+    ASSERT_FALSE(guardado.empty());
+    // The first line that differs, rather than the whole record.
+    size_t i = 0;
+    while (i < texto.size() && i < guardado.size() && texto[i] == guardado[i]) ++i;
+    const size_t linea = guardado.rfind('\n', i) == std::string::npos ? 0 : guardado.rfind('\n', i) + 1;
+    EXPECT_EQ(texto.size(), guardado.size());
+    EXPECT_EQ(texto.substr(linea, 120), guardado.substr(linea, 120)) << "at byte " << i;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -332,40 +411,39 @@ struct Mejor {
 int Columna(int numero, int tipo) { return (tipo == 2 && numero > 7) ? numero - 2 : numero; }
 int Valor(int numero) { return numero >= 10 ? 10 : numero; }
 
+// Whether the cards of `mascara` make a group (three or four of a número) or a run (three
+// or more in a row of one suit).
 bool EsJugada(const std::vector<Carta>& c, unsigned mascara, int tipo) {
-    std::vector<Carta> sel;
-    for (size_t i = 0; i < c.size(); ++i)
-        if (mascara & (1u << i)) sel.push_back(c[i]);
-    if (sel.size() < 3) return false;
+    int n = 0;
     bool mismoNumero = true, mismoPalo = true;
-    for (const auto& x : sel) {
-        mismoNumero = mismoNumero && x.second == sel[0].second;
-        mismoPalo = mismoPalo && x.first == sel[0].first;
+    unsigned columnas = 0;
+    const Carta primera = c[static_cast<size_t>(std::countr_zero(mascara))];
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (!(mascara & (1u << i))) continue;
+        mismoNumero = mismoNumero && c[i].second == primera.second;
+        mismoPalo = mismoPalo && c[i].first == primera.first;
+        columnas |= 1u << Columna(c[i].second, tipo);
+        ++n;
     }
-    if (mismoNumero) return sel.size() <= 4;
+    if (n < 3) return false;
+    if (mismoNumero) return n <= 4;
     if (!mismoPalo) return false;
-    std::vector<int> cols;
-    for (const auto& x : sel) cols.push_back(Columna(x.second, tipo));
-    std::sort(cols.begin(), cols.end());
-    for (size_t i = 1; i < cols.size(); ++i)
-        if (cols[i] != cols[i - 1] + 1) return false;
-    return true;
+    return columnas >> std::countr_zero(columnas) == (1u << n) - 1;
 }
 
 Mejor MejorSinComodin(const std::vector<Carta>& c, int tipo, int puntosComodin, int posComodin) {
     const unsigned total = 1u << c.size();
-    std::vector<unsigned> jugadas;
+    unsigned jugadas[1 << 7];
+    int numJugadas = 0;
     for (unsigned m = 1; m < total; ++m)
-        if (EsJugada(c, m, tipo)) jugadas.push_back(m);
-    std::vector<char> partible(total, 0);
-    partible[0] = 1;
+        if (EsJugada(c, m, tipo)) jugadas[numJugadas++] = m;
+    char partible[1 << 7] = {1};
     for (unsigned m = 1; m < total; ++m) {
         const unsigned bajo = m & (~m + 1);
-        for (unsigned j : jugadas)
-            if ((j & bajo) && (j & m) == j && partible[m & ~j]) {
-                partible[m] = 1;
-                break;
-            }
+        for (int k = 0; k < numJugadas && !partible[m]; ++k) {
+            const unsigned j = jugadas[k];
+            partible[m] = (j & bajo) && (j & m) == j && partible[m & ~j];
+        }
     }
     Mejor mejor{0, 1 << 20};
     for (unsigned m = 0; m < total; ++m) {
@@ -423,8 +501,9 @@ TEST_F(EvaluacionChinchon, AgreesWithAnExhaustiveSearchOnRandomHands) {
                 if (!igual) ++diferentes[tipo - 1][comodin];
                 // The finder never claims more than the best melding gives.
                 ASSERT_LE(CartasEnGrupos + CartasEnEscaleras, esperado.ligadas);
-                if (CartasEnGrupos + CartasEnEscaleras == esperado.ligadas)
+                if (CartasEnGrupos + CartasEnEscaleras == esperado.ligadas) {
                     ASSERT_GE(PuntosSobrantes, esperado.puntos);
+                }
             }
         }
     }

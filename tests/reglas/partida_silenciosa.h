@@ -21,6 +21,7 @@
 #include "platform/eventos.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "partidas/comprobaciones.h"
 
 namespace prueba {
 
@@ -28,6 +29,20 @@ namespace prueba {
 struct Atasco : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The match tool's checks of the table, as a test's assertions: every card of the deck in
+// its place, the money at the table, a hand of tricks that adds up.
+inline ::testing::AssertionResult SinFaltas(void (*comprueba)(automatica::Recuento&)) {
+    automatica::Recuento r;
+    comprueba(r);
+    if (r.faltas == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << r.detalles.front();
+}
+inline void CartasEnSuSitio(automatica::Recuento& r) {
+    automatica::VistoEnLaMano visto;
+    automatica::CompruebaCartas(r, visto);
+}
+inline void DineroDeLaMesa(automatica::Recuento& r) { automatica::CompruebaDinero(r, 4 * vdr::RestoInicial); }
 
 // The silent view, whose pauses move the virtual clock as the drawn table's do, so that
 // the watchdog sees a match that advances.

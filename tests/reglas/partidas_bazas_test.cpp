@@ -67,25 +67,7 @@ class PartidasBazas : public prueba::PartidaSilenciosa {
 
     // Every card of the deck exactly once: hands, the trick on the table, the stock, the
     // face-up trump and the tricks already taken.
-    void CompruebaCartas() {
-        std::map<std::pair<int, int>, int> vistas;
-        for (int s = 1; s <= 4; ++s) {
-            for (int k = 1; k <= NumCartas[s][1]; ++k) {
-                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
-            }
-            if (CartaEnMesa[s][1] != 0) ++vistas[{CartaEnMesa[s][1], CartaEnMesa[s][2]}];
-        }
-        for (int p = SiguienteCarta; p < SiguienteCarta + CartasEnMazo; ++p) ++vistas[{Mazo[p][1], Mazo[p][2]}];
-        if (PintaBajoMazo) ++vistas[{PaloQuePinta, NumeroQuePinta}];
-        for (int t = 1; t < NumVuelta; ++t)
-            for (int s = 1; s <= 4; ++s)
-                if (CartasJugadas[t][s][1] != 0) ++vistas[{CartasJugadas[t][s][1], CartasJugadas[t][s][2]}];
-        ASSERT_EQ(static_cast<int>(vistas.size()), TotalCartas) << "mano " << NumMano;
-        for (const auto& [carta, veces] : vistas) {
-            ASSERT_EQ(veces, 1) << carta.first << "/" << carta.second;
-            ASSERT_TRUE(NumeroEnJuego[carta.second]);
-        }
-    }
+    static void CompruebaCartas() { ASSERT_TRUE(prueba::SinFaltas(prueba::CartasEnSuSitio)) << "mano " << NumMano; }
 
     // The winner of each finished trick, worked out again from the cards laid.
     void CompruebaBazas() {
@@ -194,16 +176,7 @@ class PartidasBazas : public prueba::PartidaSilenciosa {
         }
         if (FaseJuego == 9 && EsperandoJugador && manoComprobada != NumMano) {
             manoComprobada = NumMano;
-            int suma = 0;
-            for (int s = 1; s <= 4; ++s) suma += Tantos[s][1].Entero();
-            int cantes = 0;
-            for (int p = 1; p <= 4; ++p) cantes += CantadoPor[p] != 0 ? (p == PaloQuePinta ? 40 : 20) : 0;
-            if (JuegoActual == kBrisca) {
-                EXPECT_EQ(suma, 120);
-            }
-            if (JuegoActual == kTute && !HayTute) {
-                EXPECT_EQ(suma, 130 + cantes);
-            }
+            EXPECT_TRUE(prueba::SinFaltas(automatica::CompruebaPuntosDeBazas));
             ++manos;
         }
     }

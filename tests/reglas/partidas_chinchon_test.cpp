@@ -57,18 +57,9 @@ class PartidasChinchon : public prueba::PartidaSilenciosa {
 protected:
     // Every card of the deck once: in a hand, in the stock or in the discard pile.
     static void CompruebaCartas() {
-        if (!ManoEnCurso || FaseJuego == kFaseFinal) return;
-        std::map<std::pair<int, int>, int> vistas;
-        for (int s = 1; s <= 4; ++s)
-            for (int k = 1; k <= NumCartas[s][1]; ++k)
-                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
-        for (int i = 0; i < CartasEnMazo; ++i)
-            ++vistas[{Mazo[SiguienteCarta + i][1], Mazo[SiguienteCarta + i][2]}];
-        for (int i = 1; i <= NumDescartes; ++i) ++vistas[{Descartes[i][1], Descartes[i][2]}];
-        // After a close the piles leave the table: only the hands are counted.
-        if (FaseJuego == kFaseCombinar) return;
-        ASSERT_EQ(static_cast<int>(vistas.size()), TotalCartas);
-        for (const auto& [carta, veces] : vistas) ASSERT_EQ(veces, 1) << carta.first << "/" << carta.second;
+        // After a close the piles leave the table until the hand's end.
+        if (!ManoEnCurso || FaseJuego == kFaseFinal || FaseJuego == kFaseCombinar) return;
+        ASSERT_TRUE(prueba::SinFaltas(prueba::CartasEnSuSitio));
     }
 };
 

@@ -47,15 +47,7 @@ class PartidasCinquillo : public prueba::PartidaSilenciosa {
                 }
             }
         }
-        std::map<std::pair<int, int>, int> vistas;
-        for (int s = 1; s <= 4; ++s)
-            for (int k = 1; k <= NumCartas[s][1]; ++k)
-                ++vistas[{Cartas[s][1][k][AtrPalo], Cartas[s][1][k][AtrNumero]}];
-        for (int p = 1; p <= 4; ++p)
-            for (int n = 1; n <= 12; ++n)
-                if (JugadorDeCarta[p][n] != 0) ++vistas[{p, n}];
-        ASSERT_EQ(vistas.size(), 40u);
-        for (const auto& [carta, veces] : vistas) ASSERT_EQ(veces, 1);
+        ASSERT_TRUE(prueba::SinFaltas(prueba::CartasEnSuSitio));
     }
 
     static inline int16_t snapshot[5][14]{};

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <zlib.h>
+
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 
@@ -46,6 +48,26 @@ inline std::string PartidasFijadas(const std::string& juego, int n = 50) {
         if (fin == std::string::npos) return texto;
     }
     return texto.substr(0, fin);
+}
+
+// A record kept compressed (gzip), whole; empty when it cannot be read.
+inline std::string Descomprime(const std::string& fichero) {
+    std::string texto;
+    gzFile f = gzopen(fichero.c_str(), "rb");
+    if (f == nullptr) return texto;
+    char bloque[1 << 16];
+    int leidos = 0;
+    while ((leidos = gzread(f, bloque, sizeof bloque)) > 0) texto.append(bloque, static_cast<size_t>(leidos));
+    gzclose(f);
+    return texto;
+}
+
+// Writes a record compressed, as the tests read it.
+inline void Comprime(const std::string& fichero, const std::string& texto) {
+    gzFile f = gzopen(fichero.c_str(), "wb9");
+    if (f == nullptr) return;
+    gzwrite(f, texto.data(), static_cast<unsigned>(texto.size()));
+    gzclose(f);
 }
 
 }  // namespace prueba

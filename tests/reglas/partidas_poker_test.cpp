@@ -341,7 +341,7 @@ TEST_F(PokerReglas, SeededMatchesOfEveryDeckJokersAndLawEndWithOneSeatHoldingAll
         for (int s = 1; s <= 4; ++s) conFichas += SumaFichas(s) > 0;
         ASSERT_EQ(conFichas, 1) << "match " << i;
         EXPECT_EQ(SumaFichas(GanadorPartida), vista.dinero) << "match " << i;
-        ASSERT_EQ(vista.faltas, 0) << "match " << i << ": " << vista.detalles.front();
+        ASSERT_EQ(vista.recuento.faltas, 0) << "match " << i << ": " << vista.recuento.detalles.front();
     }
     EXPECT_EQ(vista.mensajesDeComputadora, 0);
     EXPECT_GT(vista.manos, 20 * kPartidas);

@@ -48,7 +48,9 @@ TEST_F(PartidasSilenciosas, FiftySeedsOfEachGameReplayTheirRecords) {
 // same after every hand.
 TEST_F(PartidasSilenciosas, FiftySeedsOfBlackJackReplayTheirTotals) {
     decide = [] {
-        if (FaseJuego == kFaseFinal) ASSERT_EQ(DineroEnMesa(), 4 * RestoInicial) << NumMano;
+        if (FaseJuego == kFaseFinal) {
+            ASSERT_TRUE(prueba::SinFaltas(prueba::DineroDeLaMesa)) << NumMano;
+        }
     };
     std::string resumen;
     for (uint64_t semilla = 1; semilla <= 50; ++semilla) {

@@ -23,6 +23,8 @@
 #include "model/vista.h"
 #include "platform/reloj.h"
 
+#include "comprobaciones.h"
+
 namespace automatica {
 
 // The opening laws, 1 (twos) .. 13 (aces only) and 14 (none); the decks, 1 (52 cards) ..
@@ -107,25 +109,22 @@ inline std::vector<int> PagosIndependientes(const std::vector<int32_t>& rango) {
     return pago;
 }
 
-// The silent view that checks every hand. `dinero` is the money at the table, set before
-// each match; every fault is written in `faltas` (the first few in `detalles`).
-class VistaComprobadoraPoker : public vdr::VistaMesa {
+// The view that checks every chip and every hand of Póker besides what every game's view
+// checks; the faults go into `recuento`.
+class VistaComprobadoraPoker : public VistaComprobadora {
   public:
-    int dinero = 0;
     long manos = 0;
-    long faltas = 0;
     // Messages that a computer's turn must never raise: the limits and the refusals.
     long mensajesDeComputadora = 0;
-    std::vector<std::string> detalles;
     // Where given, the pauses move this clock, as the table's would.
     vdr::RelojVirtual* reloj = nullptr;
 
     void Pausa(int ms) override {
         if (reloj) reloj->Avanza(ms > 0 ? ms : 1);
     }
-    void Falta(const std::string& que) {
-        ++faltas;
-        if (detalles.size() < 10) detalles.push_back("mano " + std::to_string(vdr::NumMano) + ": " + que);
+    template <typename Que>
+    void Comprueba(bool bien, Que&& que) {
+        recuento.Comprueba(bien, que);
     }
 
     void Mensaje(const std::string& titulo, const std::string&, int, int) override {
@@ -134,35 +133,33 @@ class VistaComprobadoraPoker : public vdr::VistaMesa {
             ++manos;
             int apostado = 0;
             for (int s = 1; s <= 4; ++s) apostado += TotalApostado(s, 1);
-            if (SumaFichas(0) != apostado)
-                Falta("the pot " + std::to_string(SumaFichas(0)) + " is not the stakes " +
-                      std::to_string(apostado));
+            Comprueba(SumaFichas(0) == apostado, [&] {
+                return std::string("the pot " + std::to_string(SumaFichas(0)) +
+                                   " is not the stakes " + std::to_string(apostado));
+            });
             const auto pagos = PagosIndependientes(RangosIndependientes());
             int pagado = 0;
             for (int s = 1; s <= 4; ++s) {
-                if (Ganancia[s] != pagos[s])
-                    Falta("seat " + std::to_string(s) + " takes " + std::to_string(Ganancia[s]) +
-                          ", not " + std::to_string(pagos[s]));
+                Comprueba(Ganancia[s] == pagos[s], [&] {
+                    return std::string("seat " + std::to_string(s) + " takes " +
+                                       std::to_string(Ganancia[s]) + ", not " +
+                                       std::to_string(pagos[s]));
+                });
                 pagado += Ganancia[s];
             }
-            if (pagado != SumaFichas(0)) Falta("the pot is not wholly paid");
+            Comprueba(pagado == SumaFichas(0),
+                      [&] { return std::string("the pot is not wholly paid"); });
         } else if (titulo.rfind("Límite", 0) == 0 || titulo.rfind("No puede", 0) == 0 ||
                    titulo == "Apuesta insuficiente" || titulo == "Ley de apertura") {
             ++mensajesDeComputadora;
         }
     }
-    void FichaPagada(int, int, int) override { CompruebaDinero("a chip of the pot"); }
-    void FichaApostada(int, int) override { CompruebaDinero("a chip staked"); }
+    void FichaPagada(int, int, int) override { CompruebaDineroEnMesa(recuento, dinero); }
+    void FichaApostada(int, int) override { CompruebaDineroEnMesa(recuento, dinero); }
     void ManoTerminada() override {
-        if (vdr::SumaFichas(0) != 0) Falta("the pot is not empty after the payout");
-        CompruebaDinero("the hand's end");
-    }
-
-  private:
-    void CompruebaDinero(const char* donde) {
-        if (vdr::DineroEnMesa() != dinero)
-            Falta(std::string("money not kept at ") + donde + ": " +
-                  std::to_string(vdr::DineroEnMesa()) + " for " + std::to_string(dinero));
+        Comprueba(vdr::SumaFichas(0) == 0,
+                  [&] { return std::string("the pot is not empty after the payout"); });
+        CompruebaDinero(recuento, dinero);
     }
 };
 

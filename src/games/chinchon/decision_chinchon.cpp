@@ -60,6 +60,15 @@ void FaseRobo(int yo, int32_t valorActual) {
     }
     std::vector<int32_t> valores;
     int32_t valorDescarte = 0;
+    // The draw phase marks no card as being discarded: one reading of the table serves
+    // every trial, valued on rows of bits.
+    const MesaEnBits mesa = MesaDelJugador(yo);
+    Fila filas[5]{};  // the hand's first n cards
+    for (int slot = 1; slot <= n; ++slot) {
+        const int pl = CartaDe(yo, slot, AtrPalo);
+        if (pl >= 1 && pl <= 4) filas[pl] = static_cast<Fila>(filas[pl] | BitDeCarta(pl, CartaDe(yo, slot, AtrNumero)));
+    }
+    int ultimoPalo = 0, ultimoNumero = 0, ultimoSlot = 0;
     for (int palo = 1; palo <= 4; ++palo) {
         for (int numero = 1; numero <= 12; ++numero) {
             if (!NumeroEnJuego[numero]) continue;
@@ -70,18 +79,40 @@ void FaseRobo(int yo, int32_t valorActual) {
             for (int s : inspeccionados) vista = vista || BuscaCarta(s, palo, numero);
             if (vista) continue;
             int32_t valor = 0;
+            const Fila nueva = BitDeCarta(palo, numero);
             for (int slot = 1; slot <= n; ++slot) {
                 if (slot == slotComodin) continue;
                 PosPrueba = static_cast<int16_t>(slot);
-                CopiaMano(yo);
-                ManoChinchon[slot].Palo = static_cast<int16_t>(palo);
-                ManoChinchon[slot].Numero = static_cast<int16_t>(numero);
-                EvaluaConComodin(yo, n);
-                valor = std::max(valor, Valoracion);
+                if (AsOrosComodin) {
+                    CopiaMano(yo);
+                    ManoChinchon[slot].Palo = static_cast<int16_t>(palo);
+                    ManoChinchon[slot].Numero = static_cast<int16_t>(numero);
+                    valor = std::max(valor, ValoracionConComodin(yo, n, mesa));
+                } else {
+                    // The hand's cards are all different: the card in the slot leaves its
+                    // cell and the card drawn takes its own.
+                    Fila prueba[5];
+                    std::copy(std::begin(filas), std::end(filas), std::begin(prueba));
+                    const int pl = CartaDe(yo, slot, AtrPalo);
+                    if (pl >= 1 && pl <= 4) prueba[pl] = static_cast<Fila>(prueba[pl] & ~BitDeCarta(pl, CartaDe(yo, slot, AtrNumero)));
+                    prueba[palo] = static_cast<Fila>(prueba[palo] | nueva);
+                    valor = std::max(valor, ValoracionDeFilas(yo, prueba, mesa));
+                }
+                ultimoPalo = palo;
+                ultimoNumero = numero;
+                ultimoSlot = slot;
             }
             if (esTope) valorDescarte = valor;
             valores.push_back(valor);
         }
+    }
+    // The finder's results stay those of the last trial, as the table and the tutor read them.
+    if (ultimoSlot != 0) {
+        PosPrueba = static_cast<int16_t>(ultimoSlot);
+        CopiaMano(yo);
+        ManoChinchon[ultimoSlot].Palo = static_cast<int16_t>(ultimoPalo);
+        ManoChinchon[ultimoSlot].Numero = static_cast<int16_t>(ultimoNumero);
+        EvaluaConComodin(yo, n);
     }
     int lugar = 1;
     for (int32_t v : valores) lugar += v > valorDescarte;
@@ -96,7 +127,8 @@ void FaseDescarte(int yo) {
         int slot;
     };
     std::vector<Entrada> lista;
-    for (int slot = 1; slot <= n; ++slot) {
+    // The hand without the card in `slot`, into the work hand; its number of cards.
+    auto sinLaCarta = [&](int slot) {
         PosPrueba = static_cast<int16_t>(slot);
         int k = 0;
         for (int p = 1; p <= n; ++p) {
@@ -105,9 +137,22 @@ void FaseDescarte(int yo) {
             ManoChinchon[k].Palo = static_cast<int16_t>(CartaDe(yo, p, AtrPalo));
             ManoChinchon[k].Numero = static_cast<int16_t>(CartaDe(yo, p, AtrNumero));
         }
-        EvaluaConComodin(yo, k);
-        lista.push_back({Valoracion, slot});
+        return k;
+    };
+    // Each discard is valued on rows of bits, the table read once and the card on its way
+    // out marked on it.
+    PosPrueba = 0;
+    const MesaEnBits mesa = MesaDelJugador(yo);
+    for (int slot = 1; slot <= n; ++slot) {
+        const int k = sinLaCarta(slot);
+        MesaEnBits conDescarte = mesa;
+        const int palo = CartaDe(yo, slot, AtrPalo);
+        if (palo >= 1 && palo <= 4)
+            conDescarte.marcadas[palo] = static_cast<Fila>(conDescarte.marcadas[palo] | BitDeCarta(palo, CartaDe(yo, slot, AtrNumero)));
+        lista.push_back({ValoracionConComodin(yo, k, conDescarte), slot});
     }
+    // The finder's results stay those of the last discard tried.
+    if (n >= 1) EvaluaConComodin(yo, sinLaCarta(n));
     std::stable_sort(lista.begin(), lista.end(),
                      [](const Entrada& a, const Entrada& b) { return a.valor > b.valor; });
     for (auto& fila : JugadasPosibles) fila[0] = fila[1] = fila[2] = 0;

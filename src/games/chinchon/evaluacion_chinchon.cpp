@@ -16,175 +16,70 @@ namespace vdr {
 
 namespace {
 
-// Cells of the grid.
-constexpr int8_t kLibre = 0;
-constexpr int8_t kEnMano = 1;
-constexpr int8_t kLigada = 2;
-constexpr int8_t kDescartandose = 3;
-constexpr int8_t kEnDescartes = 8;
-constexpr int8_t kEnOtraMano = 9;
-
-constexpr int kColumnas = 14;
+// The columns a card may take: 1..12.
+constexpr int kColumnasCartas = 12;
 
 int NumMax() { return TipoBaraja == 2 ? 10 : 12; }
 
-// The grid's column of a número: the 40-card deck closes the gap of the eights and nines.
+// The column of a número in its suit's row: the 40-card deck closes the gap of the eights and
+// nines.
 int Columna(int numero) { return (TipoBaraja == 2 && numero > 7) ? numero - 2 : numero; }
 int NumeroDeColumna(int k) { return (TipoBaraja == 2 && k > 7) ? k + 2 : k; }
 
 bool EsAsDeOros(int palo, int numero) { return palo == 1 && numero == 1; }
 
-using Rejilla = int8_t[5][kColumnas + 1];
+// The cards in a row, without the library call a processor lacking a count instruction
+// makes of std::popcount.
+int Cuenta(Fila f) {
+    unsigned x = f;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
 
-// The result of one pass over the grid.
-struct Pasada {
-    Rejilla celdas{};
-    bool salidas[5][kColumnas + 1]{};
-    int16_t jugada[kMaxCartasJugada + 1]{};
-    int enJugada = 0;
-    int grupos = 0;
-    int escaleras = 0;
-    int maxEscalera = 0;
-    bool chinchon = false;
-    float potencial[5]{};
-    int puntos = 0;
-    int enlace = 0;
+// The free cells that would make three in a row with two of the cards held in the row.
+Fila SalidasDeEscalera(unsigned tenidas, Fila libres) {
+    const unsigned t = tenidas;
+    return static_cast<Fila>(libres & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) | ((t >> 1) & (t >> 2))));
+}
 
-    int Ligadas() const { return grupos + escaleras; }
-    void Anota(int palo, int k) {
-        if (enJugada < kMaxCartasJugada)
-            jugada[++enJugada] = CodigoCarta(palo, NumeroDeColumna(k));
+// What the table says of the cards outside the hand, one row of bits per suit (bit k for
+// column k): the card being discarded, the discard pile and the cards seen going into other
+// hands; and the leftover points of every cell.
+MesaEnBits MesaDe(int jugador) {
+    MesaEnBits m;
+    m.numMax = NumMax();
+    for (int k = 1; k <= m.numMax; ++k) m.columnas = static_cast<Fila>(m.columnas | (1u << k));
+    for (int palo = 1; palo <= 4; ++palo) {
+        for (int k = 1; k <= m.numMax; ++k) {
+            const int numero = NumeroDeColumna(k);
+            m.valor[palo][k] = (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
+        }
     }
-};
-
-// What the table says of the cards outside the hand: the card being discarded, the discard
-// pile and the cards seen going into other hands. Later marks overwrite earlier ones.
-void MarcasDeLaMesa(int jugador, Rejilla& marcas) {
-    std::memset(marcas, 0, sizeof(Rejilla));
-    auto marca = [&](int palo, int numero, int8_t valor) {
+    auto marca = [&](int palo, int numero) {
         if (palo < 1 || palo > 4 || numero < 1 || numero > 12 || !NumeroEnJuego[numero]) return;
-        marcas[palo][Columna(numero)] = valor;
+        m.marcadas[palo] = static_cast<Fila>(m.marcadas[palo] | (1u << Columna(numero)));
     };
     if (FaseJuego == 2 && jugador >= 1 && jugador <= 4 && PosPrueba >= 1 && PosPrueba <= kMaxSlots) {
         const auto& c = Cartas[jugador][1][PosPrueba];
-        marca(c[AtrPalo], c[AtrNumero], kDescartandose);
+        marca(c[AtrPalo], c[AtrNumero]);
     }
     if (FaseJuego != 4) {
         const int n = std::clamp<int>(NumDescartes, 0, 54);
         for (int i = 1; i <= n; ++i) {
             if (FaseJuego == 1 && i == n) continue;
-            marca(Descartes[i][1], Descartes[i][2], kEnDescartes);
+            marca(Descartes[i][1], Descartes[i][2]);
         }
         LocalizaCartasJugadores();
         for (int palo = 1; palo <= 4; ++palo) {
             for (int numero = 1; numero <= 12; ++numero) {
                 const int s = CartaEnJugador[palo][numero];
-                if (s != 0 && s != jugador) marca(palo, numero, kEnOtraMano);
+                if (s != 0 && s != jugador) marca(palo, numero);
             }
         }
     }
-}
-
-void PasoGrupos(Pasada& p, int numMax) {
-    for (int k = 1; k <= numMax; ++k) {
-        int c = 0;
-        for (int palo = 1; palo <= 4; ++palo) c += p.celdas[palo][k] == kEnMano;
-        if (c >= 3) {
-            for (int palo = 1; palo <= 4; ++palo) {
-                if (p.celdas[palo][k] != kEnMano) continue;
-                p.celdas[palo][k] = kLigada;
-                p.Anota(palo, k);
-            }
-            p.grupos += c;
-        }
-        if (c >= 2) {
-            for (int palo = 1; palo <= 4; ++palo)
-                if (p.celdas[palo][k] == kLibre) p.salidas[palo][k] = true;
-        }
-    }
-}
-
-void PasoEscaleras(Pasada& p, int numMax, bool comodin) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        auto& fila = p.celdas[palo];
-        p.potencial[palo] = 0;
-        int largo = 0;
-        int e = 0;
-        for (int k = 1; k <= numMax; ++k) {
-            if (fila[k] == kEnMano) {
-                ++largo;
-                if (e != 0) {
-                    const int hueco = k - e;
-                    if (hueco <= 5) p.potencial[palo] += static_cast<float>(1 << (hueco - 1));
-                }
-                e = 0;
-            }
-            if (k == numMax || fila[k + 1] != kEnMano) {
-                if (largo >= 3) {
-                    for (int j = k - largo + 1; j <= k; ++j) {
-                        fila[j] = kLigada;
-                        p.Anota(palo, j);
-                    }
-                    if (largo == 7 && !comodin) p.chinchon = true;
-                    p.maxEscalera = std::max(p.maxEscalera, largo);
-                    p.escaleras += largo;
-                }
-                if (largo > 0) e = k + 1;
-                largo = 0;
-            }
-        }
-    }
-    for (int palo = 1; palo <= 4; ++palo) {
-        const auto& fila = p.celdas[palo];
-        for (int k = 1; k <= numMax; ++k) {
-            if (fila[k] != kLibre) continue;
-            for (int s = std::max(k - 2, 1); s <= k; ++s) {
-                int tenidas = 0;
-                for (int j = s; j <= std::min(s + 2, numMax); ++j)
-                    tenidas += fila[j] == kEnMano || fila[j] == kLigada;
-                if (tenidas >= 2) {
-                    p.salidas[palo][k] = true;
-                    break;
-                }
-            }
-        }
-    }
-}
-
-// The leftover cards: their points and their codes after the melds.
-void CuentaSobrantes(Pasada& p, int numMax) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int k = 1; k <= numMax; ++k) {
-            if (p.celdas[palo][k] != kEnMano) continue;
-            const int numero = NumeroDeColumna(k);
-            p.puntos += (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
-            p.Anota(palo, k);
-        }
-    }
-    for (int palo = 1; palo <= 4; ++palo)
-        for (int k = 1; k <= numMax; ++k) p.enlace += p.salidas[palo][k];
-}
-
-void UnaPasada(Pasada& p, int n, const Rejilla& marcas, bool gruposPrimero) {
-    const int numMax = NumMax();
-    for (int i = 1; i <= n; ++i) {
-        const int palo = ManoChinchon[i].Palo;
-        const int numero = ManoChinchon[i].Numero;
-        if (palo < 1 || palo > 4 || numero < 1 || numero > 12 || !NumeroEnJuego[numero]) continue;
-        p.celdas[palo][Columna(numero)] = kEnMano;
-    }
-    for (int palo = 1; palo <= 4; ++palo)
-        for (int k = 1; k <= numMax; ++k)
-            if (marcas[palo][k] != kLibre) p.celdas[palo][k] = marcas[palo][k];
-    const bool comodin = AsOrosComodin && PosComodin != 0;
-    if (gruposPrimero) {
-        PasoGrupos(p, numMax);
-        PasoEscaleras(p, numMax, comodin);
-    } else {
-        PasoEscaleras(p, numMax, comodin);
-        PasoGrupos(p, numMax);
-    }
-    CuentaSobrantes(p, numMax);
+    return m;
 }
 
 // Whether the seat closes with a valuation of this longest run and these outs.
@@ -219,33 +114,7 @@ int32_t Puntua(int jugador, int ligadas, int sobrantes, int salidas, bool cierra
 }
 
 // ---------------------------------------------------------------------------------------
-// The same search on rows of bits, one row per suit, bit k for the grid's column k. It
-// gives the score alone, several times faster than the grid: the joker's trials, which
-// value one hand for every card the joker may stand for, run on it.
-
-using Fila = uint16_t;
-
-// What the table and the deck say, the same for every trial of one valuation.
-struct MesaEnBits {
-    int numMax = 12;
-    Fila columnas = 0;      // columns 1..numMax
-    Fila marcadas[5]{};     // cells the table marks: being discarded, discarded, in another hand
-    int valor[5][kColumnas + 1]{};  // the leftover points of each cell
-};
-
-MesaEnBits MesaDe(const Rejilla& marcas) {
-    MesaEnBits m;
-    m.numMax = NumMax();
-    for (int k = 1; k <= m.numMax; ++k) m.columnas = static_cast<Fila>(m.columnas | (1u << k));
-    for (int palo = 1; palo <= 4; ++palo) {
-        for (int k = 1; k <= m.numMax; ++k) {
-            if (marcas[palo][k] != kLibre) m.marcadas[palo] = static_cast<Fila>(m.marcadas[palo] | (1u << k));
-            const int numero = NumeroDeColumna(k);
-            m.valor[palo][k] = (AsOrosComodin && EsAsDeOros(palo, numero)) ? 25 : ValorCarta[numero].Entero();
-        }
-    }
-    return m;
-}
+// The search, on the rows of bits of the hand and the table.
 
 // The cells of the hand's cards (the cards outside the deck in play fall out).
 void PonEnFilas(Fila (&filas)[5], int palo, int numero) {
@@ -253,13 +122,21 @@ void PonEnFilas(Fila (&filas)[5], int palo, int numero) {
     filas[palo] = static_cast<Fila>(filas[palo] | (1u << Columna(numero)));
 }
 
+// One pass: groups first or runs first, then the other, then the leftover cards.
 struct PasadaEnBits {
+    bool gruposPrimero = false;
     int ligadas = 0;
+    int enGrupos = 0;
     int maxEscalera = 0;
+    bool escaleraDeSiete = false;
     int puntos = 0;
     int enlace = 0;
     float potencial[5]{};
-    Fila ligadasFila[5]{};
+    Fila ligadasFila[5]{};  // the cards in groups and runs
+    Fila grupos[5]{};       // the cards in groups
+    Fila sobrantes[5]{};
+
+    int EnEscaleras() const { return ligadas - enGrupos; }
 };
 
 void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5], PasadaEnBits& p) {
@@ -268,49 +145,81 @@ void GruposEnBits(Fila (&sueltas)[5], Fila (&salidas)[5], const Fila (&libres)[5
     const Fila tres = static_cast<Fila>((a & b & c) | (a & b & d) | (a & c & d) | (b & c & d));
     for (int palo = 1; palo <= 4; ++palo) {
         const Fila grupo = static_cast<Fila>(sueltas[palo] & tres);
-        p.ligadas += std::popcount(grupo);
+        const int enGrupo = Cuenta(grupo);
+        p.ligadas += enGrupo;
+        p.enGrupos += enGrupo;
         p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | grupo);
+        p.grupos[palo] = grupo;
         sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~grupo);
         salidas[palo] = static_cast<Fila>(salidas[palo] | (libres[palo] & dos));
     }
 }
 
-void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
-    for (int palo = 1; palo <= 4; ++palo) {
-        p.potencial[palo] = 0;
-        unsigned resto = sueltas[palo];
-        int finAnterior = 0;  // the column after the previous stretch, 0 when none
-        while (resto != 0) {
-            const int inicio = std::countr_zero(resto);
-            const int largo = std::countr_one(resto >> inicio);
-            const unsigned tramo = ((1u << largo) - 1u) << inicio;
-            resto &= ~tramo;
-            if (finAnterior != 0) {
-                const int hueco = inicio - finAnterior;
-                if (hueco <= 5) p.potencial[palo] += static_cast<float>(1 << (hueco - 1));
-            }
-            finAnterior = inicio + largo;
-            if (largo >= 3) {
-                sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~tramo);
-                p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | tramo);
-                p.ligadas += largo;
-                p.maxEscalera = std::max(p.maxEscalera, largo);
-            }
+// The runs of one suit's row: what a row of cards held makes, worked out once for every
+// row (columns 1..12) and then read.
+struct EscalerasDeFila {
+    Fila ligadas = 0;  // the cards in runs of three or more
+    int8_t cartas = 0;
+    int8_t maxEscalera = 0;
+    float potencial = 0;  // the closeness of its stretches, gap by gap
+};
+
+EscalerasDeFila CalculaEscaleras(unsigned fila) {
+    EscalerasDeFila e;
+    unsigned resto = fila;
+    int finAnterior = 0;  // the column after the previous stretch, 0 when none
+    while (resto != 0) {
+        const int inicio = std::countr_zero(resto);
+        const int largo = std::countr_one(resto >> inicio);
+        const unsigned tramo = ((1u << largo) - 1u) << inicio;
+        resto &= ~tramo;
+        if (finAnterior != 0) {
+            const int hueco = inicio - finAnterior;
+            if (hueco <= 5) e.potencial += static_cast<float>(1 << (hueco - 1));
         }
+        finAnterior = inicio + largo;
+        if (largo >= 3) {
+            e.ligadas = static_cast<Fila>(e.ligadas | tramo);
+            e.cartas = static_cast<int8_t>(e.cartas + largo);
+            e.maxEscalera = static_cast<int8_t>(std::max<int>(e.maxEscalera, largo));
+        }
+    }
+    return e;
+}
+
+// Indexed by the row without its column 0, which holds no card.
+const EscalerasDeFila* TablaEscaleras() {
+    static const auto tabla = [] {
+        static EscalerasDeFila t[1 << kColumnasCartas];
+        for (unsigned i = 0; i < (1u << kColumnasCartas); ++i) t[i] = CalculaEscaleras(i << 1);
+        return t;
+    }();
+    return tabla;
+}
+
+void EscalerasEnBits(Fila (&sueltas)[5], PasadaEnBits& p) {
+    const EscalerasDeFila* tabla = TablaEscaleras();
+    for (int palo = 1; palo <= 4; ++palo) {
+        const EscalerasDeFila& e = tabla[sueltas[palo] >> 1];
+        p.potencial[palo] = e.potencial;
+        sueltas[palo] = static_cast<Fila>(sueltas[palo] & ~e.ligadas);
+        p.ligadasFila[palo] = static_cast<Fila>(p.ligadasFila[palo] | e.ligadas);
+        p.ligadas += e.cartas;
+        p.maxEscalera = std::max<int>(p.maxEscalera, e.maxEscalera);
+        // Two runs of a row never pass twelve cards: a run of seven is the row's longest.
+        p.escaleraDeSiete = p.escaleraDeSiete || e.maxEscalera == 7;
     }
 }
 
 PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool gruposPrimero) {
     PasadaEnBits p;
+    p.gruposPrimero = gruposPrimero;
     Fila sueltas[5]{}, libres[5]{}, salidas[5]{};
     for (int palo = 1; palo <= 4; ++palo) {
         const Fila tenidas = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
         sueltas[palo] = tenidas;
         libres[palo] = static_cast<Fila>(mesa.columnas & ~mano[palo] & ~mesa.marcadas[palo]);
-        // A free card is an out of a run when, with two cards held, it fills three cells in a row.
-        const unsigned t = tenidas;
-        salidas[palo] = static_cast<Fila>(libres[palo] & (((t << 1) & (t << 2)) | ((t << 1) & (t >> 1)) |
-                                                          ((t >> 1) & (t >> 2))));
+        salidas[palo] = SalidasDeEscalera(tenidas, libres[palo]);
     }
     if (gruposPrimero) {
         GruposEnBits(sueltas, salidas, libres, p);
@@ -322,46 +231,82 @@ PasadaEnBits UnaPasadaEnBits(const MesaEnBits& mesa, const Fila (&mano)[5], bool
     for (int palo = 1; palo <= 4; ++palo) {
         for (unsigned resto = sueltas[palo]; resto != 0; resto &= resto - 1)
             p.puntos += mesa.valor[palo][std::countr_zero(resto)];
-        p.enlace += std::popcount(salidas[palo]);
+        p.enlace += Cuenta(salidas[palo]);
+        p.sobrantes[palo] = sueltas[palo];
     }
     return p;
 }
 
 // The pass that stands, as Valora chooses it, and its score.
-int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5]) {
-    const PasadaEnBits grupos = UnaPasadaEnBits(mesa, mano, true);
+int32_t ValoraEnBits(int jugador, const MesaEnBits& mesa, const Fila (&mano)[5],
+                     PasadaEnBits* guardada = nullptr) {
     const PasadaEnBits escaleras = UnaPasadaEnBits(mesa, mano, false);
-    const bool primera = grupos.ligadas > escaleras.ligadas ||
-                         (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos);
+    // Without three cards of one número the groups-first pass melds the same runs and leaves
+    // the same points, and the tie goes to the runs-first pass: it need not be made.
+    Fila t[5];
+    for (int palo = 1; palo <= 4; ++palo) t[palo] = static_cast<Fila>(mano[palo] & mesa.columnas & ~mesa.marcadas[palo]);
+    const bool hayTrio = ((t[1] & t[2] & t[3]) | (t[1] & t[2] & t[4]) | (t[1] & t[3] & t[4]) | (t[2] & t[3] & t[4])) != 0;
+    PasadaEnBits grupos;
+    if (hayTrio) grupos = UnaPasadaEnBits(mesa, mano, true);
+    const bool primera = hayTrio && (grupos.ligadas > escaleras.ligadas ||
+                                     (grupos.ligadas == escaleras.ligadas && grupos.puntos < escaleras.puntos));
     const PasadaEnBits& p = primera ? grupos : escaleras;
+    if (guardada) *guardada = p;
     return Puntua(jugador, p.ligadas, p.puntos, p.enlace, CierraCon(jugador, p.maxEscalera, p.enlace),
                   p.potencial);
 }
 
+// The cards of the pass in the order the finder lists them: the melds as they were found
+// (groups column by column, runs suit by suit), then the leftover cards suit by suit.
+int ListaCartas(const PasadaEnBits& p, int16_t (&jugada)[kMaxCartasJugada + 1]) {
+    int n = 0;
+    auto anota = [&](int palo, int k) {
+        if (n < kMaxCartasJugada) jugada[++n] = CodigoCarta(palo, NumeroDeColumna(k));
+    };
+    auto porPalos = [&](auto fila) {
+        for (int palo = 1; palo <= 4; ++palo)
+            for (unsigned resto = fila(palo); resto != 0; resto &= resto - 1) anota(palo, std::countr_zero(resto));
+    };
+    auto grupos = [&] {
+        for (unsigned resto = p.grupos[1] | p.grupos[2] | p.grupos[3] | p.grupos[4]; resto != 0; resto &= resto - 1) {
+            const int k = std::countr_zero(resto);
+            for (int palo = 1; palo <= 4; ++palo)
+                if ((p.grupos[palo] >> k) & 1u) anota(palo, k);
+        }
+    };
+    auto escaleras = [&] { porPalos([&](int palo) { return p.ligadasFila[palo] & ~p.grupos[palo]; }); };
+    if (p.gruposPrimero) {
+        grupos();
+        escaleras();
+    } else {
+        escaleras();
+        grupos();
+    }
+    porPalos([&](int palo) { return p.sobrantes[palo]; });
+    return n;
+}
+
 // The rules' score of the pass that stands, and its results left in the shared state.
-void Valora(int jugador, int n, const Rejilla& marcas, Pasada* guardada = nullptr) {
-    Pasada grupos;
-    Pasada escaleras;
-    UnaPasada(grupos, n, marcas, true);
-    UnaPasada(escaleras, n, marcas, false);
-    // More melded cards first; between equal melds, the fewer leftover points.
-    const bool primera = grupos.Ligadas() > escaleras.Ligadas() ||
-                         (grupos.Ligadas() == escaleras.Ligadas() && grupos.puntos < escaleras.puntos);
-    const Pasada& p = primera ? grupos : escaleras;
+void Valora(int jugador, int n, const MesaEnBits& mesa, PasadaEnBits* guardada = nullptr) {
+    Fila mano[5]{};
+    for (int i = 1; i <= n; ++i) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
+    PasadaEnBits p;
+    const int32_t valoracion = ValoraEnBits(jugador, mesa, mano, &p);
     if (guardada) *guardada = p;
 
-    CartasEnGrupos = static_cast<int16_t>(p.grupos);
-    CartasEnEscaleras = static_cast<int16_t>(p.escaleras);
+    CartasEnGrupos = static_cast<int16_t>(p.enGrupos);
+    CartasEnEscaleras = static_cast<int16_t>(p.EnEscaleras());
     MaxEscalera = static_cast<int16_t>(p.maxEscalera);
-    Chinchon = p.chinchon;
+    // A run of seven is a chinchón only without the joker in the hand.
+    Chinchon = p.escaleraDeSiete && !(AsOrosComodin && PosComodin != 0);
     PuntosSobrantes = static_cast<int16_t>(p.puntos);
     CartasEnlace = static_cast<int16_t>(p.enlace);
     std::fill(std::begin(CartasEnJugada), std::end(CartasEnJugada), int16_t{0});
-    for (int i = 1; i <= p.enJugada; ++i) CartasEnJugada[i] = p.jugada[i];
+    ListaCartas(p, CartasEnJugada);
     for (int palo = 1; palo <= 4; ++palo) Potencial[palo] = p.potencial[palo];
 
     DecideCerrar(jugador);
-    Valoracion = Puntua(jugador, p.Ligadas(), p.puntos, p.enlace, IACierra, p.potencial);
+    Valoracion = valoracion;
 }
 
 // Another card of the hand has the same número, or lies in the same suit within two places.
@@ -374,6 +319,57 @@ bool PuedeLigar(const bool (&tenida)[5][13], int palo, int numero) {
         if (std::abs(Columna(n) - k) <= 2) return true;
     }
     return false;
+}
+
+
+// The card the joker in slot `posComodin` of ManoChinchon(1..n) best stands for, among the
+// cards the rest of the hand could meld with, and the score of the hand with it there; the
+// As de Oros itself when no trial scores.
+struct Comodin {
+    int32_t valoracion = 0;
+    int palo = 1;
+    int numero = 1;
+    Fila mano[5]{};  // the hand with the joker standing for that card
+    PasadaEnBits pasada;
+};
+
+Comodin MejorComodin(int jugador, int n, int posComodin, const MesaEnBits& mesa) {
+    bool tenida[5][13]{};
+    Fila resto[5]{};  // the hand but the joker
+    for (int i = 1; i <= n; ++i) {
+        const int palo = ManoChinchon[i].Palo;
+        const int numero = ManoChinchon[i].Numero;
+        if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 12) tenida[palo][numero] = true;
+        if (i != posComodin) PonEnFilas(resto, palo, numero);
+    }
+    Comodin mejor;
+    for (int pl = 1; pl <= 4; ++pl) {
+        for (int nm = 1; nm <= 12; ++nm) {
+            if (!NumeroEnJuego[nm]) continue;
+            if (tenida[pl][nm] && !EsAsDeOros(pl, nm)) continue;
+            // A card that no other card of the hand could meld with leaves the joker out of
+            // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
+            if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
+            Fila prueba[5];
+            std::copy(std::begin(resto), std::end(resto), std::begin(prueba));
+            PonEnFilas(prueba, pl, nm);
+            PasadaEnBits pasada;
+            const int32_t valoracion = ValoraEnBits(jugador, mesa, prueba, &pasada);
+            if (valoracion > mejor.valoracion) {
+                mejor.valoracion = valoracion;
+                mejor.palo = pl;
+                mejor.numero = nm;
+                std::copy(std::begin(prueba), std::end(prueba), std::begin(mejor.mano));
+                mejor.pasada = pasada;
+            }
+        }
+    }
+    if (mejor.valoracion == 0) {
+        std::copy(std::begin(resto), std::end(resto), std::begin(mejor.mano));
+        PonEnFilas(mejor.mano, 1, 1);
+        mejor.valoracion = ValoraEnBits(jugador, mesa, mejor.mano, &mejor.pasada);
+    }
+    return mejor;
 }
 
 }  // namespace
@@ -421,18 +417,14 @@ void LocalizaCartasJugadores() { LocalizaCartas(CartaEnJugador); }
 
 int32_t ValoracionDeLaMano(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
     Fila mano[5]{};
     for (int i = 1; i <= n; ++i) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
-    return ValoraEnBits(jugador, MesaDe(marcas), mano);
+    return ValoraEnBits(jugador, MesaDe(jugador), mano);
 }
 
 void EvaluaJugadaChinchon(int jugador, int n) {
     n = std::clamp(n, 0, kMaxCartasJugada);
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
-    Valora(jugador, n, marcas);
+    Valora(jugador, n, MesaDe(jugador));
 }
 
 void EvaluaConComodin(int jugador, int n) {
@@ -444,56 +436,58 @@ void EvaluaConComodin(int jugador, int n) {
             break;
         }
     }
-    Rejilla marcas;
-    MarcasDeLaMesa(jugador, marcas);
+    const MesaEnBits mesa = MesaDe(jugador);
     ComodinVale = 0;
     if (!AsOrosComodin || PosComodin == 0) {
-        Valora(jugador, n, marcas);
+        Valora(jugador, n, mesa);
         return;
     }
-    bool tenida[5][13]{};
-    for (int i = 1; i <= n; ++i) {
-        const int palo = ManoChinchon[i].Palo;
-        const int numero = ManoChinchon[i].Numero;
-        if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 12) tenida[palo][numero] = true;
-    }
     TipoCarta& comodin = ManoChinchon[PosComodin];
-    const MesaEnBits mesa = MesaDe(marcas);
-    Fila resto[5]{};  // the hand but the joker
-    for (int i = 1; i <= n; ++i)
-        if (i != PosComodin) PonEnFilas(resto, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
-    int32_t mejor = 0;
-    int palo = 1, numero = 1;
-    for (int pl = 1; pl <= 4; ++pl) {
-        for (int nm = 1; nm <= 12; ++nm) {
-            if (!NumeroEnJuego[nm]) continue;
-            if (tenida[pl][nm] && !EsAsDeOros(pl, nm)) continue;
-            // A card that no other card of the hand could meld with leaves the joker out of
-            // every meld, and an unmelded joker is the As de Oros again: not worth a trial.
-            if (!EsAsDeOros(pl, nm) && !PuedeLigar(tenida, pl, nm)) continue;
-            Fila prueba[5];
-            std::copy(std::begin(resto), std::end(resto), std::begin(prueba));
-            PonEnFilas(prueba, pl, nm);
-            const int32_t valoracion = ValoraEnBits(jugador, mesa, prueba);
-            if (valoracion > mejor) {
-                mejor = valoracion;
-                palo = pl;
-                numero = nm;
-            }
-        }
-    }
+    const Comodin mejor = MejorComodin(jugador, n, PosComodin, mesa);
+    const int palo = mejor.palo, numero = mejor.numero;
     comodin.Palo = static_cast<int16_t>(palo);
     comodin.Numero = static_cast<int16_t>(numero);
-    Pasada final;
-    Valora(jugador, n, marcas, &final);
+    PasadaEnBits final;
+    Valora(jugador, n, mesa, &final);
     // A joker that ends outside every meld is the As de Oros again, and counts as such.
-    if (final.celdas[palo][Columna(numero)] != kLigada && !EsAsDeOros(palo, numero)) {
+    if (!((final.ligadasFila[palo] >> Columna(numero)) & 1u) && !EsAsDeOros(palo, numero)) {
         comodin.Palo = 1;
         comodin.Numero = 1;
-        Valora(jugador, n, marcas);
+        Valora(jugador, n, mesa);
         return;
     }
     ComodinVale = EsAsDeOros(palo, numero) ? int16_t{0} : CodigoCarta(palo, numero);
+}
+
+MesaEnBits MesaDelJugador(int jugador) { return MesaDe(jugador); }
+
+Fila BitDeCarta(int palo, int numero) {
+    Fila filas[5]{};
+    PonEnFilas(filas, palo, numero);
+    return palo >= 1 && palo <= 4 ? filas[palo] : Fila{0};
+}
+
+int32_t ValoracionDeFilas(int jugador, const Fila (&mano)[5], const MesaEnBits& mesa) {
+    return ValoraEnBits(jugador, mesa, mano);
+}
+
+int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa) {
+    n = std::clamp(n, 0, kMaxCartasJugada);
+    int posComodin = 0;
+    if (AsOrosComodin) {
+        for (int i = 1; i <= n && posComodin == 0; ++i)
+            if (EsAsDeOros(ManoChinchon[i].Palo, ManoChinchon[i].Numero)) posComodin = i;
+    }
+    Fila mano[5]{};
+    for (int i = 1; i <= n; ++i)
+        if (i != posComodin) PonEnFilas(mano, ManoChinchon[i].Palo, ManoChinchon[i].Numero);
+    if (posComodin == 0) return ValoraEnBits(jugador, mesa, mano);
+    const Comodin mejor = MejorComodin(jugador, n, posComodin, mesa);
+    // A joker left outside every meld is the As de Oros again, and counts as such.
+    const bool ligado = (mejor.pasada.ligadasFila[mejor.palo] >> Columna(mejor.numero)) & 1u;
+    if (ligado || EsAsDeOros(mejor.palo, mejor.numero)) return mejor.valoracion;
+    PonEnFilas(mano, 1, 1);
+    return ValoraEnBits(jugador, mesa, mano);
 }
 
 }  // namespace vdr

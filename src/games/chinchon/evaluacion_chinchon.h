@@ -16,9 +16,32 @@ void EvaluaConComodin(int jugador, int n);
 // The meld search and the score of ManoChinchon(1..n), without the joker's trials.
 void EvaluaJugadaChinchon(int jugador, int n);
 
-// The score EvaluaJugadaChinchon would leave in Valoracion for ManoChinchon(1..n), worked
-// out on rows of bits and leaving every other result as it was: the joker's trials use it.
+// The score EvaluaJugadaChinchon would leave in Valoracion for ManoChinchon(1..n), leaving
+// every other result as it was.
 int32_t ValoracionDeLaMano(int jugador, int n);
+
+// What the table says of the cards outside a seat's hand, as rows of bits (one per suit,
+// bit k for the column of a número): the cards being discarded, discarded or seen going into
+// another hand. Read once, it values any number of work hands of the seat at that moment.
+using Fila = uint16_t;
+struct MesaEnBits {
+    int numMax = 12;
+    Fila columnas = 0;              // columns 1..numMax
+    Fila marcadas[5]{};             // cells the table marks
+    int valor[5][15]{};             // the leftover points of each cell
+};
+MesaEnBits MesaDelJugador(int jugador);
+
+// The score EvaluaConComodin would leave in Valoracion for ManoChinchon(1..n), joker and
+// all, on the table read in `mesa`, leaving every result of the finder as it was: the draw
+// decision values every card it may draw in every place of the hand with it.
+int32_t ValoracionConComodin(int jugador, int n, const MesaEnBits& mesa);
+
+// The cell of a card in its suit's row (0 for a card outside the deck in play), and the
+// score of a hand given as rows, without a joker: with the rule of the joker off, the draw
+// decision changes one card of the rows for each trial.
+Fila BitDeCarta(int palo, int numero);
+int32_t ValoracionDeFilas(int jugador, const Fila (&mano)[5], const MesaEnBits& mesa);
 
 // Whether the computer player at the seat closes now (IACierra), from PuedeCerrar, its
 // character, UmbralCierre, AzarTurno and the last valuation's runs and outs.

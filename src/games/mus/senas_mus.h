@@ -72,7 +72,12 @@ int ProbabilidadVerSena(int nivelMira, int nivelHace);
 // `gesto` (0..4).
 int UmbralGesto(int gesto, int nivel);
 
-// True when `jugador` has seen the sign `codigo` from `deJugador`, in any slot.
-bool HaVistoSena(int jugador, int codigo, int deJugador);
+// True when `jugador` has seen the sign `codigo` from `deJugador`, in any slot. Inline: the
+// decisions ask it millions of times a thousand matches.
+inline bool HaVistoSena(int jugador, int codigo, int deJugador) {
+    if (jugador < 1 || jugador > 4 || deJugador < 1 || deJugador > 4) return false;
+    const int16_t* vistas = Senas[jugador].Vistas[deJugador];
+    return vistas[1] == codigo || vistas[2] == codigo || vistas[3] == codigo || vistas[4] == codigo;
+}
 
 }  // namespace vdr

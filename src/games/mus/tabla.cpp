@@ -4,6 +4,10 @@
 #include "games/mus/valores.h"
 #include "model/estado_mesa.h"
 
+// std
+#include <algorithm>
+#include <utility>
+
 namespace vdr {
 
 namespace {
@@ -76,12 +80,64 @@ double Porcentaje(int32_t parte, int32_t base) {
     return base == 0 ? 0.0 : static_cast<double>(parte) * 100.0 / static_cast<double>(base);
 }
 
+// The lance's scale of the table's hands that take part in it, valued by `valor`.
+template <typename Valor, typename Participa>
+void Escala(EscalaLanceMus& e, Valor valor, Participa participa) {
+    e = EscalaLanceMus{};
+    std::pair<int32_t, int32_t> manos[kNumCombinacionesMus];
+    int n = 0;
+    for (int i = 1; i <= kNumCombinacionesMus; ++i) {
+        const TipoCombinacionMus& t = CombinacionesMus[i];
+        if (participa(t)) manos[n++] = {valor(t), t.Peso};
+    }
+    std::sort(manos, manos + n);
+    for (int i = 0; i < n; ++i) {
+        if (e.Valores == 0 || e.Valor[e.Valores - 1] != manos[i].first) e.Valor[e.Valores++] = manos[i].first;
+        e.Peso[e.Valores - 1] += manos[i].second;
+        e.Total += manos[i].second;
+    }
+    for (int k = e.Valores - 1; k > 0; --k) e.PesoPorEncima[k - 1] = e.PesoPorEncima[k] + e.Peso[k];
+}
+
+// The weights of the hands of the scale above, equal to and below `v`.
+struct Reparto {
+    int32_t encima = 0;
+    int32_t igual = 0;
+    int32_t debajo = 0;
+};
+
+Reparto Compara(const EscalaLanceMus& e, int32_t v) {
+    const int32_t* fin = e.Valor + e.Valores;
+    const int k = static_cast<int>(std::lower_bound(e.Valor, fin, v) - e.Valor);
+    Reparto r;
+    if (k < e.Valores) {
+        r.igual = e.Valor[k] == v ? e.Peso[k] : 0;
+        r.encima = e.Valor[k] == v ? e.PesoPorEncima[k] : e.PesoPorEncima[k] + e.Peso[k];
+    }
+    r.debajo = e.Total - r.encima - r.igual;
+    return r;
+}
+
+void PonMayorMejor(int lance, const Reparto& r) {
+    CombinacionesLance[lance][kMejores] = r.encima;
+    CombinacionesLance[lance][kIguales] = r.igual;
+    CombinacionesLance[lance][kPeores] = r.debajo;
+}
+
 }  // namespace
 
 void GeneraTablaMus() {
     for (auto& r : CombinacionesMus) r = TipoCombinacionMus{};
     Constructor constructor;
     constructor.Recorre(0, 0, 0, 0);
+    auto todas = [](const TipoCombinacionMus&) { return true; };
+    Escala(estadoTablaMus.Escalas[kGrandes], [](const TipoCombinacionMus& t) { return t.Grandes; }, todas);
+    Escala(estadoTablaMus.Escalas[kChicas], [](const TipoCombinacionMus& t) { return t.Chicas; }, todas);
+    Escala(estadoTablaMus.Escalas[kPares], [](const TipoCombinacionMus& t) { return t.Pares; }, todas);
+    Escala(estadoTablaMus.Escalas[kJuego], [](const TipoCombinacionMus& t) { return int32_t{t.OrdenJuego}; },
+           [](const TipoCombinacionMus& t) { return t.PuntosJuego != 0; });
+    Escala(estadoTablaMus.Escalas[kPunto], [](const TipoCombinacionMus& t) { return int32_t{t.Punto}; },
+           [](const TipoCombinacionMus& t) { return t.Punto >= 1; });
 }
 
 void ComparaCombinaciones() {
@@ -94,22 +150,18 @@ void ComparaCombinaciones() {
 
     const TipoValoresMus& v = ValoresMano;
     const bool conJuego = v.PuntosJuego != 0;
-    for (int i = 1; i <= kNumCombinacionesMus; ++i) {
-        const TipoCombinacionMus& t = CombinacionesMus[i];
-        CombinacionesLance[kGrandes][ColumnaMayorMejor(t.Grandes, v.Grandes)] += t.Peso;
-        CombinacionesLance[kChicas][ColumnaMayorMejor(t.Chicas, v.Chicas)] += t.Peso;
-        CombinacionesLance[kPares][ColumnaMayorMejor(t.Pares, v.Pares)] += t.Peso;
-        if (!conJuego) {
-            if (t.Punto >= 1) {
-                TotalConJuego += t.Peso;
-                CombinacionesLance[kPunto][ColumnaMayorMejor(t.Punto, v.Punto)] += t.Peso;
-            }
-        } else if (t.PuntosJuego != 0) {
-            TotalConPares += t.Peso;
-            // A lower order is a better juego.
-            CombinacionesLance[kJuego][Columna(t.OrdenJuego < v.OrdenJuego,
-                                               t.OrdenJuego == v.OrdenJuego)] += t.Peso;
-        }
+    const auto& escalas = estadoTablaMus.Escalas;
+    PonMayorMejor(kGrandes, Compara(escalas[kGrandes], v.Grandes));
+    PonMayorMejor(kChicas, Compara(escalas[kChicas], v.Chicas));
+    PonMayorMejor(kPares, Compara(escalas[kPares], v.Pares));
+    if (!conJuego) {
+        TotalConJuego = escalas[kPunto].Total;
+        PonMayorMejor(kPunto, Compara(escalas[kPunto], v.Punto));
+    } else {
+        TotalConPares = escalas[kJuego].Total;
+        // A lower order is a better juego.
+        const Reparto r = Compara(escalas[kJuego], v.OrdenJuego);
+        PonMayorMejor(kJuego, {r.debajo, r.igual, r.encima});
     }
 
     for (int lance = kGrandes; lance <= kPunto; ++lance) ProbabilidadLance[lance] = 0.0f;

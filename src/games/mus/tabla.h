@@ -29,6 +29,16 @@ struct TipoCombinacionMus {
     int32_t Peso = 0;
 };
 
+// The weights of the table's hands by their value in one lance, the values in ascending
+// order: with the weight above each value, a comparison is one search of a short list.
+struct EscalaLanceMus {
+    int32_t Valores = 0;
+    int32_t Valor[kNumCombinacionesMus + 1]{};
+    int32_t Peso[kNumCombinacionesMus + 1]{};
+    int32_t PesoPorEncima[kNumCombinacionesMus + 1]{};
+    int32_t Total = 0;
+};
+
 struct EstadoTablaMus {
     // Records 1..715 in the order of construction; record 0 stays empty.
     TipoCombinacionMus CombinacionesMus[kNumCombinacionesMus + 1]{};
@@ -43,6 +53,9 @@ struct EstadoTablaMus {
     // The base of the Punto percentages (weight of the hands without juego) when the
     // compared hand has none, else 0.
     int32_t TotalConJuego = 0;
+    // Built with the table: per lance, its hands by value (Juego by order, Punto among the
+    // hands without juego).
+    EscalaLanceMus Escalas[6]{};
 };
 
 inline EstadoTablaMus estadoTablaMus;

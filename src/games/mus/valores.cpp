@@ -83,6 +83,51 @@ int16_t ValorMus(int numero) {
     return static_cast<int16_t>(v);
 }
 
+namespace {
+
+// The values of four números under the rules in force, worked out afresh.
+TipoValoresMus Valores(int jugador);
+
+// The decisions evaluate the same few hands over and over: the values of each set of four
+// números are kept with everything they were worked out from (the números, the card values
+// of Juego and Punto, "Tipo de juego" and "La 31 Real"), and given again while all of it is
+// the same. "Sietes C.E.B. y Sota Oros" names suits, so its hands are always worked out.
+struct ValoresGuardados {
+    int16_t numeros[4]{};
+    int64_t puntos[4]{};
+    int16_t tipoMus = -1;
+    int16_t la31Real = -1;
+    TipoValoresMus valores;
+};
+
+TipoValoresMus ValoresDeLaMano(int jugador) {
+    static ValoresGuardados guardados[256];
+    if (La31Real == 6) return Valores(jugador);
+    int16_t n[4];
+    for (int k = 0; k < 4; ++k) {
+        n[k] = ManoTrabajo[k + 1][2];
+        if (n[k] < 0 || n[k] > 13) return Valores(jugador);
+    }
+    std::sort(n, n + 4);
+    const unsigned clave = static_cast<unsigned>(n[0] | n[1] << 4 | n[2] << 8 | n[3] << 12);
+    ValoresGuardados& g = guardados[(clave ^ (clave >> 7) ^ (clave >> 13)) & 255u];
+    bool igual = g.tipoMus == TipoMus && g.la31Real == La31Real;
+    for (int k = 0; k < 4 && igual; ++k)
+        igual = g.numeros[k] == n[k] && g.puntos[k] == ValorCarta[n[k]].Diezmilesimas();
+    if (!igual) {
+        g.valores = Valores(jugador);
+        g.tipoMus = TipoMus;
+        g.la31Real = La31Real;
+        for (int k = 0; k < 4; ++k) {
+            g.numeros[k] = n[k];
+            g.puntos[k] = ValorCarta[n[k]].Diezmilesimas();
+        }
+    }
+    return g.valores;
+}
+
+}  // namespace
+
 void CalculaValoresMus(int jugador, std::optional<int> manoTrabajo) {
     if (!manoTrabajo && EsAsiento(jugador)) {
         for (int slot = 1; slot <= 4; ++slot) {
@@ -90,7 +135,21 @@ void CalculaValoresMus(int jugador, std::optional<int> manoTrabajo) {
             ManoTrabajo[slot][2] = Cartas[jugador][1][slot][AtrNumero];
         }
     }
+    const TipoValoresMus v = ValoresDeLaMano(jugador);
+    ValoresMano = v;
 
+    if (EsAsiento(jugador)) {
+        Lances[kGrandes].Tiene[jugador] = true;
+        Lances[kChicas].Tiene[jugador] = true;
+        Lances[kPares].Tiene[jugador] = v.Pares != 0;
+        Lances[kJuego].Tiene[jugador] = v.PuntosJuego >= 31;
+        Lances[kPunto].Tiene[jugador] = true;
+    }
+}
+
+namespace {
+
+TipoValoresMus Valores(int jugador) {
     int m[4];
     for (int k = 0; k < 4; ++k) m[k] = ValorMus(ManoTrabajo[k + 1][2]);
     std::sort(m, m + 4);
@@ -169,17 +228,10 @@ void CalculaValoresMus(int jugador, std::optional<int> manoTrabajo) {
         v.Punto = static_cast<int16_t>(puntos);
     }
     if (La31Real >= 2) v.TreintaYUnaReal = EsTreintaYUnaReal(jugador, puntos, m);
-
-    ValoresMano = v;
-
-    if (EsAsiento(jugador)) {
-        Lances[kGrandes].Tiene[jugador] = true;
-        Lances[kChicas].Tiene[jugador] = true;
-        Lances[kPares].Tiene[jugador] = v.Pares != 0;
-        Lances[kJuego].Tiene[jugador] = v.PuntosJuego >= 31;
-        Lances[kPunto].Tiene[jugador] = true;
-    }
+    return v;
 }
+
+}  // namespace
 
 void PreparaValoresMus() {
     for (int numero = 1; numero <= 13; ++numero) NumeroEnJuego[numero] = true;

@@ -699,8 +699,23 @@ bool TieneComodin(const int16_t& jugador) {
 void ClasificaJugadas(const int16_t& jugador) {
     const int asiento = jugador;
     if (asiento < 0 || asiento > 4) return;
-    ResultadoJugadas r;
-    ClasificaMano(ManoDelAsiento(asiento), ContextoDeBaraja(CartasEnBaraja), r);
+    // The betting rounds ask again and again for hands that have not changed: the last
+    // classification of each seat is kept with its cards and deck, the function being pure.
+    struct Ultima {
+        ManoPoker mano;
+        int baraja = 0;
+        ResultadoJugadas r;
+    };
+    static Ultima ultimas[5];
+    Ultima& u = ultimas[asiento];
+    const ManoPoker mano = ManoDelAsiento(asiento);
+    const int baraja = std::clamp<int>(CartasEnBaraja, 1, 6) == CartasEnBaraja ? CartasEnBaraja : 1;
+    if (u.baraja != baraja || std::memcmp(&u.mano, &mano, sizeof(mano)) != 0) {
+        ClasificaMano(mano, ContextoDeBaraja(baraja), u.r);
+        u.mano = mano;
+        u.baraja = baraja;
+    }
+    const ResultadoJugadas& r = u.r;
     std::memcpy(ClasificacionJugadas[asiento], r.campos, sizeof(r.campos));
     MejorJugada[asiento] = r.mejor;
     if (r.ordenada) {

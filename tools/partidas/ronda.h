@@ -1,0 +1,108 @@
+#pragma once
+// A run of the match tool: N seeded automatic matches of one game, every hand checked as it
+// ends, with the records and the summary it prints. The tool and the tests that replay its
+// records run this same code.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "automatica.h"
+#include "comprobaciones.h"
+#include "comprueba_poker.h"
+#include "model/estado_marcador.h"
+#include "model/fichas.h"
+
+namespace automatica {
+
+struct Ronda {
+    int16_t juego = 0;
+    int partidas = 100;
+    uint64_t semilla = 1;
+    // Every hand record of every match in `registros`.
+    bool detalle = false;
+    // Póker: every deck, joker count and opening law in turn.
+    bool variadas = false;
+    // "Nivel del juego" of seats 1..4 (0: the game's own).
+    int niveles[4] = {};
+};
+
+struct ResultadoRonda {
+    std::string registros;  // with `detalle`, the records of every match
+    std::string resumen;    // what the run comes to, time apart
+    long manos = 0;
+    Recuento recuento;
+};
+
+// Plays the run on the silent view; the view and the players are put back afterwards.
+inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
+    using namespace vdr;
+    ResultadoRonda res;
+    const int16_t juego = ronda.juego;
+    if (ronda.niveles[0] != 0)
+        for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>(ronda.niveles[s - 1]);
+    // Póker's view also checks every chip against its own reckoning.
+    VistaComprobadoraPoker poker;
+    VistaComprobadora otra;
+    VistaComprobadora& vista = juego == kPoker ? poker : otra;
+    JugadoresComprobadores jugadores(vista);
+    InstalaVista(&vista);
+    InstalaJugadores(&jugadores);
+
+    long long banca = 0;  // against a bank: what the bank won over every hand
+    int victorias[5] = {};
+    long long tantos[5] = {};
+    int masLarga = 0;
+    int acabadas = 0;
+    for (int i = 0; i < ronda.partidas; ++i) {
+        const uint64_t semilla = ronda.semilla + static_cast<uint64_t>(i);
+        PreparaPartida(juego);
+        if (juego == kPoker && ronda.variadas) VariaPoker(static_cast<uint64_t>(i));
+        vista.dinero = 4 * RestoInicial;
+        vista.recuento.partida = semilla;
+        JuegaPartida(semilla);
+        masLarga = std::max<int>(masLarga, NumMano);
+        if (juego == kPoker) {
+            int conFichas = 0;
+            for (int s = 1; s <= 4; ++s) conFichas += SumaFichas(s) > 0;
+            acabadas += conFichas == 1 && SumaFichas(GanadorPartida) == poker.dinero;
+        }
+        if (ronda.detalle) res.registros += ResumenPartida(semilla);
+        res.manos += NumMano;
+        ++victorias[GanadorPartida];
+        for (int h = 1; h <= NumMano && h <= kMaxManosJugadas; ++h) {
+            banca += ManosJugadas[h].Resultado;
+            for (int s = 1; s <= 4; ++s)
+                tantos[s] += ManosJugadas[h].Anotacion[s].value_or(Puntos(0)).Entero();
+        }
+    }
+    InstalaJugadores(nullptr);
+    InstalaVista(nullptr);
+    res.recuento = vista.recuento;
+
+    char linea[256];
+    std::snprintf(linea, sizeof linea, "  la partida más larga: %d manos\n", masLarga);
+    res.resumen += linea;
+    if (juego == kPoker) {
+        std::snprintf(linea, sizeof linea,
+                      "  %d partidas acabadas con todas las fichas en un asiento; %ld repartos del "
+                      "bote comprobados, %ld faltas, %ld mensajes de límites\n",
+                      acabadas, poker.manos, poker.recuento.faltas, poker.mensajesDeComputadora);
+        res.resumen += linea;
+    }
+    if (juego == kBlackJack) {
+        std::snprintf(linea, sizeof linea, "  la banca ganó %lld en %ld manos\n", banca, res.manos);
+        res.resumen += linea;
+        return res;
+    }
+    for (int s = 1; s <= 4; ++s) {
+        std::snprintf(linea, sizeof linea,
+                      "  asiento %d: %d partidas ganadas, %lld tantos anotados\n", s, victorias[s],
+                      tantos[s]);
+        res.resumen += linea;
+    }
+    return res;
+}
+
+}  // namespace automatica
