@@ -52,6 +52,8 @@ public:
     bool Visible() const { return visible_; }
     void FijaVisible(bool visible);
     bool Activo = true;
+    // Takes a press also while the table is busy: it means the same at every moment.
+    bool AtiendeOcupada = false;
     std::string Descripcion;  // tooltip
     int Cursor = 0;
     // Text of labels and text boxes; items of lists (kept sorted when Ordenada).
@@ -198,6 +200,8 @@ private:
     std::vector<std::unique_ptr<Control>> controles_;
     std::unique_ptr<VistaVentana> vista_;
     Control* captura_ = nullptr;
+    // The last press was let go (EntradaRetenida()): its drag and release go too.
+    bool pulsacionSoltada_ = false;
     // The press went to the window itself: its moves and release go there too.
     bool capturaPropia_ = false;
     bool visible_ = false;

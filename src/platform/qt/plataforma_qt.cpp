@@ -275,7 +275,12 @@ void InstalaPlataformaQt() {
         },
         // A wait for the person sleeps until something happens: waiting costs what the idle
         // table costs.
-        [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); },
+        // The input already queued, timers left for later: a timer is the program's own, not
+        // something the person did while the table was busy.
+        [] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+        });
 }
 
 }  // namespace vdr
