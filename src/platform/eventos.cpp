@@ -14,19 +14,33 @@ bool gAbandono = false;
 // changes under input that waits in the queue, until the next pass of events lets it go.
 bool gOcupada = false;
 bool gSoltando = false;
-// Passes of events under way (a handler may start one of its own).
-int gPasadas = 0;
 
-struct Pasada {
-    Pasada() { ++gPasadas; }
-    ~Pasada() { --gPasadas; }
-    Pasada(const Pasada&) = delete;
-    Pasada& operator=(const Pasada&) = delete;
-};
+int gProfundidad = 0;
+}  // namespace
+
+void DejaPasarEventos() {
+    PasaEntradaRetenida();
+    if (gDejaPasar) gDejaPasar();
+    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+}
+
+void EsperaEventos() {
+    if (!gEspera) return DejaPasarEventos();
+    PasaEntradaRetenida();
+    gEspera();
+    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
+}
+
+void RepintaSinEventos() {
+    gOcupada = true;
+    if (gRepinta) gRepinta();
+}
+
+bool EntradaRetenida() { return gSoltando; }
 
 // Input queued while the table was busy was made on a picture that has changed since: the
 // first pass of events after it lets that input go before anything else is handled.
-void SueltaEntradaRetenida() {
+void PasaEntradaRetenida() {
     if (!gOcupada) return;
     gOcupada = false;
     if (!gSuelta) return;
@@ -36,38 +50,6 @@ void SueltaEntradaRetenida() {
     } soltando;
     gSuelta();
 }
-int gProfundidad = 0;
-}  // namespace
-
-void DejaPasarEventos() {
-    SueltaEntradaRetenida();
-    if (gDejaPasar) {
-        Pasada pasada;
-        gDejaPasar();
-    }
-    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
-}
-
-void EsperaEventos() {
-    if (!gEspera) return DejaPasarEventos();
-    SueltaEntradaRetenida();
-    {
-        Pasada pasada;
-        gEspera();
-    }
-    if (gAbandono && gProfundidad > 0) throw PartidaAbandonada{};
-}
-
-void RepintaSinEventos() {
-    gOcupada = true;
-    if (gRepinta) gRepinta();
-}
-
-// Inside a pass, a handler that paused (a pressed button, a chip's flight) made the table
-// busy: what the same pass still delivers was pressed meanwhile.
-bool EntradaRetenida() { return gSoltando || (gOcupada && gPasadas > 0); }
-
-void PasaEntradaRetenida() { SueltaEntradaRetenida(); }
 
 void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
                           std::function<void()> espera, std::function<void()> suelta) {
@@ -77,7 +59,6 @@ void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()>
     gSuelta = std::move(suelta);
     gOcupada = false;
     gSoltando = false;
-    gPasadas = 0;
 }
 
 void PideAbandono() { gAbandono = true; }
@@ -95,12 +76,12 @@ bool EjecutaDriver(const std::function<void()>& driver) {
         driver();
     } catch (const PartidaAbandonada&) {
         OlvidaAbandono();
-        SueltaEntradaRetenida();
+        PasaEntradaRetenida();
         return false;
     }
     // Between matches the table is on the application's own loop, which knows nothing of
     // the busy table: what was pressed during the match's last pauses goes now.
-    SueltaEntradaRetenida();
+    PasaEntradaRetenida();
     return true;
 }
 

@@ -25,10 +25,9 @@ void EsperaEventos();
 // then on: input that arrives before the next pass of events is let go by that pass.
 void RepintaSinEventos();
 
-// True while input is being let go: the pass of events that follows a busy table is
-// letting the input queued meanwhile go, or a handler inside the pass under way paused (a
-// press delivered now was made on a picture that has changed since). A press then counts only on a control that means the same
-// at every moment (the toolbar).
+// True while the pass of events that follows a busy table lets go the input queued
+// meanwhile: a press delivered now was made on a picture that has changed since, and counts
+// only on a control that means the same at every moment (the toolbar).
 bool EntradaRetenida();
 
 // Lets go, now, what was queued while the table was busy (a modal window about to take

@@ -252,6 +252,7 @@ void Ventana::Suelta(int boton, int shift, int x, int y) {
 
 void Ventana::Tecla(int codigo) {
     if (!TomaEntrada() || EntradaRetenida()) return;
+    if (codigo >= kTeclaInicio && !TomaTeclasDeEdicion) return;
     if (AlTecla) AlTecla(codigo);
 }
 
