@@ -282,4 +282,45 @@ TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
     EXPECT_EQ(dobladoAlFinal, 0);
 }
 
+// The person takes a card on 16 and goes bust: the serie is over, and the information
+// window's advice to stand or take a card goes with it.
+TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
+    VentanaInformacion = 1;
+    bool pidio = false;
+    bool aviso = false;
+    bool avisoTrasPasarse = true;
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            const Control* info = Mesa().Busca("Pic_Sugerencia");
+            avisoTrasPasarse = info && info->Visible();
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            if (ApuestaManual == 0) Zapato({10, 5, 6, 10});
+            if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
+            else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            return;
+        }
+        if (FaseJuego != kFaseJugadas || pidio) return;
+        const Control* info = Mesa().Busca("Pic_Sugerencia");
+        aviso = info && info->Visible();
+        pidio = true;
+        Pulsa("Pic_Pulsador", 81);
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the hand never reached its end");
+    // A seed whose draw shows the advice at the person's decision.
+    ElAzar().FijaSemilla(3);
+    ComienzaPartida();
+    persona.Para();
+
+    ASSERT_TRUE(pidio);
+    EXPECT_TRUE(SerieLiquidada[kPersona][1]);
+    EXPECT_TRUE(aviso);
+    EXPECT_FALSE(avisoTrasPasarse);
+}
+
 }  // namespace
