@@ -56,14 +56,18 @@ protected:
     }
 
     // Whatever happens, the match stops after `ms` of the event loop: a failing test must
-    // not hang the suite. With `fallo`, reaching the stop fails the test.
-    static void ParaLaPartidaTras(int ms, const char* fallo = nullptr) {
-        QTimer::singleShot(ms, [fallo] {
+    // not hang the suite. With `fallo`, reaching the stop fails the test. The stop belongs
+    // to the test: it never fires in a later one.
+    void ParaLaPartidaTras(int ms, const char* fallo = nullptr) {
+        QTimer::singleShot(ms, &guardia_, [fallo] {
             if (fallo) ADD_FAILURE() << fallo;
             vdr::PartidaEnCurso = false;
             vdr::EsperandoJugador = false;
         });
     }
+
+private:
+    QObject guardia_;
 };
 
 // The person at the table: every 2 ms of the event loop in which the match is on and
