@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include "core/codigos.h"
@@ -75,6 +76,29 @@ TEST_F(ApostadoraMus, WithNoEnviteStandingTheSeatMayBetPassOrThrowOrdago) {
     for (int c : {kCaptionMenos, kCaptionMas, kCaptionApuesto, kCaptionApostamos, kCaptionPaso,
                   kCaptionPasamos, kCaptionOrdago})
         EXPECT_FALSE(Visible(c)) << c;
+}
+
+// A tap: the release is already queued when the press is handled, as when a touchpad
+// sends both within a few milliseconds. It still moves the amount one step, and one only.
+TEST_F(ApostadoraMus, AShortPressOnPlusOrMinusStepsTheAmountOnce) {
+    Prepara(0, 2);
+    const auto toca = [](int caption) {
+        const QPoint p = CentroDe(BotonApostadora(caption));
+        QWidget* w = WidgetMesa();
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p),
+                                                       w->mapToGlobal(QPointF(p)),
+                                                       Qt::LeftButton, {}, {}));
+        QTest::mousePress(w, Qt::LeftButton, {}, p);
+    };
+    toca(kCaptionMas);
+    EXPECT_EQ(ApuestaManual, 3);
+    EXPECT_FALSE(PulsadoMas);
+    toca(kCaptionMas);
+    EXPECT_EQ(ApuestaManual, 4);
+    toca(kCaptionMenos);
+    EXPECT_EQ(ApuestaManual, 3);
+    EXPECT_FALSE(PulsadoMenos);
+    EXPECT_TRUE(EsperandoJugador);
 }
 
 TEST_F(ApostadoraMus, OrdagoAndPassEndTheTurnWithTheirDecision) {

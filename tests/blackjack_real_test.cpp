@@ -4,12 +4,15 @@
 // the next hand, insures against the bank's ace; the money comes out as the rules pay it.
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +30,8 @@
 #include "model/partida.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
 #include "reparto_manual_comun.h"
 #include "table/apostadora.h"
 #include "table/disposicion.h"
@@ -184,6 +189,138 @@ TEST_F(BlackJackReal, APersonSplitsDoublesAndInsuresWithTheMouse) {
     EXPECT_TRUE(asegurada);
     EXPECT_EQ(manosVistas, 2);
     EXPECT_EQ(NumMano, 2);
+}
+
+// The test clock, telling each pause of the table as it sleeps: what the person does during
+// it lands while the table is busy.
+class RelojQueAvisa final : public Reloj {
+public:
+    int64_t Milisegundos() override { return base_.Milisegundos(); }
+    void DuermeHasta(int64_t instante) override {
+        if (alDormir) alDormir();
+        base_.DuermeHasta(instante);
+    }
+    std::string FechaHora() override { return base_.FechaHora(); }
+    std::function<void()> alDormir;
+
+private:
+    RelojVirtual base_;
+};
+
+// The person clicks the red button's spot, and presses Enter, while the computer seat
+// before him bets and draws: the button is not there then, and what was pressed waits in
+// the window system's queue, as it does while the table pauses. The person's own bet and
+// decision must still wait for him.
+TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
+    constexpr int kComputadora = 3;
+    EstadoJugador[kComputadora] = 1;
+    ControlJuego[kComputadora] = 1;
+    NumJugadores = 3;
+
+    RelojQueAvisa reloj;
+    Reloj* anterior = Plataforma().reloj;
+    Plataforma().reloj = &reloj;
+    int pulsaciones = 0;
+    reloj.alDormir = [&] {
+        if (!PartidaEnCurso || JugadorActual != kComputadora) return;
+        if (FaseJuego != 2 && FaseJuego != kFaseJugadas) return;
+        const Control* boton = Mesa().Busca("Pic_BotContinuar");
+        ASSERT_TRUE(boton);
+        const QPoint p = CentroDe(*boton);
+        QWidget* w = WidgetMesa();
+        const QPointF global = w->mapToGlobal(QPointF(p));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(p), global,
+                                                       Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p),
+                                                       global, Qt::LeftButton, {}, {}));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
+        ++pulsaciones;
+    };
+
+    bool apostoElMismo = false;
+    bool decidioElMismo = false;
+    int cartasAlFinal = 0;
+    int dobladoAlFinal = -1;
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            cartasAlFinal = NumCartas[kPersona][1];
+            dobladoAlFinal = Apuestas[kPersona][1][3];
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            apostoElMismo = true;
+            // The computer bets first, then the person: 5 and 3 for the computer, 3 and 8
+            // for the person, a ten for the bank; the computer draws 4 and 6 to stand on 18.
+            if (ApuestaManual == 0) Zapato({5, 3, 10, 3, 8, 4, 6});
+            if (ApuestaManual < 10) {
+                PonFichaDeHasta(10 - ApuestaManual);
+            } else {
+                Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            }
+            return;
+        }
+        if (FaseJuego != kFaseJugadas) return;
+        // Eleven against a ten: the computer would double it; the person stands.
+        decidioElMismo = true;
+        Pulsa("Pic_Pulsador", 82);
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the hand never reached its end");
+
+    ElAzar().FijaSemilla(3);
+    ComienzaPartida();
+    persona.Para();
+    Plataforma().reloj = anterior;
+
+    EXPECT_GT(pulsaciones, 5);
+    EXPECT_TRUE(apostoElMismo) << "a stale press bet for the person";
+    EXPECT_TRUE(decidioElMismo) << "a stale press decided for the person";
+    EXPECT_EQ(cartasAlFinal, 2);
+    EXPECT_EQ(dobladoAlFinal, 0);
+}
+
+// The person takes a card on 16 and goes bust: the serie is over, and the information
+// window's advice to stand or take a card goes with it.
+TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
+    VentanaInformacion = 1;
+    bool pidio = false;
+    bool aviso = false;
+    bool avisoTrasPasarse = true;
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            const Control* info = Mesa().Busca("Pic_Sugerencia");
+            avisoTrasPasarse = info && info->Visible();
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            if (ApuestaManual == 0) Zapato({10, 5, 6, 10});
+            if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
+            else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            return;
+        }
+        if (FaseJuego != kFaseJugadas || pidio) return;
+        const Control* info = Mesa().Busca("Pic_Sugerencia");
+        aviso = info && info->Visible();
+        pidio = true;
+        Pulsa("Pic_Pulsador", 81);
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the hand never reached its end");
+    // A seed whose draw shows the advice at the person's decision.
+    ElAzar().FijaSemilla(3);
+    ComienzaPartida();
+    persona.Para();
+
+    ASSERT_TRUE(pidio);
+    EXPECT_TRUE(SerieLiquidada[kPersona][1]);
+    EXPECT_TRUE(aviso);
+    EXPECT_FALSE(avisoTrasPasarse);
 }
 
 }  // namespace

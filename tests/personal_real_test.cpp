@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -169,6 +170,44 @@ TEST_F(PersonalReal, FromTheToolbarEveryControlAnswersTheMouseAndTheKeys) {
     // The active seats changed: a new match with three players.
     EXPECT_EQ(partidas, 1);
     EXPECT_EQ(NumJugadores, 3);
+}
+
+// Keys typed with no delay between them, each doing what it does in any text field, the
+// name rule holding all along.
+TEST_F(PersonalReal, ANameBoxTakesEveryKeyAsATextFieldDoes) {
+    std::vector<std::string> vistos;
+    AbreYHaz([&] {
+        QWidget* w = Widget();
+        const auto anota = [&] { vistos.push_back(NombreJugador[4]); };
+        Control& nombre = C("Txt_Nombre", 4);
+        Clic(nombre, 10, 9);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, "maximiliano");
+        anota();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, "anabel");
+        anota();
+        QTest::keyClick(w, Qt::Key_Home);
+        QTest::keyClick(w, Qt::Key_Delete);
+        anota();
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        anota();
+        QTest::keyClick(w, Qt::Key_Left);
+        QTest::keyClick(w, Qt::Key_Left);
+        QTest::keyClick(w, Qt::Key_X);
+        anota();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        anota();
+        // One event bringing several characters (an input method's text).
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QStringLiteral("ana"), {});
+        anota();
+        ClicCentro(C("Pic_BotSalir"));
+    });
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Maximilia", "Anabel", "Nabel", "Nabe", "Naxbe",
+                                                "", "Ana"}));
+    EXPECT_EQ(NombreJugador[4], "Ana");
 }
 
 TEST_F(PersonalReal, OpenedDuringAWaitTheWaitGoesOnOrGivesWayToANewMatch) {

@@ -13,6 +13,7 @@
 
 #include "core/codigos.h"
 #include "games/poker/estado_poker.h"
+#include "games/poker/poker.h"
 #include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
@@ -24,6 +25,8 @@
 #include "model/partida.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
+#include "core/textos.h"
+#include "table/estado_entrada.h"
 #include "reparto_manual_comun.h"
 #include "table/apostadora.h"
 #include "table/disposicion.h"
@@ -193,6 +196,60 @@ TEST_F(PokerReal, APersonBetsWithThePanelAndChipsAndChangesTheCardsClicked) {
         EXPECT_TRUE(m.titulo == "Comienza la Partida" || m.titulo == "Final de la mano" ||
                     m.titulo == "Fin de la mano")
             << m.titulo;
+}
+
+// The last deal's second round went by without a bet while seat 2 had staked all it had:
+// the deal starts again with the pot and the stakes where they stood, 10 of ante and 30 of
+// the first round on every seat. In the new first round nobody has bet yet: the panel shows
+// the 30 carried over as the person's stake of the round and offers "Me reservo", and the
+// information window must not tell him to match a bet that nobody has made.
+TEST_F(PokerReal, AfterARedealTheHelpSaysWhatThePanelOffers) {
+    constexpr uint64_t kSemilla = 6;
+    for (int t = 0; t <= kUltimoTemaAyuda; ++t) TemaAyuda[t].IdAyuda = 1000 + t;
+    VentanaInformacion = 1;
+    TurnoSalida = 1;
+    for (int p = 1; p <= 4; ++p) {
+        Apuestas[p][1][2] = 10;
+        Apuestas[p][1][3] = 30;
+        RehaceFichas(p, p == 2 ? 0 : 150);
+    }
+    RehaceFichas(0, 160);
+    ApuestaMaxima = 200;
+    // The hand start moves the first player on to the person, who speaks first.
+    JugadorMano = 3;
+    NumMano = 1;
+
+    bool visto = false;
+    float azar = 1;
+    int contexto = 0;
+    int actual = -1;
+    bool soloMeReservo = false;
+    const auto actua = [&] {
+        if (JugadorActual != kPersona || FaseJuego != 3) return;  // the first round
+        visto = true;
+        azar = AzarTurno;
+        contexto = ContextoAyuda;
+        actual = Apuestas[kPersona][1][FaseJuego];
+        soloMeReservo = BotonApostadora(kCaptionPaso).Visible() &&
+                        TextoBotonApuesta(kCaptionPaso) == "Me reservo" &&
+                        !BotonApostadora(kCaptionIgualar).Visible() &&
+                        !BotonApostadora(kCaptionApuesto).Visible();
+        PartidaEnCurso = false;
+        EsperandoJugador = false;
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(20000, "the person's turn never came");
+
+    ElAzar().FijaSemilla(kSemilla);
+    PartidaEnCurso = true;
+    PartidaPoker();
+    persona.Para();
+
+    ASSERT_TRUE(visto);
+    EXPECT_LT(azar, 0.3f) << "the seed must draw the chance that would ask for matching";
+    EXPECT_EQ(actual, 30);
+    EXPECT_TRUE(soloMeReservo);
+    EXPECT_NE(contexto, 1002) << "the help asks to match a bet nobody made";
 }
 
 }  // namespace

@@ -10,7 +10,13 @@ namespace {
 std::function<void()> gDejaPasar;
 std::function<void()> gRepinta;
 std::function<void()> gEspera;
+std::function<void()> gSuelta;
 bool gAbandono = false;
+// Set by a repaint that handles no input (a pause, a flight): from then on the picture
+// changes under input that waits in the queue, until the next pass of events lets it go.
+bool gOcupada = false;
+bool gSoltando = false;
+
 int gProfundidad = 0;
 
 // A match unwinds for the end of the program as for any abandonment: the session level then
@@ -19,25 +25,46 @@ bool DebeDesenrollarse() { return (gAbandono || TerminacionPedida()) && gProfund
 }  // namespace
 
 void DejaPasarEventos() {
+    PasaEntradaRetenida();
     if (gDejaPasar) gDejaPasar();
     if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
 void EsperaEventos() {
     if (!gEspera) return DejaPasarEventos();
+    PasaEntradaRetenida();
     gEspera();
     if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
 void RepintaSinEventos() {
+    gOcupada = true;
     if (gRepinta) gRepinta();
 }
 
+bool EntradaRetenida() { return gSoltando; }
+
+// Input queued while the table was busy was made on a picture that has changed since: the
+// first pass of events after it lets that input go before anything else is handled.
+void PasaEntradaRetenida() {
+    if (!gOcupada) return;
+    gOcupada = false;
+    if (!gSuelta) return;
+    struct Soltando {
+        Soltando() { gSoltando = true; }
+        ~Soltando() { gSoltando = false; }
+    } soltando;
+    gSuelta();
+}
+
 void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
-                          std::function<void()> espera) {
+                          std::function<void()> espera, std::function<void()> suelta) {
     gDejaPasar = std::move(dejaPasar);
     gRepinta = std::move(repinta);
     gEspera = std::move(espera);
+    gSuelta = std::move(suelta);
+    gOcupada = false;
+    gSoltando = false;
 }
 
 void PideAbandono() { gAbandono = true; }
@@ -55,8 +82,12 @@ bool EjecutaDriver(const std::function<void()>& driver) {
         driver();
     } catch (const PartidaAbandonada&) {
         OlvidaAbandono();
+        PasaEntradaRetenida();
         return false;
     }
+    // Between matches the table is on the application's own loop, which knows nothing of
+    // the busy table: what was pressed during the match's last pauses goes now.
+    PasaEntradaRetenida();
     return true;
 }
 

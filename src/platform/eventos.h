@@ -21,12 +21,25 @@ void DejaPasarEventos();
 // platform installs no such wait (the harness), it is DejaPasarEventos.
 void EsperaEventos();
 
-// Shows what has been drawn, at once, without handling any input.
+// Shows what has been drawn, at once, without handling any input. The table is busy from
+// then on: input that arrives before the next pass of events is let go by that pass.
 void RepintaSinEventos();
 
-// What the platform (or the harness) does for the calls above.
+// True while the pass of events that follows a busy table lets go the input queued
+// meanwhile: a press delivered now was made on a picture that has changed since, and counts
+// only on a control that means the same at every moment (the toolbar).
+bool EntradaRetenida();
+
+// Lets go, now, what was queued while the table was busy (a modal window about to take
+// input calls it).
+void PasaEntradaRetenida();
+
+// What the platform (or the harness) does for the calls above. `suelta` delivers the input
+// already queued, and nothing that the program itself has scheduled (its timers), while
+// EntradaRetenida() is true.
 void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
-                          std::function<void()> espera = nullptr);
+                          std::function<void()> espera = nullptr,
+                          std::function<void()> suelta = nullptr);
 
 // Asks that the match now running be abandoned at its next DejaPasarEventos().
 void PideAbandono();

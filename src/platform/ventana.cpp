@@ -122,6 +122,8 @@ void Ventana::MuestraModal() {
         ~Abierta() { std::erase(ModalesAbiertas(), ventana); }
         Ventana* ventana;
     } abierta(this);
+    // The box takes the input made from now on, not what was pressed before it showed.
+    PasaEntradaRetenida();
     if (vista_) {
         vista_->EjecutaModal();
     } else {
@@ -170,6 +172,7 @@ void Ventana::Cierra() {
     modal_ = false;
     captura_ = nullptr;
     capturaPropia_ = false;
+    pulsacionSoltada_ = false;
     if (eraModal && vista_) vista_->TerminaModal();
     Oculta();
 }
@@ -202,6 +205,14 @@ Control* Ventana::ControlEn(int x, int y) {
 void Ventana::Pulsa(int boton, int shift, int x, int y) {
     if (!TomaEntrada()) return;
     captura_ = ControlEn(x, y);
+    // A press made while the table was busy counts only where what it met then is still
+    // what it meets: it never waits to land on a button shown later at that spot.
+    pulsacionSoltada_ = EntradaRetenida() && !(captura_ && captura_->AtiendeOcupada);
+    if (pulsacionSoltada_) {
+        captura_ = nullptr;
+        capturaPropia_ = false;
+        return;
+    }
     capturaPropia_ = captura_ == nullptr;
     if (captura_) {
         if (!captura_->Activo) return;
@@ -213,6 +224,8 @@ void Ventana::Pulsa(int boton, int shift, int x, int y) {
 
 void Ventana::MueveRaton(int boton, int shift, int x, int y) {
     if (!TomaEntrada()) return;
+    // The button held since a press that was let go drags nothing.
+    if (pulsacionSoltada_) boton = 0;
     if (boton != 0 && capturaPropia_) {
         // A drag that began on the window itself stays with it, also over a control that
         // follows the pointer (the floating card of a drag).
@@ -230,6 +243,11 @@ void Ventana::MueveRaton(int boton, int shift, int x, int y) {
 void Ventana::Suelta(int boton, int shift, int x, int y) {
     const bool propia = capturaPropia_;
     capturaPropia_ = false;
+    if (pulsacionSoltada_) {
+        pulsacionSoltada_ = false;
+        captura_ = nullptr;
+        return;
+    }
     if (!TomaEntrada()) {
         captura_ = nullptr;
         return;
@@ -246,7 +264,8 @@ void Ventana::Suelta(int boton, int shift, int x, int y) {
 }
 
 void Ventana::Tecla(int codigo) {
-    if (!TomaEntrada()) return;
+    if (!TomaEntrada() || EntradaRetenida()) return;
+    if (codigo >= kTeclaInicio && !TomaTeclasDeEdicion) return;
     if (AlTecla) AlTecla(codigo);
 }
 

@@ -25,6 +25,18 @@ constexpr int kTeclaAlt = 4;
 // Marks, among the shift states of a press, the second press of a double click.
 constexpr int kDobleClic = 8;
 
+// Keys as the windows receive them: a character by its code (8 Backspace, 127 Delete, 1
+// Ctrl+A, 3 Ctrl+C, 13 Enter, 27 Escape), and the moving keys of a text field by codes
+// above every character's. Only a window that edits text (TomaTeclasDeEdicion) receives
+// these: to every other one they were never keys.
+constexpr int kTeclaSeleccionaTodo = 1;
+constexpr int kTeclaRetroceso = 8;
+constexpr int kTeclaSuprimir = 127;
+constexpr int kTeclaInicio = 0x110000;
+constexpr int kTeclaFin = 0x110001;
+constexpr int kTeclaIzquierda = 0x110002;
+constexpr int kTeclaDerecha = 0x110003;
+
 using ManejadorRaton = std::function<void(int boton, int shift, int x, int y)>;
 
 class Ventana;
@@ -52,6 +64,8 @@ public:
     bool Visible() const { return visible_; }
     void FijaVisible(bool visible);
     bool Activo = true;
+    // Takes a press also while the table is busy: it means the same at every moment.
+    bool AtiendeOcupada = false;
     std::string Descripcion;  // tooltip
     int Cursor = 0;
     // Text of labels and text boxes; items of lists (kept sorted when Ordenada).
@@ -167,8 +181,9 @@ public:
     ManejadorRaton AlPulsar;
     ManejadorRaton AlMover;
     ManejadorRaton AlSoltar;
-    // A key as a character code (ASCII, 3 for Ctrl+C, 27 for Escape).
+    // A key as a code (see kTeclaInicio and its neighbours).
     std::function<void(int codigo)> AlTecla;
+    bool TomaTeclasDeEdicion = false;
     // The person asks to close the window (its close box); true lets it close.
     std::function<bool()> AlPedirCierre;
     // The window's help topic (0: none): the help key opens it.
@@ -198,6 +213,8 @@ private:
     std::vector<std::unique_ptr<Control>> controles_;
     std::unique_ptr<VistaVentana> vista_;
     Control* captura_ = nullptr;
+    // The last press was let go (EntradaRetenida()): its drag and release go too.
+    bool pulsacionSoltada_ = false;
     // The press went to the window itself: its moves and release go there too.
     bool capturaPropia_ = false;
     bool visible_ = false;

@@ -198,6 +198,7 @@ void FormularioPersonal::CreaControles() {
         Form_MouseDown();
     };
     ventana_.AlTecla = [this](int codigo) { Tecla(codigo); };
+    ventana_.TomaTeclasDeEdicion = true;
     // The window system's close box works as the exit button, with its checks.
     ventana_.AlPedirCierre = [this] {
         Pic_BotSalir_MouseDown();
@@ -359,6 +360,7 @@ void FormularioPersonal::Form_MouseDown() { MuestraPanelVoz(false); }
 void FormularioPersonal::QuitaFocoNombre() {
     const int anterior = foco_;
     foco_ = 0;
+    todoMarcado_ = false;
     if (anterior != 0) PintaNombre(anterior);
 }
 

@@ -104,6 +104,8 @@ private:
     int jugadorVoz_ = 0;
     int foco_ = 0;
     int cursor_ = 0;
+    // Ctrl+A has marked the whole name of the box with the keys.
+    bool todoMarcado_ = false;
 };
 
 // What the toolbar shows for its button 2: a new window at each opening.

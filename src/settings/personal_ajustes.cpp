@@ -33,6 +33,8 @@ bool EnCuadroDePulsar(int x, int y) { return 4 <= x && x <= 33 && 14 <= y && y <
 // Where the coupled selectors are pressed by the program.
 constexpr int kXPulsacion = 5;
 constexpr int kYPulsacion = 18;
+// The marked text of a name box, as a text field of the desktop marks it.
+constexpr QRgb kAzulMarca = Rgb(0, 0, 128);
 
 bool EsAsiento(int jugador) { return jugador >= 1 && jugador <= 4; }
 
@@ -231,8 +233,14 @@ void FormularioPersonal::PintaNombre(int jugador) {
     s.ColorTinta = caja.Activo ? kNegro : kGris;
     s.PosX = 4;
     s.PosY = (s.Alto() - s.AltoTexto()) / 2;
+    const bool marcado = foco_ == jugador && todoMarcado_;
+    if (marcado) {
+        // The marked text, white on the marking blue, as a text field shows a selection.
+        s.CajaLlena(3, s.PosY, 4 + s.AnchoTexto(texto), s.PosY + s.AltoTexto() - 1, kAzulMarca);
+        s.ColorTinta = kBlanco;
+    }
     s.Escribe(texto);
-    if (foco_ == jugador) {
+    if (foco_ == jugador && !marcado) {
         const QString q = QString::fromStdString(texto);
         const int x = 4 + s.AnchoTexto(q.left(cursor_).toStdString());
         s.Linea(x, 3, x, s.Alto() - 4, kNegro);
@@ -245,6 +253,7 @@ void FormularioPersonal::Txt_Nombre_Click(int jugador, int x) {
     Control& caja = *ventana_.Busca("Txt_Nombre", jugador);
     const int anterior = foco_;
     foco_ = jugador;
+    todoMarcado_ = false;
     // The caret goes to the character boundary nearest the click.
     const QString q = QString::fromStdString(caja.Texto);
     const Superficie& s = caja.Lienzo();
@@ -276,7 +285,7 @@ void FormularioPersonal::Tecla(int codigo) {
     Control& caja = *ventana_.Busca("Txt_Nombre", foco_);
     if (!caja.Visible() || !caja.Activo) return;
     std::string texto = caja.Texto;
-    if (!EditaNombre(texto, cursor_, static_cast<char32_t>(codigo))) return;
+    if (!EditaNombre(texto, cursor_, todoMarcado_, static_cast<char32_t>(codigo))) return;
     caja.Texto = texto;
     Txt_Nombre_Change(foco_);
 }

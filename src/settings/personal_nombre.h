@@ -24,9 +24,13 @@ std::string NormalizaNombre(const std::string& texto);
 // The length of a name in characters.
 int LetrasDe(const std::string& texto);
 
-// One key typed in a name box holding `texto` with its caret at `cursor`: a character is
-// inserted (refused when it is not a name's or the box is full), 8 (backspace) takes the
-// character before the caret and 127 (delete) the one after it. True when the text changed.
+// One key typed in a name box holding `texto` with its caret at `cursor`, as in any text
+// field: a character is inserted (refused when it is not a name's or the box is full), 8
+// (backspace) takes the character before the caret and 127 (delete) the one after it;
+// Home, End and the arrows (the window's editing key codes) move the caret; Ctrl+A (1)
+// marks the whole text, and while it is marked a character replaces it and backspace or
+// delete clear it. True when the text, the caret or the mark changed.
+bool EditaNombre(std::string& texto, int& cursor, bool& todoMarcado, char32_t tecla);
 bool EditaNombre(std::string& texto, int& cursor, char32_t tecla);
 
 }  // namespace vdr

@@ -41,12 +41,12 @@ void Decide() {
 }
 
 // "+" and "-" step the amount while held: at once, after 450 ms, then every 150 ms, until
-// released or at their bound.
+// released or at their bound. The first step belongs to the press itself: pending events,
+// among them the release of a tap, are let through only after it.
 void Repite(bool& pulsado, int paso, int caption) {
     const int16_t minimo = ApuestaMayor != 0 ? ApuestaMayor : int16_t{2};
     int retardo = kRetardoPrimero;
-    DejaPasarEventos();
-    while (pulsado) {
+    do {
         const bool cabe = paso > 0 ? ApuestaManual < PiedrasPorJuego : ApuestaManual > minimo;
         if (!cabe) {
             vdr::Pausa(kPausaTope);
@@ -60,7 +60,7 @@ void Repite(bool& pulsado, int paso, int caption) {
         vdr::Pausa(retardo);
         retardo = kRetardoSiguientes;
         DejaPasarEventos();
-    }
+    } while (pulsado);
     Suelta(caption);
 }
 

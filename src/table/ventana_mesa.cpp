@@ -113,6 +113,7 @@ void ColocaBotonera() {
             DibujaBotonSinImagen(boton.Lienzo());
         }
         boton.Cursor = kCursorManoIndice;
+        boton.AtiendeOcupada = true;
         boton.Descripcion = kDescripcionBoton[i];
         boton.AlPulsar = [i](int b, int shift, int x, int y) {
             Pic_Boton_MouseDown(i, b, shift, x, y);

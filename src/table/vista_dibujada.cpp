@@ -433,7 +433,11 @@ void VistaDibujada::BocadilloDeSerie(int jugador, int serie, const std::string& 
 
 void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
 
-void VistaDibujada::SeriePasada(int jugador) { ParpadeaMarcaJugador(jugador); }
+void VistaDibujada::SeriePasada(int jugador) {
+    // The serie has ended: the information window's advice for its decision no longer holds.
+    OcultaSugerencia();
+    ParpadeaMarcaJugador(jugador);
+}
 
 void VistaDibujada::AyudaOculta() { OcultaSugerencia(); }
 

@@ -237,7 +237,12 @@ bool TomaLaApuestaEnSilencio(int jugador) {
 int TemaEnvite() {
     if (AzarTurno < 0.15) return kTemaEnvites;
     if (AzarTurno < 0.3) return kTemaApostadora;
-    if (AzarTurno < 0.5) return ApuestaMayor == 0 ? kTemaPasoSinEnvite : kTemaPasoConEnvite;
+    if (AzarTurno < 0.5) {
+        // The advice to pass names the pass buttons: none when the panel has no pass row,
+        // "Paso" alone when it has only that one.
+        if (NoPuedePasar) return 0;
+        return ApuestaMayor == 0 || PasaSolo ? kTemaPasoSinEnvite : kTemaPasoConEnvite;
+    }
     if (AzarTurno < 0.65) return kTemaMandarEnvidar;
     if (AzarTurno < 0.85) return kTemaMasAyuda;
     return kTemaApuestaAutomatica;
@@ -303,7 +308,9 @@ bool Envites() {
             DecisionPorPareja = false;
         } else {
             if (!PuedeHacerSenas[j]) Vista().TurnoDe(j);
-            if (Manual(j)) Vista().AyudaFase(TemaEnvite());
+            if (Manual(j)) {
+                if (const int tema = TemaEnvite()) Vista().AyudaFase(tema);
+            }
             LosJugadores().EligeEnvite(Decide, SenasMus);
             if (!PartidaEnCurso) return false;
             ApuestaDecidida = JugadaManual ? ApuestaManual : ApuestaAutomatica;

@@ -186,7 +186,11 @@ bool RondaApuestasPoker() {
         TurnoManual = manual;
         if (manual) {
             Vista().TurnoDeApuesta(j);
-            if (const int tema = TemaApuesta(Apuestas[j][1][FaseJuego] > 0)) Vista().AyudaFase(tema);
+            // Only a raise over the seat's stake of this round calls for matching it: after a
+            // redeal the stake carried over from the last deal stands, and nobody has bet yet.
+            const int propia = Apuestas[j][1][FaseJuego];
+            if (const int tema = TemaApuesta(propia > 0 && propia < ApuestaMayor))
+                Vista().AyudaFase(tema);
         }
         LosJugadores().EligeJugada(DecideApuestaPoker);
         if (!PartidaEnCurso) return false;

@@ -58,6 +58,24 @@ int Boton(Qt::MouseButtons b) {
     return r;
 }
 
+// The keys that stand for themselves rather than for the text they type.
+int CodigoSinTexto(const QKeyEvent* e) {
+    const bool control = (e->modifiers() & Qt::ControlModifier) != 0;
+    switch (e->key()) {
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Return: case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return kTeclaRetroceso;
+        case Qt::Key_Delete: return kTeclaSuprimir;
+        case Qt::Key_Home: return kTeclaInicio;
+        case Qt::Key_End: return kTeclaFin;
+        case Qt::Key_Left: return kTeclaIzquierda;
+        case Qt::Key_Right: return kTeclaDerecha;
+        case Qt::Key_A: return control ? kTeclaSeleccionaTodo : 0;
+        case Qt::Key_C: return control ? 3 : 0;
+        default: return 0;
+    }
+}
+
 int Shift(Qt::KeyboardModifiers m) {
     int r = 0;
     if (m & Qt::ShiftModifier) r |= kTeclaMayusculas;
@@ -130,12 +148,13 @@ protected:
             ventana_.PideAyuda();
             return;
         }
-        int codigo = 0;
-        if (e->key() == Qt::Key_Escape) codigo = 27;
-        else if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_C) codigo = 3;
-        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) codigo = 13;
-        else if (!e->text().isEmpty()) codigo = e->text().at(0).unicode();
-        if (codigo != 0) ventana_.Tecla(codigo);
+        if (const int codigo = CodigoSinTexto(e); codigo != 0) {
+            ventana_.Tecla(codigo);
+        } else {
+            // Every character the event carries, in order: one event may bring several (an
+            // input method's text), and none of them is lost.
+            for (const QChar c : e->text()) ventana_.Tecla(c.unicode());
+        }
         update();
     }
     bool event(QEvent* e) override {
@@ -275,7 +294,12 @@ void InstalaPlataformaQt() {
         },
         // A wait for the person sleeps until something happens: waiting costs what the idle
         // table costs.
-        [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); },
+        // The input already queued, timers left for later: a timer is the program's own, not
+        // something the person did while the table was busy.
+        [] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+        });
 }
 
 }  // namespace vdr
