@@ -235,36 +235,9 @@ void VistaDibujada::PartidaTerminada() {
     OcultaPlatos();
 }
 
-
 void VistaDibujada::MazoCambiado() { DibujaMazo(); }
 
 void VistaDibujada::DescartesCambiados() { DibujaDescartes(); }
-
-void VistaDibujada::SorteoComenzado() {
-    PosXMazo = static_cast<int16_t>(Redondea(CentroMesaX - kAnchoCarta / 2.0));
-    PosYMazo = static_cast<int16_t>(Redondea(CentroPantallaY - kAltoCarta / 2.0));
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasNormales);
-}
-
-void VistaDibujada::CartaSorteada(int jugador, int palo, int numero, int quedan) {
-    DibujaMontonMesa(PosXMazo, PosYMazo, quedan);
-    HallaPosicionCarta(jugador, 1, 1);
-    MueveCarta(palo, numero, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara, PosXCarta,
-               PosYCarta, OrientacionJugador[jugador], kVistaCara, 0);
-}
-
-void VistaDibujada::CartaRepartida(int jugador, int slot, int enAbanico) {
-    DibujaMontonMesa(PosXMazo, PosYMazo, CartasEnMazo);
-    const auto& carta = Cartas[jugador][1][slot];
-    HallaPosicionCarta(jugador, slot, enAbanico);
-    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXMazo, PosYMazo, kOrientacionDerecha,
-               kVistaReverso, PosXCarta, PosYCarta, OrientacionJugador[jugador], carta[AtrVista],
-               carta[AtrTapada]);
-}
-
-void VistaDibujada::CartaRobada(int jugador, int serie, int slot) {
-    VuelaCartaDelMazo(jugador, serie, slot);
-}
 
 void VistaDibujada::TriunfoBajoMazo() {
     MueveCarta(PaloQuePinta, NumeroQuePinta, PosXMazo, PosYMazo, kOrientacionDerecha, kVistaCara,
@@ -370,66 +343,7 @@ void VistaDibujada::BazaRecogida(int ganador) {
     Mesa().Refresca();
 }
 
-void VistaDibujada::CartasMostradas(int jugador, const std::vector<int>& posiciones,
-                                   bool devuelveVista) {
-    vdr::Pausa(500);
-    for (int vez = 1; vez <= 3; ++vez) {
-        for (int slot : posiciones) {
-            auto& c = Cartas[jugador][1][slot];
-            c[AtrVista] = kVistaCara;
-            c[AtrMarca] = 1;
-        }
-        vdr::Pausa(180);
-        ReproduceSonido(kSonidoCarta, kSonidoAsincrono);
-        DibujaJugador(jugador);
-        vdr::Pausa(420);
-        for (int slot = 1; slot <= NumCartas[jugador][1]; ++slot) {
-            Cartas[jugador][1][slot][AtrMarca] = 2;
-        }
-        if (devuelveVista && vez == 3) {
-            for (int slot : posiciones) Cartas[jugador][1][slot][AtrVista] = CartasJugador[jugador];
-        }
-        DibujaJugador(jugador);
-    }
-}
-
-void VistaDibujada::CartasDescubiertas() { DescubreCartas(0, 1); }
-
 void VistaDibujada::TantosCambiados(int jugador) { DibujaTantosJugador(jugador); }
-
-void VistaDibujada::JugadorDice(int jugador, const std::string& texto, bool hablado) {
-    if (jugador < 1 || jugador > 4) return;
-    if (hablado) {
-        PonBocadillo(jugador, texto);
-        return;
-    }
-    TextoBocadillo[jugador][1] = texto;
-    MuestraBocadillo(jugador, 2);
-    Mesa().Refresca();
-}
-
-void VistaDibujada::BocadilloOlvidado(int jugador) {
-    if (jugador >= 1 && jugador <= 4) TextoBocadillo[jugador][1].clear();
-}
-
-void VistaDibujada::BocadilloBorrado(int jugador) {
-    if (jugador < 1 || jugador > 4) return;
-    TextoBocadillo[jugador][1].clear();
-    MuestraBocadillo(jugador, 2);
-    Mesa().Refresca();
-}
-
-void VistaDibujada::JugadorSinJugada(int jugador) {
-    MuestraBocadillo(jugador, 2);
-    ParpadeaMarcaJugador(jugador);
-}
-void VistaDibujada::BocadilloDeSerie(int jugador, int serie, const std::string& texto,
-                                     bool resaltado) {
-    if (jugador < 0 || jugador > 4 || serie < 0 || serie > 4) return;
-    TextoBocadillo[jugador][serie] = texto;
-    ColorBocadillo[jugador][serie] = resaltado ? kColorBocadilloResaltado : kColorBocadilloNormal;
-    EstiloBocadillo[jugador][serie] = 1;
-}
 
 void VistaDibujada::PulsadorAnimado(int boton) { AnimaPulsador(boton); }
 
@@ -483,132 +397,12 @@ void VistaDibujada::ManoTerminada() {
     OcultaBotonContinuar();
 }
 
-void VistaDibujada::Aviso(const std::string& texto, int ms) {
-    MuestraAviso(texto);
-    vdr::Pausa(ms);
-    BorraRectangulo(Mesa().Fondo(), PosXAviso, PosYAviso, 301, 61);
-    Mesa().Refresca();
-}
-
-void VistaDibujada::CartaCogidaDelPozo(int jugador, int slot) {
-    DibujaMontonMesa(PosXDescartes, PosYDescartes, NumDescartes);
-    const auto& carta = Cartas[jugador][1][slot];
-    const int n = NumCartas[jugador][1];
-    HallaPosicionCarta(jugador, n, n);
-    MueveCarta(carta[AtrPalo], carta[AtrNumero], PosXDescartes, PosYDescartes, kOrientacionDerecha,
-               kVistaCara, PosXCarta, PosYCarta, OrientacionJugador[jugador], carta[AtrVista],
-               carta[AtrTapada]);
-    DibujaJugador(jugador);
-}
-
-void VistaDibujada::CierreDecidido(int jugador, bool cierra) {
-    if (ControlJuego[jugador] != 2) return;
-    AnimaPulsador(cierra ? kPulsadorCerrar : kPulsadorSeguir);
-}
-
-void VistaDibujada::CartasDeJugadorDescubiertas(int jugador) { DescubreCartas(jugador, 1); }
-
 void VistaDibujada::MontonesRetirados() {
     Oculta("Pic_Pulsador", kPulsadorCerrar);
     Oculta("Pic_Pulsador", kPulsadorSeguir);
     BorraMontonMesa(PosXMazo, PosYMazo);
     BorraMontonMesa(PosXDescartes, PosYDescartes);
     Mesa().Refresca();
-}
-
-void VistaDibujada::ReceptorElegido(int receptor) {
-    TextoBocadillo[receptor][1] = "Recibiendo cartas";
-    ColorBocadillo[receptor][1] = kColorBocadilloResaltado;
-    EstiloBocadillo[receptor][1] = 3;
-    DibujaJugador(receptor);
-    vdr::Pausa(150);
-    EstiloBocadillo[receptor][1] = 0;
-    DibujaJugador(receptor);
-}
-
-void VistaDibujada::NadaQueCombinar(int jugador) { ParpadeaMarcaJugador(jugador); }
-
-void VistaDibujada::EmpiezaACombinar(int, int receptor) {
-    for (int s = 1; s <= 4; ++s)
-        if (s != receptor) BorraZonaJugador(s + kElementoMarcador);
-    SenalaTurno();
-}
-
-void VistaDibujada::CartaCombinada(int jugador, int slot, int receptor) {
-    // The card flies from where it stood in the fan, which held one card more.
-    HallaPosicionCarta(jugador, slot, NumCartas[jugador][1] + 1);
-    const int x = PosXCarta;
-    const int y = PosYCarta;
-    const int n = NumCartas[receptor][1];
-    const auto& carta = Cartas[receptor][1][n];
-    HallaPosicionCarta(receptor, n, n);
-    MueveCarta(carta[AtrPalo], carta[AtrNumero], x, y, OrientacionJugador[jugador], kVistaCara,
-               PosXCarta, PosYCarta, OrientacionJugador[receptor], kVistaCara, 0);
-    DibujaJugador(jugador);
-    DibujaJugador(receptor);
-}
-
-void VistaDibujada::ReceptorServido(int receptor) {
-    TextoBocadillo[receptor][1].clear();
-    DibujaJugador(receptor);
-    for (int s = 1; s <= 4; ++s) BorraZonaJugador(s + kElementoMarcador);
-    Mesa().Refresca();
-}
-
-void VistaDibujada::MontonAconsejado(int origen) {
-    const int x = origen == 1 ? PosXMazo : PosXDescartes;
-    const int y = origen == 1 ? PosYMazo : PosYDescartes;
-    const int n = origen == 1 ? CartasEnMazo : NumDescartes;
-    for (int vez = 0; vez < 2; ++vez) {
-        BorraMontonMesa(x, y);
-        Mesa().Refresca();
-        ReproduceSonido(kSonidoAviso, kSonidoAsincrono);
-        vdr::Pausa(420);
-        DibujaMontonMesa(x, y, n);
-        Mesa().Refresca();
-        vdr::Pausa(180);
-    }
-}
-
-void VistaDibujada::CartaAconsejada(int jugador, int slot) {
-    if (slot > 0) ParpadeaCarta(jugador, slot, 2);
-}
-
-void VistaDibujada::CierreAconsejado(bool cierra) {
-    AnimaPulsador(cierra ? kPulsadorCerrar : kPulsadorSeguir);
-    DibujaJugador(JugadorActual);
-}
-
-void VistaDibujada::CartasAconsejadas(int jugador, const std::vector<int>& posiciones) {
-    for (int slot : posiciones) Cartas[jugador][1][slot][AtrMarca] = 1;
-    DibujaJugador(jugador);
-    vdr::Pausa(900);
-    for (int slot : posiciones) Cartas[jugador][1][slot][AtrMarca] = 2;
-    DibujaJugador(jugador);
-}
-
-int JugadoresMesa::EligeMonton() {
-    const int j = JugadorActual;
-    OrigenRobo = 0;
-    if (j >= 1 && j <= 4 && ControlJuego[j] == 2) {
-        Bandera eligiendo(EligiendoMonton);
-        EsperaContinuar();
-    } else {
-        EsperaContinuar();
-    }
-    RecalculaCursor();
-    return JugadaManual ? OrigenRobo : 0;
-}
-
-int JugadoresMesa::EligeCierre() {
-    DecisionCerrar = false;
-    DecisionSeguir = false;
-    DibujaJugador(JugadorActual);
-    EsperaContinuar();
-    const int eleccion = DecisionCerrar ? 1 : DecisionSeguir ? 2 : 0;
-    DecisionCerrar = false;
-    DecisionSeguir = false;
-    return eleccion;
 }
 
 void VistaDibujada::CartaParpadea(int jugador, int slot, int veces) {
@@ -641,49 +435,6 @@ void VistaDibujada::ConsejoDicho(int jugador, const std::string& texto) {
     PonConsejo(jugador, texto);
 }
 
-void JugadoresMesa::EligeJugada(void (*decide)()) {
-    // A discard made by marking cards offers its buttons from the start of the person's
-    // wait ("Servido" while nothing is marked), not only after a first click.
-    const int j = JugadorActual;
-    if (JuegoEnCurso().DescartaMarcandoCartas && FaseJuego == kFaseDescartes && j >= 1 &&
-        j <= 4 && ControlJuego[j] == 2) {
-        MuestraBotonContinuar(false);
-        DibujaJugador(j);
-    }
-    EsperaContinuar();
-    if (PartidaEnCurso && !JugadaManual) decide();
-}
-
-bool JugadoresMesa::EsperaFinDeMano() {
-    MuestraBotonContinuar(false);
-    while (EsperandoJugador) {
-        EsperaEventos();
-        if (!PartidaEnCurso) return false;
-    }
-    return true;
-}
-
-int JugadoresMesa::EligePalo(const int16_t (&quedan)[5], int sugerido) {
-    for (auto& visible : OpcionVisible) visible = false;
-    for (int palo = 1; palo <= 4; ++palo) {
-        QuedanPalo[palo] = quedan[palo];
-        OpcionVisible[kOpcionOros + palo - 1] = true;
-    }
-    OpcionMarcada = 0;
-    OpcionElegida = 0;
-    {
-        // The list stays until a suit is picked; an abandoned match unwinds through here.
-        Bandera eligiendo(EligiendoPalo);
-        DibujaSelOpciones();
-        RecalculaCursor();
-        while (EligiendoPalo && PartidaEnCurso) EsperaEventos();
-    }
-    OcultaSelOpciones();
-    if (OpcionElegida >= kOpcionOros && OpcionElegida <= kOpcionBastos)
-        return OpcionElegida - (kOpcionOros - 1);
-    return sugerido;
-}
-
 int JugadoresMesa::EligeJugadorMano() {
     CursorMesa(kCursorPorDefecto);
     MuestraAviso(kAvisoEligeMano);
@@ -699,24 +450,6 @@ int JugadoresMesa::EligeJugadorMano() {
     Mesa().Fondo().CajaLlena(PosXAviso, PosYAviso, PosXAviso + 300, PosYAviso + 60, kVerdeMesa);
     Mesa().Refresca();
     return JugadorElegido;
-}
-
-bool JugadoresMesa::ReparteManualmente() {
-    vdr::ReparteManualmente();
-    return true;
-}
-
-bool JugadoresMesa::Pregunta(const std::string& titulo, const std::string& texto, int lineas,
-                             int tema) {
-    return MuestraMensaje(titulo, texto, lineas, 2, tema);
-}
-
-bool SeleccionaJugadorMano(int asiento) {
-    if (!EligiendoMano || asiento < 1 || asiento > 4 || !JugadorEnJuego[asiento]) return false;
-    ReproduceSonido(kSonidoAviso, kSonidoCompleto);
-    JugadorElegido = static_cast<int16_t>(asiento);
-    EligiendoMano = false;
-    return true;
 }
 
 void DibujaMontonMesa(int x, int y, int n) {
