@@ -13,7 +13,7 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_decisiones.h"
 #include "platform/ficheros.h"
-#include "table/asientos/caras_mus.h"
+#include "table/mus/caras_mus.h"
 #include "table/marco/estado_disposicion.h"
 
 namespace {

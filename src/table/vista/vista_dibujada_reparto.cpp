@@ -41,7 +41,7 @@
 #include "table/persona/opciones.h"
 #include "table/marco/estado_entrada.h"
 #include "table/persona/pulsadores.h"
-#include "table/asientos/piedras.h"
+#include "table/mus/piedras.h"
 #include "table/persona/pulsadores.h"
 #include "table/persona/raton.h"
 #include "table/persona/reparto_manual.h"

@@ -1,4 +1,4 @@
-#include "table/asientos/piedras.h"
+#include "table/mus/piedras.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/asientos/caras_mus.h"
+#include "table/mus/caras_mus.h"
 
 #include <QPainter>
 #include <QString>
