@@ -1,4 +1,7 @@
 #pragma once
+// Room table/asientos, the seats: fans and seat areas, card flights, names, points plates,
+// and the bubbles and notice with the view's events that write them.
+//
 // Hand fans and seat areas: where each card of a seat's fan lies, and the rectangles of a
 // seat's chips, Mus stones and marker box.
 

@@ -1,4 +1,6 @@
 #pragma once
+// Room table/dibujo, the pictures: the card pictures and the sprites every room draws with.
+//
 // The lowest layer of the table's drawing: one card in any orientation, the stock and
 // discard piles, and erasing to table green.
 

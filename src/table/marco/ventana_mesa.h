@@ -1,4 +1,8 @@
 #pragma once
+// Room table/marco, the frame every other room draws into and waits on: the table window, its
+// layout, the shared state, and the declarations of the drawn view and its waits (their
+// bodies live in table/vista, which wires them).
+//
 // The table window `mesa`: the green table over the whole screen, with the toolbar strip
 // at its right edge holding the eight picture buttons and the Continue button.
 

@@ -1,3 +1,6 @@
+// Room table/mus, Mus at the table: the Mus bet panel, the partners' faces, the stones and
+// the drawn view's Mus events.
+//
 // The drawn table for the games that talk and pay in stones: the bubbles, the stones
 // moving, the payments announced, the discards thrown, and the waits of the person at a
 // seat that answers in rounds (the mus, the discards, the envites, the declarations).

@@ -1,4 +1,8 @@
 #pragma once
+// Room table/persona, the person at the table: the seat in turn with its signals and action
+// buttons, the betting panel and the chips, Continue, the option list, the information
+// window, the pointer and keys, dragging, the manual deal, the toolbar and the tutor.
+//
 // The table window's pointer: what lies under the mouse (a card of a seat, a seat's zone, a
 // chip pile, the stock or the discard pile), the cursor that tells what a click will do
 // there, and the click itself. The cursor is the one rule a click obeys; a press works the
