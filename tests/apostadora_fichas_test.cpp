@@ -18,8 +18,8 @@
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
 #include "platform/ventana.h"
-#include "table/apostadora.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/apostadora.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
 #include "platform/ventana.h"
-#include "table/apostadora.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/apostadora.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 
 #include "app/arranque.h"
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "harness/falsos.h"
 #include "platform/carpetas.h"
 #include "platform/ficheros.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

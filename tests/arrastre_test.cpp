@@ -14,9 +14,9 @@
 #include "juegos_prueba.h"
 #include "model/estado_aplicacion.h"
 #include "reparto_manual_comun.h"
-#include "table/arrastre.h"
+#include "table/persona/arrastre.h"
 #include "model/cartas.h"
-#include "table/jugador.h"
+#include "table/persona/jugador.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/fichas.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
-#include "table/pulsadores.h"
+#include "table/persona/pulsadores.h"
 
 namespace {
 

@@ -33,11 +33,11 @@
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "reparto_manual_comun.h"
-#include "table/apostadora.h"
-#include "table/disposicion.h"
-#include "table/imagenes.h"
-#include "table/raton.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/apostadora.h"
+#include "table/marco/disposicion.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/raton.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

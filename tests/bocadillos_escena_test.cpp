@@ -12,11 +12,11 @@
 #include "model/estado_aplicacion.h"
 #include "imagenes_comun.h"
 #include "senales_mesa.h"
-#include "table/bocadillos.h"
+#include "table/asientos/bocadillos.h"
 #include "model/estado_mesa.h"
-#include "table/imagenes.h"
-#include "table/nombres.h"
-#include "table/sprites.h"
+#include "table/dibujo/imagenes.h"
+#include "table/asientos/nombres.h"
+#include "table/dibujo/sprites.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "model/estado_aplicacion.h"
 #include "senales_mesa.h"
-#include "table/bocadillos.h"
+#include "table/asientos/bocadillos.h"
 #include "model/estado_mesa.h"
-#include "table/sprites.h"
+#include "table/dibujo/sprites.h"
 #include "ui/voz.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "model/estado_aplicacion.h"
 #include "model/estado_decisiones.h"
 #include "platform/ficheros.h"
-#include "table/caras_mus.h"
-#include "table/estado_disposicion.h"
+#include "table/mus/caras_mus.h"
+#include "table/marco/estado_disposicion.h"
 
 namespace {
 

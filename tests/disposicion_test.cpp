@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "core/textos.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 #include "platform/ventana.h"
 #include "model/estado_mesa.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "model/partida.h"
 #include "platform/servicios.h"
 #include "reparto_manual_comun.h"
-#include "table/anfitrion_caja.h"
-#include "table/arrastre.h"
-#include "table/estado_entrada.h"
-#include "table/imagenes.h"
-#include "table/jugador.h"
-#include "table/pulsadores.h"
+#include "table/persona/anfitrion_caja.h"
+#include "table/persona/arrastre.h"
+#include "table/marco/estado_entrada.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/jugador.h"
+#include "table/persona/pulsadores.h"
 #include "ui/caja_mensajes.h"
 
 namespace {

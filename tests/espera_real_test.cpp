@@ -17,10 +17,10 @@
 #include "platform/eventos.h"
 #include "platform/qt/plataforma_qt.h"
 #include "platform/ventana.h"
-#include "table/conexiones.h"
-#include "table/disposicion.h"
-#include "table/esperas.h"
-#include "table/ventana_mesa.h"
+#include "table/vista/conexiones.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/esperas.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

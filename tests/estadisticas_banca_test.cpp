@@ -26,8 +26,8 @@
 #include "platform/azar.h"
 #include "statistics/estadisticas.h"
 #include "statistics/pagina.h"
-#include "table/barra.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/barra.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/estado_controles.h"
 
 #include "estadisticas_comun.h"

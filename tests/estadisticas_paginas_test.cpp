@@ -19,7 +19,7 @@
 #include "model/estado_mesa.h"
 #include "statistics/estadisticas.h"
 #include "statistics/pagina.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 
 #include "estadisticas_comun.h"
 

@@ -7,7 +7,7 @@
 
 #include "model/vista.h"
 #include "model/mensajes.h"
-#include "table/vista_dibujada.h"
+#include "table/marco/vista_dibujada.h"
 
 #include "model/estado_aplicacion.h"
 #include "harness/falsos.h"

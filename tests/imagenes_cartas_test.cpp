@@ -9,8 +9,8 @@
 #include "imagenes_comun.h"
 #include "platform/superficie.h"
 #include "model/estado_mesa.h"
-#include "table/estado_imagenes.h"
-#include "table/imagenes.h"
+#include "table/marco/estado_imagenes.h"
+#include "table/dibujo/imagenes.h"
 
 namespace {
 

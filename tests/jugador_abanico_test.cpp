@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "jugador_comun.h"
-#include "table/abanico.h"
+#include "table/asientos/abanico.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
+#include "table/marco/estado_dibujo.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "harness/falsos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "table/imagenes.h"
-#include "table/jugador.h"
-#include "table/ventana_mesa.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/jugador.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

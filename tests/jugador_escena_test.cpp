@@ -7,15 +7,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "table/disposicion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "model/fichas.h"
 #include "games/trick/estado_bazas.h"
 #include "jugador_comun.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
-#include "table/sprites.h"
-#include "table/tantos.h"
+#include "table/marco/estado_dibujo.h"
+#include "table/dibujo/sprites.h"
+#include "table/asientos/tantos.h"
 
 namespace {
 

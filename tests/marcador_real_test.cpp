@@ -19,8 +19,8 @@
 #include "model/historico.h"
 #include "scoreboard/marcador.h"
 #include "scoreboard/ventana_historico.h"
-#include "table/barra.h"
-#include "table/esperas.h"
+#include "table/persona/barra.h"
+#include "table/marco/esperas.h"
 #include "ui/cursores.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/eventos.h"
 #include "senales_mesa.h"
 #include "model/estado_mesa.h"
-#include "table/nombres.h"
+#include "table/asientos/nombres.h"
 #include "model/historico.h"
 
 namespace {

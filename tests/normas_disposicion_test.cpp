@@ -15,8 +15,8 @@
 #include "model/registro_juegos.h"
 #include "settings/normas_disposicion.h"
 #include "settings/normas_ventana.h"
-#include "table/disposicion.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/estado_controles.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "model/partida.h"
 #include "model/reparto.h"
 #include "settings/normas_ventana.h"
-#include "table/barra.h"
+#include "table/persona/barra.h"
 #include "ui/estado_controles.h"
 
 namespace {

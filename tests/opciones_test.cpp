@@ -7,18 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "core/textos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "juegos_prueba.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/continuar.h"
+#include "table/persona/continuar.h"
 #include "model/estado_mesa.h"
-#include "table/estado_entrada.h"
-#include "table/opciones.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/estado_entrada.h"
+#include "table/persona/opciones.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/cursores.h"
 
 namespace {

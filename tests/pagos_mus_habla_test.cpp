@@ -14,7 +14,7 @@
 #include "platform/azar.h"
 #include "platform/eventos.h"
 #include "platform/servicios.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/voz.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "jugador_comun.h"
 #include "model/estado_mesa.h"
 #include "platform/ventana.h"
-#include "table/estado_disposicion.h"
-#include "table/vista_dibujada.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/estado_disposicion.h"
+#include "table/marco/vista_dibujada.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "app/arranque.h"
 #include "model/configuracion.h"
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "model/partida.h"
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
@@ -25,10 +25,10 @@
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "table/vista_dibujada.h"
+#include "table/marco/vista_dibujada.h"
 #include "model/sesion.h"
 #include "model/inicio_mano.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

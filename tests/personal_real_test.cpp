@@ -21,11 +21,11 @@
 #include "model/sesion.h"
 #include "platform/qt/plataforma_qt.h"
 #include "settings/personal.h"
-#include "table/barra.h"
-#include "table/disposicion.h"
+#include "table/persona/barra.h"
+#include "table/marco/disposicion.h"
 #include "ui/cursores.h"
-#include "table/esperas.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/esperas.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

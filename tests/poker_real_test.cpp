@@ -26,13 +26,13 @@
 #include "partidas/automatica.h"
 #include "platform/azar.h"
 #include "core/textos.h"
-#include "table/estado_entrada.h"
+#include "table/marco/estado_entrada.h"
 #include "reparto_manual_comun.h"
-#include "table/apostadora.h"
-#include "table/disposicion.h"
-#include "table/estado_disposicion.h"
-#include "table/imagenes.h"
-#include "table/pulsadores.h"
+#include "table/persona/apostadora.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/estado_disposicion.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/pulsadores.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "reparto_manual_comun.h"
-#include "table/disposicion.h"
-#include "table/estado_entrada.h"
-#include "table/estado_senales.h"
-#include "table/imagenes.h"
-#include "table/jugador.h"
-#include "table/opciones.h"
-#include "table/vista_dibujada.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/estado_entrada.h"
+#include "table/asientos/estado_senales.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/jugador.h"
+#include "table/persona/opciones.h"
+#include "table/marco/vista_dibujada.h"
 
 namespace {
 

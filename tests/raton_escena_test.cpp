@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "games/trick/estado_bazas.h"
 #include "harness/piloto.h"
 #include "jugador_comun.h"
 #include "platform/eventos.h"
-#include "table/abanico.h"
-#include "table/esperas.h"
-#include "table/estado_dibujo.h"
-#include "table/estado_senales.h"
-#include "table/raton.h"
+#include "table/asientos/abanico.h"
+#include "table/marco/esperas.h"
+#include "table/marco/estado_dibujo.h"
+#include "table/asientos/estado_senales.h"
+#include "table/persona/raton.h"
 #include "ui/cursores.h"
 
 namespace {

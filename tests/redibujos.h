@@ -12,8 +12,8 @@
 
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/estado_disposicion.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/estado_disposicion.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

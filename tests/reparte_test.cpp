@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -22,13 +22,13 @@
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
 #include "model/estado_mano.h"
-#include "table/vista_dibujada.h"
+#include "table/marco/vista_dibujada.h"
 #include "model/registro_juegos.h"
 #include "model/inicio_mano.h"
 #include "model/reparto.h"
 #include "model/mazo.h"
 #include "model/turno.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

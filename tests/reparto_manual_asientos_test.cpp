@@ -10,7 +10,7 @@
 
 #include "model/estado_apuestas.h"
 #include "reparto_manual_comun.h"
-#include "table/arrastre.h"
+#include "table/persona/arrastre.h"
 #include "model/cartas.h"
 
 namespace {

@@ -8,24 +8,24 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
 #include "platform/ventana.h"
-#include "table/abanico.h"
+#include "table/asientos/abanico.h"
 #include "model/baraja.h"
-#include "table/conexiones.h"
+#include "table/vista/conexiones.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
+#include "table/marco/estado_dibujo.h"
 #include "model/estado_mano.h"
-#include "table/estado_senales.h"
-#include "table/imagenes.h"
-#include "table/pulsadores.h"
-#include "table/raton.h"
-#include "table/reparto_manual.h"
-#include "table/ventana_mesa.h"
+#include "table/asientos/estado_senales.h"
+#include "table/dibujo/imagenes.h"
+#include "table/persona/pulsadores.h"
+#include "table/persona/raton.h"
+#include "table/persona/reparto_manual.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

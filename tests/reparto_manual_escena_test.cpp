@@ -10,7 +10,7 @@
 #include "platform/superficie.h"
 #include "reparto_manual_comun.h"
 #include "model/cartas.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "games/trick/estado_bazas.h"
 #include "platform/eventos.h"
 #include "reparto_manual_comun.h"
-#include "table/arrastre.h"
+#include "table/persona/arrastre.h"
 #include "model/cartas.h"
 #include "model/inicio_mano.h"
 

@@ -21,7 +21,7 @@
 #include "platform/qt/sonido_sdl.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
-#include "table/anfitrion_caja.h"
+#include "table/persona/anfitrion_caja.h"
 #include "ui/caja_mensajes.h"
 #include "ui/sonidos.h"
 

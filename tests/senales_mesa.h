@@ -10,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "harness/falsos.h"
 #include "model/estado_aplicacion.h"
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/estado_senales.h"
-#include "table/sprites.h"
-#include "table/ventana_mesa.h"
+#include "table/asientos/estado_senales.h"
+#include "table/dibujo/sprites.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

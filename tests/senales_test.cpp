@@ -14,7 +14,7 @@
 #include "senales_mesa.h"
 #include "model/cartas.h"
 #include "model/estado_mesa.h"
-#include "table/senales.h"
+#include "table/persona/senales.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "platform/ventana.h"
-#include "table/jugador.h"
-#include "table/pulsadores.h"
+#include "table/persona/jugador.h"
+#include "table/persona/pulsadores.h"
 
 namespace {
 

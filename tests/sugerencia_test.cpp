@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "model/estado_aplicacion.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "core/textos.h"
 #include "harness/falsos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/estado_entrada.h"
-#include "table/sugerencia.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/estado_entrada.h"
+#include "table/persona/sugerencia.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/cursores.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "games/trick/estado_bazas.h"
 #include "jugador_comun.h"
-#include "table/abanico.h"
+#include "table/asientos/abanico.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
-#include "table/estado_imagenes.h"
-#include "table/sprites.h"
-#include "table/tantos.h"
+#include "table/marco/estado_dibujo.h"
+#include "table/marco/estado_imagenes.h"
+#include "table/dibujo/sprites.h"
+#include "table/asientos/tantos.h"
 #include "ui/estado_controles.h"
 
 namespace {

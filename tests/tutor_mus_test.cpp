@@ -21,11 +21,11 @@
 #include "model/estado_decisiones.h"
 #include "model/estado_mesa.h"
 #include "model/vista.h"
-#include "table/disposicion.h"
-#include "table/estado_senales.h"
-#include "table/tutor.h"
-#include "table/vista_dibujada.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/disposicion.h"
+#include "table/asientos/estado_senales.h"
+#include "table/persona/tutor.h"
+#include "table/marco/vista_dibujada.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "table/disposicion.h"
+#include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "games/cinquillo/cinquillo.h"
 #include "games/trick/brisca.h"
 #include "games/trick/estado_bazas.h"
 #include "games/trick/tute.h"
-#include "table/tutor.h"
+#include "table/persona/tutor.h"
 #include "harness/falsos.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 #include "core/codigos.h"
 #include "jugador_comun.h"
 #include "model/estado_mesa.h"
-#include "table/estado_dibujo.h"
-#include "table/sprites.h"
-#include "table/vuelo.h"
+#include "table/marco/estado_dibujo.h"
+#include "table/dibujo/sprites.h"
+#include "table/asientos/vuelo.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "platform/ventana.h"
-#include "table/barra.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/barra.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace vdr {
 

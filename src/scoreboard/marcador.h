@@ -10,7 +10,7 @@
 
 #include "platform/superficie.h"
 #include "platform/ventana.h"
-#include "table/barra.h"
+#include "table/persona/barra.h"
 
 #include "ui/texto_impreso.h"
 

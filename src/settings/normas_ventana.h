@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ventana.h"
-#include "table/barra.h"
+#include "table/persona/barra.h"
 
 namespace vdr {
 

@@ -14,7 +14,7 @@
 #include <QImage>
 
 #include "platform/ventana.h"
-#include "table/barra.h"
+#include "table/persona/barra.h"
 
 namespace vdr {
 

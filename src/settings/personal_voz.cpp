@@ -7,7 +7,7 @@
 #include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "settings/personal.h"
-#include "table/imagenes.h"
+#include "table/dibujo/imagenes.h"
 #include "ui/botones.h"
 #include "ui/controles.h"
 #include "ui/cursores.h"

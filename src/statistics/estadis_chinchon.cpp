@@ -12,7 +12,7 @@
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "statistics/pagina.h"
-#include "table/estado_disposicion.h"
+#include "table/marco/estado_disposicion.h"
 
 namespace vdr {
 

@@ -13,7 +13,7 @@
 
 #include "platform/ventana.h"
 #include "statistics/pagina.h"
-#include "table/barra.h"
+#include "table/persona/barra.h"
 
 namespace vdr {
 

@@ -19,8 +19,8 @@
 #include "model/estado_mesa.h"
 #include "model/partida.h"
 #include "partidas/automatica.h"
-#include "table/disposicion.h"
-#include "table/imagenes.h"
+#include "table/marco/disposicion.h"
+#include "table/dibujo/imagenes.h"
 
 namespace prueba {
 

@@ -17,10 +17,10 @@
 #include "model/vista.h"
 #include "platform/eventos.h"
 #include "platform/ventana.h"
-#include "table/conexiones.h"
-#include "table/disposicion.h"
-#include "table/imagenes.h"
-#include "table/ventana_mesa.h"
+#include "table/vista/conexiones.h"
+#include "table/marco/disposicion.h"
+#include "table/dibujo/imagenes.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

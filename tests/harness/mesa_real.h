@@ -15,9 +15,9 @@
 #include "harness/falsos.h"
 #include "platform/qt/plataforma_qt.h"
 #include "platform/ventana.h"
-#include "table/conexiones.h"
-#include "table/disposicion.h"
-#include "table/ventana_mesa.h"
+#include "table/vista/conexiones.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace prueba {
 

@@ -6,7 +6,7 @@
 
 #include "platform/eventos.h"
 #include "platform/superficie.h"
-#include "table/continuar.h"
+#include "table/persona/continuar.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
 

@@ -21,8 +21,8 @@
 #include "platform/servicios.h"
 #include "platform/terminacion.h"
 #include "platform/ventana.h"
-#include "table/barra.h"
-#include "table/ventana_mesa.h"
+#include "table/persona/barra.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/caja_mensajes.h"
 
 namespace {

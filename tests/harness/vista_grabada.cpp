@@ -1,9 +1,9 @@
 #include "harness/vista_grabada.h"
 
 #include "model/mensajes.h"
-#include "table/esperas.h"
-#include "table/jugador.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/esperas.h"
+#include "table/persona/jugador.h"
+#include "table/marco/ventana_mesa.h"
 #include "ui/sonidos.h"
 
 namespace prueba {

@@ -15,7 +15,7 @@
 #include <QRadialGradient>
 
 #include "generador.h"
-#include "table/caras_mus.h"
+#include "table/mus/caras_mus.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "generador.h"
 #include "platform/superficie.h"
-#include "table/tantos.h"
+#include "table/asientos/tantos.h"
 
 namespace {
 

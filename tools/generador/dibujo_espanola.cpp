@@ -13,7 +13,7 @@
 
 #include "figuras_espanola.h"
 #include "trazos.h"
-#include "table/imagenes.h"
+#include "table/dibujo/imagenes.h"
 
 namespace generador {
 

@@ -16,8 +16,8 @@
 
 #include "generador.h"
 #include "platform/superficie.h"
-#include "table/apostadora.h"
-#include "table/estado_senales.h"
+#include "table/persona/apostadora.h"
+#include "table/asientos/estado_senales.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/arranque.h"
 #include "generador.h"
-#include "table/ventana_mesa.h"
+#include "table/marco/ventana_mesa.h"
 
 namespace {
 

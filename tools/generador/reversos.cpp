@@ -12,7 +12,7 @@
 
 #include "dibujo_espanola.h"
 #include "generador.h"
-#include "table/imagenes.h"
+#include "table/dibujo/imagenes.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/ficheros.h"
 #include "platform/superficie.h"
 #include "model/estado_mesa.h"
-#include "table/estado_imagenes.h"
-#include "table/imagenes.h"
-#include "table/sprites.h"
+#include "table/marco/estado_imagenes.h"
+#include "table/dibujo/imagenes.h"
+#include "table/dibujo/sprites.h"
 
 namespace {
 
