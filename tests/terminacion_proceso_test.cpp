@@ -106,7 +106,9 @@ class ClienteVnc {
         }
     }
 
-    // Move, pause, then click, as on a desktop.
+    // Move, pause, then click, as on a desktop; then the pointer goes to the bare felt. Left
+    // on a button, it would bring up the button's tooltip, and Qt's VNC platform can crash
+    // while it shows a new window: the program would seem to crash on its own.
     void Clic(int x, int y) {
         Puntero(x - 3, y - 3, 0);
         std::this_thread::sleep_for(300ms);
@@ -114,6 +116,7 @@ class ClienteVnc {
         std::this_thread::sleep_for(100ms);
         Puntero(x, y, 1);
         Puntero(x, y, 0);
+        Puntero(300, 200, 0);
     }
 
     QImage Pantalla() {
