@@ -1,6 +1,8 @@
 #include "model/baraja.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "model/estado_aplicacion.h"
@@ -61,9 +63,36 @@ void PreparaClaseBaraja() {
     NombraNumeros();
 }
 
+// What a stock is made of: the kind of deck, how many decks, the números in it and the
+// jokers.
+struct Composicion {
+    int16_t clase, barajas, numerosPorPalo, comodines, total;
+    bool numeros[14];
+    bool operator==(const Composicion&) const = default;
+};
+
+Composicion ComposicionActual() {
+    Composicion c{ClaseBaraja, NumBarajas, NumerosPorPalo, NumComodines, TotalCartas, {}};
+    std::copy(std::begin(NumeroEnJuego), std::end(NumeroEnJuego), std::begin(c.numeros));
+    return c;
+}
+
+// A stock shuffled for another deck holds cards this one lacks: it is emptied, and the
+// next deal shuffles one of this deck (Black Jack, which keeps its shoe from hand to hand,
+// would otherwise deal the game before's leftovers). An unchanged deck keeps its stock.
+void VaciaMazoDeOtraBaraja(const Composicion& antes) {
+    if (ComposicionActual() == antes) return;
+    for (auto& posicion : Mazo) posicion[0] = posicion[1] = posicion[2] = 0;
+    CartasEnMazo = 0;
+    SiguienteCarta = 1;
+    for (auto& carta : Descartes) carta[0] = carta[1] = carta[2] = 0;
+    NumDescartes = 0;
+}
+
 }  // namespace
 
 void PreparaBaraja() {
+    const Composicion antes = ComposicionActual();
     BarajaPorPreparar = false;
     ClaseBaraja = kBarajaEspanola;
     NumComodines = 0;
@@ -82,6 +111,7 @@ void PreparaBaraja() {
     // The picture's layout is settled before the Póker and Mus tables are built, so that
     // they see the card codes of this deck rather than those of the game before.
     PreparaClaseBaraja();
+    VaciaMazoDeOtraBaraja(antes);
 
     if (juego.PreparaTablas) juego.PreparaTablas();
     MesaPreparada = true;

@@ -12,7 +12,8 @@ namespace vdr {
 
 // Sets up the deck of JuegoActual: what every game shares, then the game's own set-up and,
 // once the kind of deck is settled, the game's tables (Póker's hand counts, Mus's table of
-// all hands); the view then loads its picture. Touches neither the stock nor the hands.
+// all hands); the view then loads its picture. Touches not the hands; the stock only when
+// the deck it was shuffled from is not this one (it is emptied, for the next deal to shuffle).
 void PreparaBaraja();
 // A rule that shapes the deck has changed: the deck is set up again now, or, while a match
 // is being played, at its next deal, so that no hand ever holds a card that the deck in

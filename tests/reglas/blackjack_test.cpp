@@ -423,3 +423,46 @@ TEST_F(PartidasBlackJack, AnInsuranceMakesTheBankDrawAfterItsPlayerWentBust) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vdr;
+
+// A match of another game leaves its stock behind; Black Jack played next must deal from a
+// shoe of its own: six French decks, every card six times between the hands and the shoe.
+class BlackJackTrasOtroJuego : public prueba::PartidaSilenciosa,
+                               public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(BlackJackTrasOtroJuego, TheFirstDealComesFromAFreshSixDeckShoe) {
+    automatica::JuegaPartida(GetParam(), 3);
+    ASSERT_GT(CartasEnMazo, 0) << "the game before left no stock to find";
+
+    int repartos = 0;
+    decide = [&] {
+        if (FaseJuego != kFaseJugadas || repartos > 0) return;
+        ++repartos;
+        int cuenta[5][14] = {};
+        int total = 0;
+        auto anota = [&](int palo, int numero) {
+            ++total;
+            if (palo >= 1 && palo <= 4 && numero >= 1 && numero <= 13) ++cuenta[palo][numero];
+        };
+        for (int j = 1; j <= 4; ++j)
+            for (int s = 1; s <= 4; ++s)
+                for (int k = 1; k <= NumCartas[j][s]; ++k)
+                    anota(Cartas[j][s][k][AtrPalo], Cartas[j][s][k][AtrNumero]);
+        for (int i = SiguienteCarta; i < SiguienteCarta + CartasEnMazo; ++i) anota(Mazo[i][1], Mazo[i][2]);
+        EXPECT_EQ(total, 312);
+        for (int palo = 1; palo <= 4; ++palo)
+            for (int numero = 1; numero <= 13; ++numero)
+                EXPECT_EQ(cuenta[palo][numero], 6) << palo << "/" << numero;
+        PartidaEnCurso = false;
+    };
+    automatica::JuegaPartida(kBlackJack, 3);
+    EXPECT_EQ(repartos, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Juegos, BlackJackTrasOtroJuego, ::testing::Values(kSieteYMedia, kPoker),
+                         [](const auto& info) { return info.param == kSieteYMedia ? "Siete" : "Poker"; });
+
+}  // namespace
