@@ -118,6 +118,15 @@ class Barra : public ::testing::Test {
         return static_cast<int>(
             std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBoton));
     }
+    // A Póker hand in play: the person began it with 180 and has 30 of it on the bet.
+    static void ManoDePokerConApuesta() {
+        JuegoActual = kPoker;
+        PartidaEnCurso = true;
+        ManoEnCurso = true;
+        FondosInicio[4] = 180;
+        RehaceFichas(4, 150);
+        Apuestas[4][1][2] = 30;
+    }
     bool Escrito(const std::string& nombre) { return fs::exists(fs::path(DirDatos) / nombre); }
 
     prueba::EntornoPruebas entorno;
@@ -322,12 +331,7 @@ TEST_F(Barra, ExitWithNoMatchSavesBothFilesWithoutAQuestion) {
 }
 
 TEST_F(Barra, ExitDuringAPokerHandPutsTheChipsBackAsTheHandBegan) {
-    JuegoActual = kPoker;
-    PartidaEnCurso = true;
-    ManoEnCurso = true;
-    FondosInicio[4] = 180;
-    RehaceFichas(4, 150);
-    Apuestas[4][1][2] = 30;
+    ManoDePokerConApuesta();
 
     entorno.mensajes.Responde(false);
     Pulsa(kBotonSalir);
@@ -353,12 +357,7 @@ TEST_F(Barra, ExitDuringAPokerHandPutsTheChipsBackAsTheHandBegan) {
 // A save that fails, through the real file system: the box names the file and the reason
 // and asks; No keeps the program open with the hand as it stood, Sí leaves all the same.
 TEST_F(Barra, AnExitWhoseSaveFailsAsksAndNoKeepsTheMatchAsItWas) {
-    JuegoActual = kPoker;
-    PartidaEnCurso = true;
-    ManoEnCurso = true;
-    FondosInicio[4] = 180;
-    RehaceFichas(4, 150);
-    Apuestas[4][1][2] = 30;
+    ManoDePokerConApuesta();
     JugadorMano = 3;
     // A folder where the game's file should be: it cannot be replaced, root or not.
     fs::create_directory(fs::path(DirDatos) / NombreFicheroJuego(kPoker));

@@ -65,6 +65,17 @@ protected:
         }
         EvaluaConComodin(jugador, static_cast<int>(mano.size()));
     }
+    // The phase, the test position, the character, the level, the closing threshold and the
+    // turn's chance of seat 1, drawn in this order (the kept record depends on it).
+    static void SorteaDecision(std::mt19937_64& azar) {
+        FaseJuego = static_cast<int16_t>(azar() % 5);
+        PosPrueba = static_cast<int16_t>(1 + azar() % 8);
+        CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
+        NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
+        UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
+        AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
+        PuedeCerrar = azar() % 2 == 0;
+    }
     static void DaMano(int jugador, const std::vector<Carta>& mano) {
         NumCartas[jugador][1] = static_cast<int16_t>(mano.size());
         for (size_t i = 0; i < mano.size(); ++i) {
@@ -311,13 +322,7 @@ TEST_F(EvaluacionChinchon, TheTrialsScoreIsTheFindersScore) {
                 JugadasChinchon[1] = {2, CodigoCarta(Cartas[2][1][1][AtrPalo], Cartas[2][1][1][AtrNumero]), 0, 0};
                 JugadasChinchon[2] = {2, CodigoCarta(mano[1].first, mano[1].second), 0, 0};
                 if (azar() % 4 == 0) NumJugada = 0;
-                FaseJuego = static_cast<int16_t>(azar() % 5);
-                PosPrueba = static_cast<int16_t>(1 + azar() % 8);
-                CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
-                NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
-                UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
-                AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
-                PuedeCerrar = azar() % 2 == 0;
+                SorteaDecision(azar);
                 for (size_t k = 0; k < mano.size(); ++k) {
                     ManoChinchon[k + 1].Palo = static_cast<int16_t>(mano[k].first);
                     ManoChinchon[k + 1].Numero = static_cast<int16_t>(mano[k].second);
@@ -363,13 +368,7 @@ TEST_F(EvaluacionChinchon, EveryResultOfTheFinderOnRandomHandsMatchesItsRecord) 
                 NumJugada = 2;
                 JugadasChinchon[1] = {2, CodigoCarta(baraja[static_cast<size_t>(n)].first, baraja[static_cast<size_t>(n)].second), 0, 0};
                 JugadasChinchon[2] = {2, CodigoCarta(mano[1].first, mano[1].second), 0, 0};
-                FaseJuego = static_cast<int16_t>(azar() % 5);
-                PosPrueba = static_cast<int16_t>(1 + azar() % 8);
-                CaracterJugador[1] = static_cast<int16_t>(1 + azar() % 3);
-                NivelJuego[1] = static_cast<int16_t>(20 + azar() % 81);
-                UmbralCierre[1] = static_cast<int16_t>(azar() % 4);
-                AzarTurno = static_cast<double>(azar() % 1000) / 1000.0;
-                PuedeCerrar = azar() % 2 == 0;
+                SorteaDecision(azar);
                 Valora(mano);
                 char linea[160];
                 std::snprintf(linea, sizeof linea, "%d %d %d %d %d %d %d %d %d %.1f %.1f %.1f %.1f :", CartasEnGrupos,
