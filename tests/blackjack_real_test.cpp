@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,12 +40,58 @@
 #include "table/dibujo/imagenes.h"
 #include "table/persona/raton.h"
 #include "table/marco/ventana_mesa.h"
+#include "table/asientos/abanico.h"
+#include "table/asientos/nombres.h"
+#include "table/marco/estado_dibujo.h"
+#include "table/marco/estado_disposicion.h"
 
 namespace {
 
 using namespace vdr;
 
 constexpr int kPersona = 4;
+
+// What the table shows of a seat's money: whether its chip area holds anything but the felt,
+// and whether its count box does.
+struct DineroVisto {
+    bool fichas = false;
+    bool cifra = false;
+    bool operator==(const DineroVisto&) const = default;
+};
+void PrintTo(const DineroVisto& d, std::ostream* os) {
+    *os << (d.fichas ? "chips" : "no chips") << (d.cifra ? " and count" : ", no count");
+}
+
+bool EsFieltro(int x, int y) {
+    return (Mesa().Fondo().LeePixel(x, y) & 0xFFFFFF) == (kVerdeMesa & 0xFFFFFF);
+}
+
+bool HayAlgoEn(const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (!EsFieltro(x, y)) return true;
+    return false;
+}
+
+// The count box beside a seat: found by writing a figure there on a bare felt.
+QRect CajaCifra(int asiento) {
+    Superficie& mesa = Mesa().Fondo();
+    const QImage antes = mesa.Imagen().copy();
+    mesa.CajaLlena(0, 0, antes.width() - 1, antes.height() - 1, kVerdeMesa);
+    std::string cifra = "888";
+    EscribeCifraJugador(asiento, cifra);
+    QRect caja;
+    for (int y = 0; y < antes.height(); ++y)
+        for (int x = 0; x < antes.width(); ++x)
+            if (!EsFieltro(x, y)) caja |= QRect(x, y, 1, 1);
+    mesa.Imagen() = antes;
+    return caja;
+}
+
+DineroVisto DineroDe(int asiento, const QRect& cifra) {
+    CalculaZonaJugador(asiento);
+    return {HayAlgoEn(QRect(PosXZona, PosYZona, AnchoAux, AltoAux)), HayAlgoEn(cifra)};
+}
 
 class BlackJackReal : public prueba::JuegoReal {
   protected:
@@ -321,6 +369,73 @@ TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
     EXPECT_TRUE(SerieLiquidada[kPersona][1]);
     EXPECT_TRUE(aviso);
     EXPECT_FALSE(avisoTrasPasarse);
+}
+
+// A seat's chips and their count at each wait of a hand, for the person, a computer and the
+// bank. The count box lies inside the chip area, so it goes with the chips: a seat's area is
+// cleared once it has staked (the points plate stands there during the play), the bank's is
+// not drawn before the settlement, and the settlement draws every seat's money again.
+TEST_F(BlackJackReal, EachSeatsMoneyIsShownOnlyBeforeItStakesAndAfterTheSettlement) {
+    constexpr int kComputadora = 3;
+    constexpr int kBanca = 2;
+    EstadoJugador[kComputadora] = 1;
+    ControlJuego[kComputadora] = 1;
+    NumJugadores = 3;
+    QRect cifras[5];
+    for (int s : {kComputadora, kPersona, kBanca}) {
+        cifras[s] = CajaCifra(s);
+        CalculaZonaJugador(s);
+        ASSERT_TRUE(QRect(PosXZona, PosYZona, AnchoAux, AltoAux).contains(cifras[s])) << s;
+    }
+
+    // Per phase: the computer's, the person's and the bank's money as shown.
+    std::map<std::string, std::vector<DineroVisto>> visto;
+    const auto anota = [&](const std::string& fase) {
+        for (int s : {kComputadora, kPersona, kBanca}) visto[fase].push_back(DineroDe(s, cifras[s]));
+    };
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            anota("final");
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            if (ApuestaManual == 0) {
+                anota("bet");
+                // 5 and 10 for the computer, 3 and 8 for the person, a ten for the bank; the
+                // computer draws 4 and stands, the person draws 6.
+                Zapato({5, 3, 10, 10, 8, 4, 6});
+            }
+            if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
+            else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            return;
+        }
+        if (FaseJuego != kFaseJugadas) return;
+        if (NumCartas[kPersona][1] == 2) {
+            anota("two cards");
+            Pulsa("Pic_Pulsador", 81);
+        } else {
+            anota("three cards");
+            Pulsa("Pic_Pulsador", 82);
+        }
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the hand never reached its end");
+    ElAzar().FijaSemilla(3);
+    ComienzaPartida();
+    persona.Para();
+
+    constexpr DineroVisto kNada{false, false};
+    constexpr DineroVisto kTodo{true, true};
+    const std::map<std::string, std::vector<DineroVisto>> esperado = {
+        {"bet", {kNada, kTodo, kNada}},
+        {"two cards", {kNada, kNada, kNada}},
+        {"three cards", {kNada, kNada, kNada}},
+        {"final", {kTodo, kTodo, kTodo}},
+    };
+    EXPECT_EQ(visto, esperado);
 }
 
 }  // namespace
