@@ -238,9 +238,10 @@ int TemaEnvite() {
     if (AzarTurno < 0.15) return kTemaEnvites;
     if (AzarTurno < 0.3) return kTemaApostadora;
     if (AzarTurno < 0.5) {
-        // The advice to pass names the pass buttons: none when the panel has no pass row,
-        // "Paso" alone when it has only that one.
-        if (NoPuedePasar) return 0;
+        // The advice to pass names the pass buttons. With no pass row the window says what
+        // the envites are, rather than keep an earlier turn's advice; with "Paso" alone it
+        // names that one.
+        if (NoPuedePasar) return kTemaEnvites;
         return ApuestaMayor == 0 || PasaSolo ? kTemaPasoSinEnvite : kTemaPasoConEnvite;
     }
     if (AzarTurno < 0.65) return kTemaMandarEnvidar;
@@ -309,7 +310,7 @@ bool Envites() {
         } else {
             if (!PuedeHacerSenas[j]) Vista().TurnoDe(j);
             if (Manual(j)) {
-                if (const int tema = TemaEnvite()) Vista().AyudaFase(tema);
+                Vista().AyudaFase(TemaEnvite());
             }
             LosJugadores().EligeEnvite(Decide, SenasMus);
             if (!PartidaEnCurso) return false;
