@@ -144,6 +144,25 @@ class BlackJackReal : public prueba::JuegoReal {
             return;
         }
     }
+    // The person's bet of 10, a chip at a time, ended with the panel's bet button.
+    static void ApuestaDiez() {
+        if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
+        else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+    }
+    // A computer at seat 3, who bets and plays before the person.
+    static void SientaComputadoraEnTres() {
+        EstadoJugador[3] = 1;
+        ControlJuego[3] = 1;
+        NumJugadores = 3;
+    }
+    // The match from seed 3, `actua` doing what the person does at each wait, until it stops.
+    static void JuegaLaPartida(std::function<void()> actua) {
+        prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, std::move(actua));
+        ParaLaPartidaTras(30000, "the match never reached the test's end");
+        ElAzar().FijaSemilla(3);
+        ComienzaPartida();
+        persona.Para();
+    }
     static void PulsaCarta(int k) {
         const auto p = prueba::PuntoSoloEnCarta(kPersona, k, NumCartas[kPersona][SerieActual]);
         ASSERT_TRUE(p);
@@ -225,12 +244,7 @@ TEST_F(BlackJackReal, APersonSplitsDoublesAndInsuresWithTheMouse) {
             Pulsa("Pic_Pulsador", 82);
         }
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000);
-
-    ElAzar().FijaSemilla(3);
-    ComienzaPartida();
-    persona.Para();
+    JuegaLaPartida(actua);
 
     EXPECT_TRUE(abierta);
     EXPECT_TRUE(doblada);
@@ -261,9 +275,7 @@ private:
 // decision must still wait for him.
 TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
     constexpr int kComputadora = 3;
-    EstadoJugador[kComputadora] = 1;
-    ControlJuego[kComputadora] = 1;
-    NumJugadores = 3;
+    SientaComputadoraEnTres();
 
     RelojQueAvisa reloj;
     Reloj* anterior = Plataforma().reloj;
@@ -303,11 +315,7 @@ TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
             // The computer bets first, then the person: 5 and 3 for the computer, 3 and 8
             // for the person, a ten for the bank; the computer draws 4 and 6 to stand on 18.
             if (ApuestaManual == 0) Zapato({5, 3, 10, 3, 8, 4, 6});
-            if (ApuestaManual < 10) {
-                PonFichaDeHasta(10 - ApuestaManual);
-            } else {
-                Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
-            }
+            ApuestaDiez();
             return;
         }
         if (FaseJuego != kFaseJugadas) return;
@@ -315,12 +323,7 @@ TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
         decidioElMismo = true;
         Pulsa("Pic_Pulsador", 82);
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000, "the hand never reached its end");
-
-    ElAzar().FijaSemilla(3);
-    ComienzaPartida();
-    persona.Para();
+    JuegaLaPartida(actua);
     Plataforma().reloj = anterior;
 
     EXPECT_GT(pulsaciones, 5);
@@ -331,7 +334,8 @@ TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
 }
 
 // The person takes a card on 16 and goes bust: the serie is over, and the information
-// window's advice to stand or take a card goes with it.
+// window's advice to stand or take a card goes with it (seed 3 shows that advice at the
+// person's decision).
 TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
     VentanaInformacion = 1;
     bool pidio = false;
@@ -348,8 +352,7 @@ TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
         if (JugadorActual != kPersona) return;
         if (FaseJuego == 2 && RondaApuestasEnCurso) {
             if (ApuestaManual == 0) Zapato({10, 5, 6, 10});
-            if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
-            else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            ApuestaDiez();
             return;
         }
         if (FaseJuego != kFaseJugadas || pidio) return;
@@ -358,12 +361,7 @@ TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
         pidio = true;
         Pulsa("Pic_Pulsador", 81);
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000, "the hand never reached its end");
-    // A seed whose draw shows the advice at the person's decision.
-    ElAzar().FijaSemilla(3);
-    ComienzaPartida();
-    persona.Para();
+    JuegaLaPartida(actua);
 
     ASSERT_TRUE(pidio);
     EXPECT_TRUE(SerieLiquidada[kPersona][1]);
@@ -378,9 +376,7 @@ TEST_F(BlackJackReal, AfterABustTheAdviceForTheDecisionIsGone) {
 TEST_F(BlackJackReal, EachSeatsMoneyIsShownOnlyBeforeItStakesAndAfterTheSettlement) {
     constexpr int kComputadora = 3;
     constexpr int kBanca = 2;
-    EstadoJugador[kComputadora] = 1;
-    ControlJuego[kComputadora] = 1;
-    NumJugadores = 3;
+    SientaComputadoraEnTres();
     QRect cifras[5];
     for (int s : {kComputadora, kPersona, kBanca}) {
         cifras[s] = CajaCifra(s);
@@ -408,8 +404,7 @@ TEST_F(BlackJackReal, EachSeatsMoneyIsShownOnlyBeforeItStakesAndAfterTheSettleme
                 // computer draws 4 and stands, the person draws 6.
                 Zapato({5, 3, 10, 10, 8, 4, 6});
             }
-            if (ApuestaManual < 10) PonFichaDeHasta(10 - ApuestaManual);
-            else Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            ApuestaDiez();
             return;
         }
         if (FaseJuego != kFaseJugadas) return;
@@ -421,11 +416,7 @@ TEST_F(BlackJackReal, EachSeatsMoneyIsShownOnlyBeforeItStakesAndAfterTheSettleme
             Pulsa("Pic_Pulsador", 82);
         }
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000, "the hand never reached its end");
-    ElAzar().FijaSemilla(3);
-    ComienzaPartida();
-    persona.Para();
+    JuegaLaPartida(actua);
 
     constexpr DineroVisto kNada{false, false};
     constexpr DineroVisto kTodo{true, true};
