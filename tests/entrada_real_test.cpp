@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "core/codigos.h"
 #include "harness/mesa_real.h"
@@ -74,6 +77,31 @@ protected:
         });
     }
 
+    // The boxes shown while `accion` runs, each answered by a click on the button `boton`
+    // names for it (0 for the first box, 1 for the next...). A flood is closed after six.
+    struct CajaVista {
+        std::string titulo;
+        std::string texto;
+    };
+    static std::vector<CajaVista> ContestaCajas(std::function<const char*(size_t)> boton,
+                                                const std::function<void()>& accion) {
+        std::vector<CajaVista> vistas;
+        QTimer clics;
+        QObject::connect(&clics, &QTimer::timeout, [&] {
+            CajaMensaje* abierta = CajaMensaje::Abierta();
+            if (!abierta) return;
+            Ventana& ventana = abierta->Formulario();
+            vistas.push_back({ventana.Titulo(), ventana.Busca("Tex_Mensaje")->Texto});
+            QTest::mouseClick(WidgetDeVentana(ventana), Qt::LeftButton, {},
+                              CentroDe(*ventana.Busca(boton(vistas.size() - 1))));
+            if (vistas.size() > 5) ventana.Cierra();
+        });
+        clics.start(30);
+        accion();
+        clics.stop();
+        return vistas;
+    }
+
     CajaMensajesPrograma caja;
     int partidas = 0;
     int salidas = 0;
@@ -127,27 +155,13 @@ TEST_F(EntradaReal, ADamagedFileGivesOneBoxThatOneClickCloses) {
     const fs::path fichero = entorno.Carpeta() / NombreFicheroJuego(kTute);
     fs::resize_file(fichero, 60);
 
-    std::vector<std::string> titulos;
-    std::vector<std::string> textos;
-    QTimer clics;
-    QObject::connect(&clics, &QTimer::timeout, [&] {
-        CajaMensaje* abierta = CajaMensaje::Abierta();
-        if (!abierta) return;
-        Ventana& ventana = abierta->Formulario();
-        titulos.push_back(ventana.Titulo());
-        textos.push_back(ventana.Busca("Tex_Mensaje")->Texto);
-        QTest::mouseClick(WidgetDeVentana(ventana), Qt::LeftButton, {},
-                          CentroDe(*ventana.Busca("Pic_BotSalir")));
-        if (titulos.size() > 5) ventana.Cierra();  // a flood: enough seen
-    });
-    clics.start(30);
-    LeeConfiguracionJuego();
-    clics.stop();
-    ASSERT_EQ(titulos.size(), 1u);
-    EXPECT_EQ(titulos[0], "Error en la carga de datos iniciales");
-    EXPECT_NE(textos[0].find("El fichero de inicialización VDR5332.INI está dañado"),
+    const auto cajas = ContestaCajas([](size_t) { return "Pic_BotSalir"; },
+                                     [] { LeeConfiguracionJuego(); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].titulo, "Error en la carga de datos iniciales");
+    EXPECT_NE(cajas[0].texto.find("El fichero de inicialización VDR5332.INI está dañado"),
               std::string::npos)
-        << textos[0];
+        << cajas[0].texto;
 }
 
 // Leaving while the game's file cannot be written: "Salir" pressed on the toolbar, the boxes
@@ -159,25 +173,14 @@ TEST_F(EntradaReal, AFailedSaveOnLeavingAsksAndCancelKeepsPlaying) {
     fs::create_directory(entorno.Carpeta() / NombreFicheroJuego(kBrisca));
     PartidaEnCurso = true;
     ManoEnCurso = true;
-    std::vector<std::string> textos;
-    QTimer clics;
-    QObject::connect(&clics, &QTimer::timeout, [&] {
-        CajaMensaje* abierta = CajaMensaje::Abierta();
-        if (!abierta) return;
-        Ventana& ventana = abierta->Formulario();
-        textos.push_back(ventana.Busca("Tex_Mensaje")->Texto);
-        // Sí to leaving for later, Cancelar once the save has failed.
-        const char* boton = textos.size() == 1 ? "Pic_Si" : "Pic_No";
-        QTest::mouseClick(WidgetDeVentana(ventana), Qt::LeftButton, {},
-                          CentroDe(*ventana.Busca(boton)));
-        if (textos.size() > 3) ventana.Cierra();
+    // Sí to leaving for later, Cancelar once the save has failed.
+    const auto cajas = ContestaCajas([](size_t n) { return n == 0 ? "Pic_Si" : "Pic_No"; }, [] {
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroBoton(kBotonSalir));
     });
-    clics.start(30);
-    QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroBoton(kBotonSalir));
-    clics.stop();
-    ASSERT_EQ(textos.size(), 2u);
-    EXPECT_NE(textos[1].find("No se ha podido guardar el fichero VDR5432.INI"), std::string::npos)
-        << textos[1];
+    ASSERT_EQ(cajas.size(), 2u);
+    EXPECT_NE(cajas[1].texto.find("No se ha podido guardar el fichero VDR5432.INI"),
+              std::string::npos)
+        << cajas[1].texto;
     EXPECT_EQ(salidas, 0);
     EXPECT_TRUE(WidgetMesa()->isVisible());
     EXPECT_TRUE(PartidaEnCurso);
