@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 #include "model/estado_mesa.h"
 #include "model/configuracion.h"
 #include "model/mensajes.h"
+#include "platform/eventos.h"
 #include "platform/ficheros.h"
 #include "model/partida.h"
 #include "platform/servicios.h"
@@ -185,6 +187,32 @@ TEST_F(EntradaReal, AFailedSaveOnLeavingAsksAndCancelKeepsPlaying) {
     EXPECT_TRUE(WidgetMesa()->isVisible());
     EXPECT_TRUE(PartidaEnCurso);
     EXPECT_TRUE(ManoEnCurso);
+}
+
+// A toolbar press made while the table is busy is delivered by the pass that lets queued
+// input go, and what it opens is a window of its own: the clicks made on that window count.
+TEST_F(EntradaReal, ABoxOpenedFromTheToolbarWhileTheTableIsBusyTakesItsClicks) {
+    PreparaBaraja();
+    MuestraLaMesa();
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    // A pause of the table repaints with no events, and "Salir" is pressed meanwhile.
+    RepintaSinEventos();
+    const QPoint salir = CentroBoton(kBotonSalir);
+    const QPointF global = WidgetMesa()->mapToGlobal(QPointF(salir));
+    QCoreApplication::postEvent(WidgetMesa(), new QMouseEvent(QEvent::MouseButtonPress, QPointF(salir),
+                                                              global, Qt::LeftButton,
+                                                              Qt::LeftButton, {}));
+    QCoreApplication::postEvent(WidgetMesa(), new QMouseEvent(QEvent::MouseButtonRelease,
+                                                              QPointF(salir), global,
+                                                              Qt::LeftButton, {}, {}));
+    // Cancelar on the box that asks whether to leave for later.
+    const auto cajas =
+        ContestaCajas([](size_t) { return "Pic_No"; }, [] { DejaPasarEventos(); });
+    ASSERT_EQ(cajas.size(), 1u) << "the box's own button was let go as stale input";
+    EXPECT_EQ(cajas[0].titulo, "Posponer la partida en curso");
+    EXPECT_EQ(salidas, 0);
+    EXPECT_TRUE(PartidaEnCurso);
 }
 
 class ArrastreReal : public EntradaReal {

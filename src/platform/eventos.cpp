@@ -57,6 +57,9 @@ void PasaEntradaRetenida() {
     gSuelta();
 }
 
+EntradaNueva::EntradaNueva() : soltando_(gSoltando) { gSoltando = false; }
+EntradaNueva::~EntradaNueva() { gSoltando = soltando_; }
+
 void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
                           std::function<void()> espera, std::function<void()> suelta) {
     gDejaPasar = std::move(dejaPasar);

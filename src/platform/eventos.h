@@ -34,6 +34,20 @@ bool EntradaRetenida();
 // input calls it).
 void PasaEntradaRetenida();
 
+// For its lifetime, input counts as made now. A modal window lives in it: the pass that
+// lets queued input go may itself deliver the press that opens the window (a toolbar
+// button), and what the person then does on that window was made on it.
+class EntradaNueva {
+public:
+    EntradaNueva();
+    ~EntradaNueva();
+    EntradaNueva(const EntradaNueva&) = delete;
+    EntradaNueva& operator=(const EntradaNueva&) = delete;
+
+private:
+    bool soltando_;
+};
+
 // What the platform (or the harness) does for the calls above. `suelta` delivers the input
 // already queued, and nothing that the program itself has scheduled (its timers), while
 // EntradaRetenida() is true.

@@ -124,6 +124,7 @@ void Ventana::MuestraModal() {
     } abierta(this);
     // The box takes the input made from now on, not what was pressed before it showed.
     PasaEntradaRetenida();
+    const EntradaNueva entrada;
     if (vista_) {
         vista_->EjecutaModal();
     } else {
