@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "partidas/automatica.h"
+#include "partidas/comprobaciones.h"
 #include "reglas/partida_silenciosa.h"
 
 #include "core/codigos.h"
@@ -21,6 +23,7 @@
 #include "model/partida.h"
 #include "model/vista.h"
 #include "platform/azar.h"
+#include "platform/servicios.h"
 
 namespace {
 
@@ -159,6 +162,73 @@ TEST_F(PartidasChinchon, RulesOfTheCloseAndTheScore) {
     EXPECT_EQ(LineaDePuntos("Eva", -25), "Eva : Descuenta 25 puntos.");
     EXPECT_EQ(LineaDePuntos("Eva", 1), "Eva : 1 punto.");
     EXPECT_EQ(LineaDePuntos("Eva", 0), "Eva : 0 puntos.");
+}
+
+// The match tool's checking view, which also stops a hand that has outrun any hand played to
+// its end (so that a hand turning for ever fails the test instead of hanging it) and counts
+// the hands ended because nobody drew from the stock.
+class VistaQueVigila final : public automatica::VistaComprobadora {
+public:
+    void TurnoAvanzado(int) override {
+        if (NumJugada < 3000) return;
+        atascada = true;
+        PartidaEnCurso = false;
+    }
+    void Mensaje(const std::string&, const std::string& texto, int, int) override {
+        sinRobos += texto.find("nadie ha robado del mazo en 60 jugadas seguidas.") != std::string::npos;
+    }
+    bool atascada = false;
+    int sinRobos = 0;
+};
+
+class PartidasDeLaHerramienta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstado();
+        automatica::Prepara();
+    }
+    void TearDown() override {
+        InstalaJugadores(nullptr);
+        InstalaVista(nullptr);
+        RestauraPlataforma();
+        ElAzar().LiberaSemilla();
+        ReiniciaEstado();
+    }
+};
+
+// Seeds whose fourth or fifth hand once never ended: the two seats left, both at level 100,
+// took the pile's top card and threw that same card back, turn after turn, until the play
+// log's 16-bit index wrapped and its writer went far outside the log. Now such a hand ends
+// as an exhausted stock does, and the match plays on to its end.
+TEST_F(PartidasDeLaHerramienta, AHandInWhichNobodyDrawsFromTheStockEndsAndTheMatchPlaysOn) {
+    for (uint64_t semilla : {5002830u, 5004289u, 5004603u, 5006547u, 5007100u, 5008066u}) {
+        SCOPED_TRACE("seed " + std::to_string(semilla));
+        ReiniciaEstado();
+        automatica::Prepara();
+        VistaQueVigila vista;
+        automatica::JugadoresComprobadores jugadores(vista);
+        InstalaVista(&vista);
+        InstalaJugadores(&jugadores);
+        automatica::PreparaPartida(kChinchon);
+        const int16_t niveles[] = {0, 100, 0, 100, 0};
+        for (int s = 1; s <= 4; ++s) NivelJuego[s] = niveles[s];
+        vista.recuento.partida = semilla;
+        automatica::JuegaPartida(semilla);
+        InstalaJugadores(nullptr);
+        InstalaVista(nullptr);
+        ASSERT_FALSE(vista.atascada) << "hand " << NumMano << " still going at play " << NumJugada;
+        EXPECT_GE(vista.sinRobos, 1);
+        EXPECT_FALSE(PartidaEnCurso);
+        EXPECT_GE(GanadorPartida, 1);
+        EXPECT_EQ(vista.recuento.comprobaciones, NumMano);
+        EXPECT_EQ(vista.recuento.faltas, 0) << (vista.recuento.detalles.empty() ? "" : vista.recuento.detalles.front());
+        // The hand's winner after such an end is the seat with the fewest points, marked once.
+        for (int h = 1; h <= NumMano; ++h) {
+            int marcados = 0;
+            for (int s = 1; s <= 4; ++s) marcados += ManosJugadas[h].Marcas[s][1];
+            EXPECT_EQ(marcados, 1) << "hand " << h;
+        }
+    }
 }
 
 }  // namespace
