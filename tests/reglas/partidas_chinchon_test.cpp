@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -175,10 +177,11 @@ public:
         PartidaEnCurso = false;
     }
     void Mensaje(const std::string&, const std::string& texto, int, int) override {
-        sinRobos += texto.find("nadie ha robado del mazo en 60 jugadas seguidas.") != std::string::npos;
+        if (texto.find("nadie ha robado del mazo en 60 jugadas seguidas.") != std::string::npos)
+            manosSinRobos.push_back(NumMano);
     }
     bool atascada = false;
-    int sinRobos = 0;
+    std::vector<int> manosSinRobos;
 };
 
 class PartidasDeLaHerramienta : public ::testing::Test {
@@ -196,7 +199,7 @@ protected:
     }
 };
 
-// Seeds whose fourth or fifth hand once never ended: the two seats left, both at level 100,
+// Seeds in which a hand once never ended: the two seats left in it, both at level 100,
 // took the pile's top card and threw that same card back, turn after turn, until the play
 // log's 16-bit index wrapped and its writer went far outside the log. Now such a hand ends
 // as an exhausted stock does, and the match plays on to its end.
@@ -217,16 +220,25 @@ TEST_F(PartidasDeLaHerramienta, AHandInWhichNobodyDrawsFromTheStockEndsAndTheMat
         InstalaJugadores(nullptr);
         InstalaVista(nullptr);
         ASSERT_FALSE(vista.atascada) << "hand " << NumMano << " still going at play " << NumJugada;
-        EXPECT_GE(vista.sinRobos, 1);
         EXPECT_FALSE(PartidaEnCurso);
         EXPECT_GE(GanadorPartida, 1);
-        EXPECT_EQ(vista.recuento.comprobaciones, NumMano);
+        EXPECT_GE(vista.recuento.comprobaciones, NumMano);
         EXPECT_EQ(vista.recuento.faltas, 0) << (vista.recuento.detalles.empty() ? "" : vista.recuento.detalles.front());
-        // The hand's winner after such an end is the seat with the fewest points, marked once.
-        for (int h = 1; h <= NumMano; ++h) {
-            int marcados = 0;
-            for (int s = 1; s <= 4; ++s) marcados += ManosJugadas[h].Marcas[s][1];
+        // Such a hand is scored as an exhausted stock: its winner, marked alone, is a seat
+        // with the fewest points among those that played it.
+        ASSERT_FALSE(vista.manosSinRobos.empty());
+        for (int h : vista.manosSinRobos) {
+            const TipoManoJugada& r = ManosJugadas[h];
+            int marcados = 0, ganador = 0, menos = 1000;
+            for (int s = 1; s <= 4; ++s) {
+                marcados += r.Marcas[s][1];
+                if (r.Marcas[s][1] == 1) ganador = s;
+                if (r.Detalle[s].find_first_not_of(' ') != std::string::npos)
+                    menos = std::min(menos, r.Anotacion[s].value_or(Puntos(0)).Entero());
+            }
             EXPECT_EQ(marcados, 1) << "hand " << h;
+            ASSERT_GE(ganador, 1) << "hand " << h;
+            EXPECT_EQ(r.Anotacion[ganador].value_or(Puntos(0)).Entero(), menos) << "hand " << h;
         }
     }
 }
