@@ -8,13 +8,17 @@
 
 namespace vdr {
 
+// The rounds the hand's log keeps (tricks in Brisca and Tute, rounds in Cinquillo, cards in
+// Pumba): more than any hand of a 40-card deck plays.
+constexpr int kVueltasRegistradas = 40;
+
 struct EstadoJugadas {
     // The cards of the round in progress on the table.
     int16_t CartaEnMesa[5][3]{};  // [seat][1 palo, 2 número]
     int16_t NumVuelta = 0;
-    int16_t TantosBaza[41]{};
-    int16_t GanadorBaza[41]{};
-    int16_t CartasJugadas[41][5][5]{};  // [trick][seat][1 palo, 2 número, 3 won, 4 cante]
+    int16_t TantosBaza[kVueltasRegistradas + 1]{};
+    int16_t GanadorBaza[kVueltasRegistradas + 1]{};
+    int16_t CartasJugadas[kVueltasRegistradas + 1][5][5]{};  // [trick][seat][1 palo, 2 número, 3 won, 4 cante]
     int16_t JugadorDeCarta[5][14]{};
     int16_t PaloQuePinta = 0;
     int16_t NumeroQuePinta = 0;

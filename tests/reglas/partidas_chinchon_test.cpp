@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "partidas/automatica.h"
+#include "partidas/comprobaciones.h"
 #include "reglas/partida_silenciosa.h"
 
 #include "core/codigos.h"
@@ -21,6 +25,7 @@
 #include "model/partida.h"
 #include "model/vista.h"
 #include "platform/azar.h"
+#include "platform/servicios.h"
 
 namespace {
 
@@ -159,6 +164,83 @@ TEST_F(PartidasChinchon, RulesOfTheCloseAndTheScore) {
     EXPECT_EQ(LineaDePuntos("Eva", -25), "Eva : Descuenta 25 puntos.");
     EXPECT_EQ(LineaDePuntos("Eva", 1), "Eva : 1 punto.");
     EXPECT_EQ(LineaDePuntos("Eva", 0), "Eva : 0 puntos.");
+}
+
+// The match tool's checking view, which also stops a hand that has outrun any hand played to
+// its end (so that a hand turning for ever fails the test instead of hanging it) and counts
+// the hands ended because nobody drew from the stock.
+class VistaQueVigila final : public automatica::VistaComprobadora {
+public:
+    void TurnoAvanzado(int) override {
+        if (NumJugada < 3000) return;
+        atascada = true;
+        PartidaEnCurso = false;
+    }
+    void Mensaje(const std::string&, const std::string& texto, int, int) override {
+        if (texto.find("nadie ha robado del mazo en 60 jugadas seguidas.") != std::string::npos)
+            manosSinRobos.push_back(NumMano);
+    }
+    bool atascada = false;
+    std::vector<int> manosSinRobos;
+};
+
+class PartidasDeLaHerramienta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstado();
+        automatica::Prepara();
+    }
+    void TearDown() override {
+        InstalaJugadores(nullptr);
+        InstalaVista(nullptr);
+        RestauraPlataforma();
+        ElAzar().LiberaSemilla();
+        ReiniciaEstado();
+    }
+};
+
+// Seeds in which a hand once never ended: the two seats left in it, both at level 100,
+// took the pile's top card and threw that same card back, turn after turn, until the play
+// log's 16-bit index wrapped and its writer went far outside the log. Now such a hand ends
+// as an exhausted stock does, and the match plays on to its end.
+TEST_F(PartidasDeLaHerramienta, AHandInWhichNobodyDrawsFromTheStockEndsAndTheMatchPlaysOn) {
+    for (uint64_t semilla : {5002830u, 5004289u, 5004603u, 5006547u, 5007100u, 5008066u}) {
+        SCOPED_TRACE("seed " + std::to_string(semilla));
+        ReiniciaEstado();
+        automatica::Prepara();
+        VistaQueVigila vista;
+        automatica::JugadoresComprobadores jugadores(vista);
+        InstalaVista(&vista);
+        InstalaJugadores(&jugadores);
+        automatica::PreparaPartida(kChinchon);
+        const int16_t niveles[] = {0, 100, 0, 100, 0};
+        for (int s = 1; s <= 4; ++s) NivelJuego[s] = niveles[s];
+        vista.recuento.partida = semilla;
+        automatica::JuegaPartida(semilla);
+        InstalaJugadores(nullptr);
+        InstalaVista(nullptr);
+        ASSERT_FALSE(vista.atascada) << "hand " << NumMano << " still going at play " << NumJugada;
+        EXPECT_FALSE(PartidaEnCurso);
+        EXPECT_GE(GanadorPartida, 1);
+        EXPECT_GE(vista.recuento.comprobaciones, NumMano);
+        EXPECT_EQ(vista.recuento.faltas, 0) << (vista.recuento.detalles.empty() ? "" : vista.recuento.detalles.front());
+        // Such a hand is scored as an exhausted stock: its winner, marked alone, is a seat
+        // with the fewest points among those that played it.
+        ASSERT_FALSE(vista.manosSinRobos.empty());
+        for (int h : vista.manosSinRobos) {
+            const TipoManoJugada& r = ManosJugadas[h];
+            int marcados = 0, ganador = 0, menos = 1000;
+            for (int s = 1; s <= 4; ++s) {
+                marcados += r.Marcas[s][1];
+                if (r.Marcas[s][1] == 1) ganador = s;
+                if (r.Detalle[s].find_first_not_of(' ') != std::string::npos)
+                    menos = std::min(menos, r.Anotacion[s].value_or(Puntos(0)).Entero());
+            }
+            EXPECT_EQ(marcados, 1) << "hand " << h;
+            ASSERT_GE(ganador, 1) << "hand " << h;
+            EXPECT_EQ(r.Anotacion[ganador].value_or(Puntos(0)).Entero(), menos) << "hand " << h;
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ constexpr int kCierreTodoLigado = 1;
 constexpr int kCierreTodoEscaleras = 2;
 constexpr int kCierreChinchon = 3;
 
+// A hand in which nobody has drawn from the stock for this many turns in a row ends as one
+// whose stock ran out a second time. Only the stock moves a hand towards its end: two seats
+// that each take the pile's top card and throw it straight back leave the table as it was,
+// and at a level that always makes the best discard they do so for ever. No hand the
+// computer plays to its end has come near this (the longest run seen was 43 turns, between
+// seats at the lowest level), and a loop ends in about a minute at the table.
+constexpr int kTurnosSinRobarDelMazo = 60;
+
 // Decides, by the phase (FaseJuego), for JugadorActual: the pile to draw from
 // (IAOrigenRobo), the card to discard (PosCartaElegida), the close (IACierra) and, after a
 // close, the cards it can lay off on JugadorReceptor's melds (CartasACombinar); on every call

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ namespace {
 constexpr int kSigueJugando = 0;
 constexpr int kMazoAgotado = 1;
 constexpr int kCerrada = 2;
+// Nobody drew from the stock for kTurnosSinRobarDelMazo turns: scored as kMazoAgotado.
+constexpr int kSinRobos = 3;
 
 // A lay-off never needs more steps than this; a decision that listed a card it cannot lay
 // off must not keep the table turning.
@@ -38,8 +41,11 @@ constexpr int kMaxPasosCombinar = 400;
 
 bool EsManual(int jugador) { return ControlJuego[jugador] == 2; }
 
+// The next record of the play log. The log's index is 16-bit: at its top the last record
+// is written again rather than the index turning negative (no hand comes near it, since
+// kTurnosSinRobarDelMazo and the lay-off's bound end every hand long before).
 void AnotaJugada() {
-    NumJugada = static_cast<int16_t>(NumJugada + 1);
+    if (NumJugada < INT16_MAX) NumJugada = static_cast<int16_t>(NumJugada + 1);
     if (static_cast<size_t>(NumJugada) >= JugadasChinchon.size())
         JugadasChinchon.resize(JugadasChinchon.size() + kJugadasCrecen);
     JugadasChinchon[static_cast<size_t>(NumJugada)] = TipoJugadaChinchon{};
@@ -319,8 +325,11 @@ bool Mano(int& tipo) {
     RetrocedeJugador(JugadorActual);
 
     int fin = kSigueJugando;
+    int sinRobarDelMazo = 0;
     while (fin == kSigueJugando) {
         if (!Turno(fin)) return false;
+        sinRobarDelMazo = Jugada().CartaRobada != 0 ? sinRobarDelMazo + 1 : 0;
+        if (fin == kSigueJugando && sinRobarDelMazo >= kTurnosSinRobarDelMazo) fin = kSinRobos;
     }
 
     FaseJuego = kFaseCombinar;
@@ -337,8 +346,11 @@ bool Mano(int& tipo) {
         Vista().CartasDeJugadorDescubiertas(cerrador);
         texto = TextoCierre(cerrador, tipo);
         lineas = tipo == kCierreConPuntos ? 1 : 2;
-    } else {
+    } else if (fin == kMazoAgotado) {
         texto = "Ha finalizado el juego porque  el  mazo  se  ha quedado sin cartas por segunda vez.";
+    } else {
+        texto = "Ha finalizado el juego porque nadie ha robado del mazo en " +
+                std::to_string(kTurnosSinRobarDelMazo) + " jugadas seguidas.";
     }
     if (tipo != kCierreChinchon) {
         texto += SaltoLinea + SaltoLinea + "Comienza  el  proceso  de  combinar  las cartas sobrantes.";
@@ -371,7 +383,7 @@ bool Mano(int& tipo) {
         for (int s : lista) TextoMensaje += LineaDePuntos(NombreJugador[s], puntos[s]) + SaltoLinea;
         Vista().Mensaje("Final de la mano", TextoMensaje, static_cast<int>(lista.size()), 0);
     }
-    if (fin == kMazoAgotado && !lista.empty()) GanadorMano = static_cast<int16_t>(lista.front());
+    if (fin != kCerrada && !lista.empty()) GanadorMano = static_cast<int16_t>(lista.front());
     if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
         TipoManoJugada& r = ManosJugadas[NumMano];
         r.Sale = NombreJugador[JugadorMano];

@@ -45,7 +45,7 @@ bool Turno(bool& termina) {
     const int slot = PosCartaElegida;
     if (slot < 1 || slot > NumCartas[yo][1]) return true;
     const CartaJugada carta = SacaCartaDeMano(yo, slot);
-    if (NumVuelta >= 0 && NumVuelta <= 40) {
+    if (NumVuelta >= 0 && NumVuelta <= kVueltasRegistradas) {
         CartasJugadas[NumVuelta][yo][1] = static_cast<int16_t>(carta.palo);
         CartasJugadas[NumVuelta][yo][2] = static_cast<int16_t>(carta.numero);
     }

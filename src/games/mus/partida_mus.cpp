@@ -1,6 +1,7 @@
 #include "games/mus/partida_mus.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/codigos.h"
 #include "games/mus/decision_mus.h"
@@ -67,8 +68,10 @@ bool Sigue() {
 double Azar() { return ElAzar().Rnd(); }
 
 TipoJugadaMus& NuevaJugada(int16_t fase) {
-    ++NumVuelta;
-    if (NumVuelta >= static_cast<int>(JugadasMus.size())) JugadasMus.resize(JugadasMus.size() + 20);
+    // The log's index is 16-bit: a hand whose seats keep asking for mus writes its last
+    // entry again at the index's top rather than turning it negative.
+    if (NumVuelta < INT16_MAX) ++NumVuelta;
+    if (NumVuelta >= static_cast<int>(JugadasMus.size())) JugadasMus.resize(static_cast<size_t>(NumVuelta) + 20);
     TipoJugadaMus& j = JugadasMus[static_cast<size_t>(NumVuelta)];
     j = TipoJugadaMus{};
     j.Fase = fase;

@@ -118,7 +118,7 @@ CartaJugada EchaCarta(int yo) {
     if (slot < 1 || slot > NumCartas[yo][1] || NumJugadasPosibles < 1) slot = JugadasPosibles[1][2];
     const CartaJugada carta = SacaCartaDeMano(yo, slot);
     NumVuelta = static_cast<int16_t>(NumVuelta + 1);
-    if (NumVuelta >= 1 && NumVuelta <= 40) {
+    if (NumVuelta >= 1 && NumVuelta <= kVueltasRegistradas) {
         CartasJugadas[NumVuelta][yo][1] = static_cast<int16_t>(carta.palo);
         CartasJugadas[NumVuelta][yo][2] = static_cast<int16_t>(carta.numero);
     }

@@ -237,7 +237,9 @@ bool Mano() {
         RobanCartas();
         JugadorSalida = GanadorUltimaBaza;
         RetrocedeJugador(JugadorActual);
-    } while (NumCartas[GanadorUltimaBaza][1] > 0);
+        // The log holds more tricks than a deck gives; a hand that outran it (tricks in
+        // which nobody laid a card) ends rather than write past it.
+    } while (NumCartas[GanadorUltimaBaza][1] > 0 && NumVuelta < kVueltasRegistradas);
     return FinDeManoBazas();
 }
 
