@@ -14,6 +14,7 @@
 #include "model/turno.h"
 #include "core/textos.h"
 #include "model/mensajes.h"
+#include "platform/servicios.h"
 
 namespace vdr {
 
@@ -553,7 +554,11 @@ bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& 
         }
     }
     if (!consecuencia.empty()) texto += " " + consecuencia;
-    return MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), botones);
+    PeticionMensaje peticion{"Error al guardar los datos", texto, LineasDeMensaje(texto), botones};
+    // Sí leaves without the play that could not be saved: a key struck to get rid of the
+    // box must not answer it.
+    peticion.escapeDiceNo = true;
+    return MuestraMensaje(peticion);
 }
 
 void LeeConfiguracionGeneral() {
