@@ -316,8 +316,13 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
           "el tipo de baraja"}},
         {"not a number takes the default", Tute(1, {{78, "x"}}),
          [] { EXPECT_EQ(DisenoReverso, 1); }, {danado}},
+        // A hand record that cannot be read is a match that cannot be continued whole.
         {"overflow", Tute(4, {{10, "99999"}}),
-         [] { EXPECT_EQ(ManosJugadas[1].Resultado, 0); }, {danado}},
+         [&] {
+             sinContinuar();
+             EXPECT_EQ(ManosJugadas[1].Resultado, 0);
+         },
+         {danado, sinPartida}},
         {"no match: hand lines ignored", Tute(1, {{104, "0 "}, {108, "007"}}),
          [] {
              EXPECT_FALSE(PartidaEnCurso);
@@ -325,13 +330,7 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
              EXPECT_TRUE(ManosJugadas[1].Sale.empty());
          },
          {}},
-        {"short file", Tute(0, {}, 4),
-         [] {
-             EXPECT_TRUE(PartidaEnCurso);
-             EXPECT_EQ(NumMano, 1);
-             EXPECT_TRUE(ManosJugadas[2].Sale.empty());
-         },
-         {danado}},
+        {"short file", Tute(0, {}, 4), sinContinuar, {danado, sinPartida}},
         {"cut to 60 bytes", Tute(0, {}).substr(0, 60),
          [] {
              EXPECT_FALSE(PartidaEnCurso);
@@ -361,9 +360,9 @@ TEST_F(ConfiguracionJuego, ValuesReadAreMendedToWhatTheProgramCanUse) {
         {"negative stones", Tute(2, {{29, "-3"}}), sinContinuar, {cuentas, sinPartida}},
         {"limits no spin allows", Tute(1, {{136, "000"}, {129, "-010"}, {139, "000"}}),
          [] {
-             EXPECT_EQ(ApuestaMaxima, 5);
-             EXPECT_EQ(RestoInicial, 5);
-             EXPECT_EQ(LimitePartida, 1);
+             EXPECT_EQ(ApuestaMaxima, 25);
+             EXPECT_EQ(RestoInicial, 200);
+             EXPECT_EQ(LimitePartida, 3);
              EXPECT_TRUE(PartidaEnCurso);
          },
          {"la apuesta máxima", "el resto inicial", "el límite de la partida"}},
@@ -544,16 +543,17 @@ TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
 namespace {
 
 // A value wider than its columns is written as the widest they can show; read back, a
-// limit is held within its spin's range and a negative count of chips is mended to none,
+// limit outside its spin's range takes its default and a negative count of chips is mended
+// to none,
 // and from then on the file reads back as written.
 TEST_F(ConfiguracionJuego, NumbersOutsideTheirColumnsOrRangesAreHeldOnce) {
     const struct {
         int16_t limite, resto, fichas;
         int16_t limiteLeido, restoLeido, fichasLeidas;
     } casos[] = {
-        {-3, 200, 5, 1, 200, 5},
-        {-150, -1200, -17, 1, 5, 0},
-        {1500, 12345, 120, 999, 995, 99},
+        {-3, 200, 5, 3, 200, 5},
+        {-150, -1200, -17, 3, 200, 0},
+        {1500, 12345, 120, 999, 200, 99},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.limite);

@@ -14,6 +14,7 @@
 #include "model/turno.h"
 #include "core/textos.h"
 #include "model/mensajes.h"
+#include "platform/servicios.h"
 
 namespace vdr {
 
@@ -246,17 +247,23 @@ void ValidaJuego(Lector& lector) {
     lector.Corrige(LimiteDescartes, 0, 5, 5, "el límite de descartes");
     lector.Corrige(PiedrasPorJuego, 20, 50, 30, "las piedras por juego");
     // A limit the rules window could never set would stall a match (no stake could be
-    // laid with a maximum of 0): it is held within its spin's range.
-    const std::pair<int16_t*, std::pair<int, const char*>> limites[] = {
-        {&RestoInicial, {kNormaRestoInicial, "el resto inicial"}},
-        {&ApuestaSalida, {kNormaApuestaSalida, "la apuesta de salida"}},
-        {&ApuestaMaxima, {kNormaApuestaMaxima, "la apuesta máxima"}},
-        {&LimitePartida, {kNormaLimitePartida, "el límite de la partida"}},
+    // laid with a maximum of 0): one outside its spin's range becomes its default.
+    const EstadoAplicacion defecto;
+    const struct {
+        int16_t* valor;
+        int spin;
+        int16_t porDefecto;
+        const char* que;
+    } limites[] = {
+        {&RestoInicial, kNormaRestoInicial, defecto.RestoInicial, "el resto inicial"},
+        {&ApuestaSalida, kNormaApuestaSalida, defecto.ApuestaSalida, "la apuesta de salida"},
+        {&ApuestaMaxima, kNormaApuestaMaxima, defecto.ApuestaMaxima, "la apuesta máxima"},
+        {&LimitePartida, kNormaLimitePartida, LimitePartidaInicial(JuegoActual),
+         "el límite de la partida"},
     };
-    for (const auto& [valor, spin] : limites) {
-        const LimitesSpin& l = LimitesDeSpin(spin.first);
-        lector.Corrige(*valor, l.minimo, l.maximo, std::clamp(*valor, l.minimo, l.maximo),
-                       spin.second);
+    for (const auto& l : limites) {
+        const LimitesSpin& rango = LimitesDeSpin(l.spin);
+        lector.Corrige(*l.valor, rango.minimo, rango.maximo, l.porDefecto, l.que);
     }
 
     // Values the file gives as they are must still be usable: the play mode, seats that
@@ -462,8 +469,10 @@ bool EsNumeroAnotado(const std::string& texto) {
     return cifras || t.empty();
 }
 
-void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
+// Reads the hand lines; true when every one the count asks for was there and read whole.
+bool LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
     for (auto& m : ManosJugadas) m = TipoManoJugada{};
+    const int errores = lector.Errores();
     const int pedidas = NumMano;
     const int presentes = std::max<int>(0, static_cast<int>(lineas.size()) - 3);
     if (presentes < pedidas) {
@@ -496,6 +505,7 @@ void LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
             lector.Entero(r, b + 42, 1, m.Contador[p]);
         }
     }
+    return lector.Errores() == errores;
 }
 
 }  // namespace
@@ -544,7 +554,11 @@ bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& 
         }
     }
     if (!consecuencia.empty()) texto += " " + consecuencia;
-    return MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), botones);
+    PeticionMensaje peticion{"Error al guardar los datos", texto, LineasDeMensaje(texto), botones};
+    // Sí leaves without the play that could not be saved: a key struck to get rid of the
+    // box must not answer it.
+    peticion.escapeDiceNo = true;
+    return MuestraMensaje(peticion);
 }
 
 void LeeConfiguracionGeneral() {
@@ -649,6 +663,21 @@ void LeeConfiguracionJuego() {
     SexoVoz = voces;
     // Whether the file says a match was left unfinished, or cannot say it.
     bool partidaIlegible = false;
+    // The parts a saved match is made of, each true once read whole: the settings that
+    // shape it and its line of state, the chips, the stones, the stakes, the hands won and
+    // the hand records. A part that could not be read holds defaults, and a match is never
+    // continued with defaults in the place of what it had.
+    bool estadoLeido = false;
+    bool fichasLeidas = false;
+    bool piedrasLeidas = false;
+    bool apuestasLeidas = false;
+    bool ganadasLeidas = false;
+    bool manosLeidas = false;
+    const auto sinErrores = [&lector](auto&& lee) {
+        const int errores = lector.Errores();
+        lee();
+        return lector.Errores() == errores;
+    };
 
     if (lineas.empty()) {
         lector.Error(kErrorFinFichero);
@@ -664,12 +693,12 @@ void LeeConfiguracionJuego() {
             lector.Indulgente(r, b + 16, 1, CaracterJugador[s]);
         }
         lector.Booleano(r, 65, 2, PausaEntreJugadas);
-        lector.Entero(r, 67, 2, ModoJuego);
+        const bool modoLeido = sinErrores([&] { lector.Entero(r, 67, 2, ModoJuego); });
         lector.Entero(r, 69, 2, LeyApertura);
         lector.Entero(r, 71, 1, SentidoJuego);
         lector.Entero(r, 72, 1, SistemaReparto);
         lector.Entero(r, 73, 1, ComodinesEnJuego);
-        lector.Entero(r, 74, 1, NumJugadores);
+        const bool jugadoresLeidos = sinErrores([&] { lector.Entero(r, 74, 1, NumJugadores); });
         lector.Entero(r, 75, 1, CartasEnBaraja);
         lector.Entero(r, 76, 1, VentanaInformacion);
         lector.Entero(r, 77, 1, TurnoSalida);
@@ -687,17 +716,19 @@ void LeeConfiguracionJuego() {
         const int errores = lector.Errores();
         lector.Booleano(r, 104, 2, PartidaEnCurso);
         partidaIlegible = lector.Errores() != errores;
-        lector.Booleano(r, 106, 2, ManoEnCurso);
-        lector.Entero(r, 108, 3, NumMano);
-        lector.Entero(r, 111, 1, JugadorMano);
-        lector.Entero(r, 112, 1, JugadorBanca);
-        lector.Entero(r, 113, 1, LimiteDescartes);
-        lector.Entero(r, 127, 2, Sentido);
-        lector.Entero(r, 129, 4, RestoInicial);
-        lector.Entero(r, 133, 3, ApuestaSalida);
-        lector.Entero(r, 136, 3, ApuestaMaxima);
-        lector.Entero(r, 139, 3, LimitePartida);
-        lector.Entero(r, 142, 2, PiedrasPorJuego);
+        estadoLeido = sinErrores([&] {
+            lector.Booleano(r, 106, 2, ManoEnCurso);
+            lector.Entero(r, 108, 3, NumMano);
+            lector.Entero(r, 111, 1, JugadorMano);
+            lector.Entero(r, 112, 1, JugadorBanca);
+            lector.Entero(r, 113, 1, LimiteDescartes);
+            lector.Entero(r, 127, 2, Sentido);
+            lector.Entero(r, 129, 4, RestoInicial);
+            lector.Entero(r, 133, 3, ApuestaSalida);
+            lector.Entero(r, 136, 3, ApuestaMaxima);
+            lector.Entero(r, 139, 3, LimitePartida);
+            lector.Entero(r, 142, 2, PiedrasPorJuego);
+        }) && modoLeido && jugadoresLeidos;
         if (!PartidaEnCurso) NumMano = 0;
         NumMano = static_cast<int16_t>(std::clamp<int>(NumMano, 0, kMaxManosGuardadas));
     }
@@ -706,25 +737,31 @@ void LeeConfiguracionJuego() {
         if (!lineas.empty()) lector.Error(kErrorFinFichero);
     } else {
         const Registro r(lineas[1]);
-        for (int p = 0; p <= 4; ++p) {
-            const int b = 16 * p;
-            for (int d = 1; d <= 6; ++d) lector.Entero(r, b + 2 * d - 1, 2, Fichas[p][d]);
-            lector.Entero(r, b + 13, 2, Piedras[p]);
-            lector.Booleano(r, b + 15, 2, ParejaDentro[p]);
-        }
+        fichasLeidas = sinErrores([&] {
+            for (int p = 0; p <= 4; ++p) {
+                for (int d = 1; d <= 6; ++d) lector.Entero(r, 16 * p + 2 * d - 1, 2, Fichas[p][d]);
+            }
+        });
+        piedrasLeidas = sinErrores([&] {
+            for (int p = 0; p <= 4; ++p) {
+                lector.Entero(r, 16 * p + 13, 2, Piedras[p]);
+                lector.Booleano(r, 16 * p + 15, 2, ParejaDentro[p]);
+            }
+        });
     }
     if (lineas.size() >= 3) {
         const Registro r(lineas[2]);
-        for (int s = 1; s <= 4; ++s) {
-            const int b = 7 * (s - 1);
-            lector.Entero(r, b + 1, 4, Apuestas[s][1][2]);
-            lector.Entero(r, b + 5, 3, ManosGanadas[s]);
-        }
+        apuestasLeidas = sinErrores([&] {
+            for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 1, 4, Apuestas[s][1][2]);
+        });
+        ganadasLeidas = sinErrores([&] {
+            for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 5, 3, ManosGanadas[s]);
+        });
     } else if (lineas.size() == 2) {
         lector.Error(kErrorFinFichero);
     }
     if (lineas.size() >= 3 || PartidaEnCurso) {
-        LeeManos(lector, lineas);
+        manosLeidas = LeeManos(lector, lineas);
     } else {
         for (auto& m : ManosJugadas) m = TipoManoJugada{};
         NumMano = 0;
@@ -734,6 +771,15 @@ void LeeConfiguracionJuego() {
     // next load would find the count short and drop the saved match.
     BancaDeBlackJack();
     const bool habiaPartida = PartidaEnCurso || (partidaIlegible && lineas.size() >= 2);
+    const RegistroJuego& juego = JuegoEnCurso();
+    const bool partidaEntera = estadoLeido && manosLeidas &&
+                               (!juego.JuegaConFichas || (fichasLeidas && apuestasLeidas)) &&
+                               (!juego.JuegaConPiedras || piedrasLeidas) &&
+                               (!juego.CuentaManosGanadas || ganadasLeidas);
+    if (PartidaEnCurso && !partidaEntera) {
+        PartidaEnCurso = false;
+        NumMano = 0;
+    }
     ValidaJuego(lector);
     // A match that was there and cannot be continued is named, whatever dropped it.
     if (habiaPartida && !PartidaEnCurso) lector.PartidaNoContinua();

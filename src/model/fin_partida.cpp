@@ -30,6 +30,31 @@ std::string TextoGanadorPartida() {
     return SaltoLinea + frase + SaltoLinea;
 }
 
+int JugadoresBajoElLimite() {
+    int n = 0;
+    for (int s = 1; s <= 4; ++s)
+        n += EstadoJugador[s] == 1 && TotalPuntosJugador(s) < LimitePartida;
+    return n;
+}
+
+int AsientoConMenosPuntos() {
+    int asiento = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (EstadoJugador[s] != 1) continue;
+        if (asiento == 0 || TotalPuntosJugador(s) < TotalPuntosJugador(asiento)) asiento = s;
+    }
+    return asiento;
+}
+
+int QuienHaLlegadoA(int meta) {
+    int quien = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (ManosGanadas[s] >= meta && (quien == 0 || ManosGanadas[s] > ManosGanadas[quien]))
+            quien = s;
+    }
+    return quien;
+}
+
 void FinalizaPartida() {
     TextoMensaje = TextoGanadorPartida();
     Vista().Mensaje("Final de Partida", TextoMensaje, 3, 0);

@@ -15,4 +15,17 @@ std::string TextoGanadorPartida();
 // table and PartidaEnCurso. The driver returns right after it.
 void FinalizaPartida();
 
+// A match may already be decided before its next hand is dealt: a saved match continued, or
+// a limit lowered in the rules window while it was played. The drivers ask these before
+// every hand, so that such a match ends as any other does.
+//
+// Games whose seats drop out when their points reach the match's limit: the seats switched
+// on still below it, and the seat switched on with the fewest points (the first in seat
+// order on a tie; 0 when none is switched on).
+int JugadoresBajoElLimite();
+int AsientoConMenosPuntos();
+// Games won by the first seat or pair with `meta` hands or juegos won: the one that has
+// most of them once it has reached `meta`, or 0 while none has.
+int QuienHaLlegadoA(int meta);
+
 }  // namespace vdr

@@ -16,7 +16,11 @@ void FinPartidaBanca() {
     TextoMensaje = SumaFichas(JugadorBanca) < 1 ? "La banca se ha quedado sin fondos"
                                                 : "Todos los jugadores se han quedado sin fondos";
     Vista().Mensaje("Final de Partida", TextoMensaje, 1, 0);
-    if (LosJugadores().Pregunta("Histórico de partidas jugadas",
+    // The finished matches list their winners: a match that leaves no seat with chips, the
+    // bank's included, has none, so there is nothing to ask about.
+    const bool hayGanador = !ComponeRegistroHistorico().empty();
+    if (hayGanador &&
+        LosJugadores().Pregunta("Histórico de partidas jugadas",
                                 "¿Se actualiza el Histórico de partidas?", 1, kTemaHistorico))
         ActualizaHistorico();
     for (int s = 1; s <= 4; ++s) Vista().TantosOcultos(s);

@@ -278,6 +278,10 @@ struct RegistroJuego {
     bool EsJuegoDeBanca = false;
     bool JuegaConFichas = false;
     bool JuegaConPiedras = false;
+    // The hands won (or juegos) carry over from hand to hand. A saved match is continued
+    // only when all it carries over was read: these, the chips and stakes of a game played
+    // with chips, the stones of one played with stones, and always the hand records.
+    bool CuentaManosGanadas = true;
     // A bet that breaks the game's opening law is refused (null: there is no such law).
     bool (*CumpleLeyApertura)() = nullptr;
     // Every other seat still in the hand has staked all its money, so the seat in turn may

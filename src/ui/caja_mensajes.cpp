@@ -152,9 +152,10 @@ void CajaMensaje::Coloca() {
     }
     ResultadoMsg = resultado_;
 
-    ventana_.AlTecla = [this](int) {
+    ventana_.AlTecla = [this](int tecla) {
+        constexpr int kEscape = 27;
         if (peticion_.botones != 1) {
-            Responde(true, true);
+            Responde(!(peticion_.escapeDiceNo && tecla == kEscape), true);
             return;
         }
         Responde(true, false);

@@ -104,7 +104,7 @@ TEST_F(FicherosDePartidas, AMatchSavedThenContinuedAndSavedAgainIsTheSameFile) {
 }
 
 // A maximum stake of none lets no chip move and the end never comes: read from a file, it
-// is held at the least the rules window allows, and the match ends.
+// takes its default, and the match ends.
 TEST_F(FicherosDePartidas, ABankGameWithNoMaximumStakeInItsFileStillEnds) {
     for (const int16_t juego : {kBlackJack, kSieteYMedia}) {
         SCOPED_TRACE(juego);
@@ -112,7 +112,7 @@ TEST_F(FicherosDePartidas, ABankGameWithNoMaximumStakeInItsFileStillEnds) {
         ApuestaMaxima = 0;
         ASSERT_TRUE(GuardaConfiguracionJuego());
         LeeConfiguracionJuego();
-        EXPECT_EQ(ApuestaMaxima, 5);
+        EXPECT_EQ(ApuestaMaxima, 25);
         decide = [] {
             if (NumMano > 5000) throw prueba::Atasco("the match does not end");
         };

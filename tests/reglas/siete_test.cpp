@@ -517,12 +517,15 @@ TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
     struct Caso {
         int banca, jugadores;
         const char* texto;
+        // Whoever is left with chips has won; with nobody, there is no match to record.
+        bool pregunta;
     };
-    const Caso casos[] = {{0, 0, "La banca se ha quedado sin fondos"},
-                          {0, 50, "La banca se ha quedado sin fondos"},
-                          {300, 0, "Todos los jugadores se han quedado sin fondos"}};
+    const Caso casos[] = {{0, 0, "La banca se ha quedado sin fondos", false},
+                          {0, 50, "La banca se ha quedado sin fondos", true},
+                          {300, 0, "Todos los jugadores se han quedado sin fondos", true}};
     for (const Caso& c : casos) {
         ReiniciaEstado();
+        JuegoActual = kBlackJack;
         VistaFin vista;
         JugadoresQueDicenNo jugadores;
         InstalaVista(&vista);
@@ -534,7 +537,9 @@ TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
         FinPartidaBanca();
         ASSERT_EQ(vista.cajas.size(), 1u);
         EXPECT_EQ(vista.cajas[0], std::string("Final de Partida|") + c.texto);
-        EXPECT_EQ(jugadores.preguntas, std::vector<std::string>{"Histórico de partidas jugadas"});
+        EXPECT_EQ(jugadores.preguntas,
+                  c.pregunta ? std::vector<std::string>{"Histórico de partidas jugadas"}
+                             : std::vector<std::string>{});
         EXPECT_TRUE(vista.terminada);
         EXPECT_FALSE(PartidaEnCurso);
         InstalaVista(nullptr);

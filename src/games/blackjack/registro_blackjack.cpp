@@ -56,6 +56,7 @@ RegistroJuego RegistroBlackJack() {
     r.ClaveOrden = ClaveOrdenBlackJack;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
+    r.CuentaManosGanadas = false;
     r.ApuestaFicha = [](int jugador, int ficha) { ApuestaFicha(jugador, ficha); };
     r.AbrirseEsDecision = true;
     r.SinOpcionesDeOrden = true;

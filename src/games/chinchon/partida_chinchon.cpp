@@ -291,15 +291,7 @@ int GanadorDeLaPartida(int tipo) {
     if (tipo == kCierreChinchon) return GanadorMano;
     if (GanadorMano >= 1 && GanadorMano <= 4 && TotalPuntosJugador(GanadorMano) < LimitePartida)
         return GanadorMano;
-    int ganador = 0;
-    for (int s = 1; s <= 4; ++s) {
-        if (EstadoJugador[s] != 1) continue;
-        if (ganador == 0) {
-            ganador = s;
-            continue;
-        }
-        if (TotalPuntosJugador(s) < TotalPuntosJugador(ganador)) ganador = s;
-    }
+    const int ganador = AsientoConMenosPuntos();
     return ganador != 0 ? ganador : GanadorMano;
 }
 
@@ -473,11 +465,16 @@ void AconsejaChinchon() {
 
 void PartidaChinchon() {
     while (true) {
+        // A match decided before its hand is dealt (it came back so, or the limit was
+        // lowered) is won by the seat left below the limit, or else by the fewest points.
+        if (JugadoresBajoElLimite() <= 1) {
+            GanadorPartida = static_cast<int16_t>(AsientoConMenosPuntos());
+            FinalizaPartida();
+            return;
+        }
         int tipo = kCierreConPuntos;
         if (!Mano(tipo)) return;
-        int quedan = 0;
-        for (int s = 1; s <= 4; ++s) quedan += EstadoJugador[s] == 1 && TotalPuntosJugador(s) < LimitePartida;
-        if (quedan > 1 && tipo != kCierreChinchon) continue;
+        if (JugadoresBajoElLimite() > 1 && tipo != kCierreChinchon) continue;
         GanadorPartida = static_cast<int16_t>(GanadorDeLaPartida(tipo));
         FinalizaPartida();
         return;

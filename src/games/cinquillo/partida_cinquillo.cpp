@@ -107,6 +107,13 @@ bool FinDeMano() {
 
 void PartidaCinquillo() {
     while (true) {
+        // A match that already has its winner (it came back so, or the limit was lowered)
+        // ends before another hand is dealt.
+        if (const int ganador = QuienHaLlegadoA(LimitePartida)) {
+            GanadorPartida = static_cast<int16_t>(ganador);
+            FinalizaPartida();
+            return;
+        }
         IniciaMano();
         if (!PartidaEnCurso || !ManoEnCurso) return;
         FaseJuego = kFaseJugando;

@@ -16,8 +16,10 @@
 #include "model/estado_decisiones.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mano.h"
+#include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/estado_piedras.h"
+#include "model/fin_partida.h"
 #include "model/inicio_mano.h"
 #include "model/mazo.h"
 #include "model/registro_juegos.h"
@@ -440,8 +442,15 @@ void DiceMus(int jugador, const std::string& texto) {
 }
 
 void PartidaMus() {
-    while (Mano()) {
-    }
+    do {
+        // A match that already has its winner (it came back so, or fewer juegos were set
+        // in the rules window) ends before another hand is dealt.
+        if (const int pareja = QuienHaLlegadoA(JuegosParaGanar())) {
+            GanadorPartida = static_cast<int16_t>(pareja);
+            FinalizaPartida();
+            return;
+        }
+    } while (Mano());
 }
 
 }  // namespace vdr

@@ -104,4 +104,6 @@ int16_t EstadoFinalDelLance(int lance, bool huboEnvites, bool alguienTiene) {
 
 bool SeJuegaElPunto() { return Lances[kJuego].Estado == kLanceNadieTiene; }
 
+int JuegosParaGanar() { return JuegosPartida == 1 ? 1 : JuegosPartida == 2 ? 3 : 9; }
+
 }  // namespace vdr

@@ -40,4 +40,7 @@ int16_t EstadoFinalDelLance(int lance, bool huboEnvites, bool alguienTiene);
 // The Punto lance is played: nobody declared juego.
 bool SeJuegaElPunto();
 
+// The juegos a pair must win to win the match, by "Juegos de la partida".
+int JuegosParaGanar();
+
 }  // namespace vdr

@@ -298,8 +298,7 @@ bool TerminaManoMus() {
     Vista().Mensaje("Final de Juego", texto, LanceOrdago != 0 ? 5 : 3, 0);
     std::fill(std::begin(Piedras), std::end(Piedras), int16_t{0});
     ManosGanadas[g] = static_cast<int16_t>(ManosGanadas[g] + 1);
-    const int meta = JuegosPartida == 1 ? 1 : JuegosPartida == 2 ? 3 : 9;
-    if (ManosGanadas[g] >= meta) {
+    if (ManosGanadas[g] >= JuegosParaGanar()) {
         GanadorPartida = static_cast<int16_t>(g);
         FinalizaPartida();
         return false;

@@ -362,19 +362,17 @@ bool Mano() {
     }
 }
 
-// Players switched on whose total is still below the match's limit.
-int JugadoresBajoElLimite() {
-    int n = 0;
-    for (int s = 1; s <= 4; ++s) {
-        n += EstadoJugador[s] == 1 && TotalPuntosJugador(s) < LimitePartida;
-    }
-    return n;
-}
-
 }  // namespace
 
 void PartidaPumba() {
     while (true) {
+        // A match decided before its hand is dealt (it came back so, or the limit was
+        // lowered) is won by the seat left below the limit, or else by the fewest points.
+        if (JugadoresBajoElLimite() <= 1) {
+            GanadorPartida = static_cast<int16_t>(AsientoConMenosPuntos());
+            FinalizaPartida();
+            return;
+        }
         if (!Mano()) return;
         if (JugadoresBajoElLimite() > 1) continue;
         GanadorPartida = GanadorMano;

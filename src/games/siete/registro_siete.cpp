@@ -63,6 +63,7 @@ RegistroJuego RegistroSieteYMedia() {
     r.ClaveOrden = ClaveOrdenSiete;
     r.EsJuegoDeBanca = true;
     r.JuegaConFichas = true;
+    r.CuentaManosGanadas = false;
     r.ApuestaFicha = [](int jugador, int ficha) { ApuestaFicha(jugador, ficha); };
     r.ApostadoraSigueLaSerie = true;
     r.SeparacionPulsadores = 38;
