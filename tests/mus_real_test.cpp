@@ -10,6 +10,7 @@
 
 #include "core/codigos.h"
 #include "games/mus/valores.h"
+#include "harness/fieltro.h"
 #include "harness/juego_real.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -20,7 +21,6 @@
 #include "partidas/automatica.h"
 #include "platform/azar.h"
 #include "model/estado_jugadas.h"
-#include "platform/superficie.h"
 #include "table/asientos/bocadillos.h"
 #include "table/asientos/estado_senales.h"
 #include "table/marco/vista_dibujada.h"
@@ -123,29 +123,15 @@ TEST_F(MusReal, TheAdviceToPassNamesOnlyThePassButtonsShown) {
     EXPECT_TRUE(pasoSoloConEnvite);
 }
 
-// Where a seat's bubble shows its words: the box a long text takes, found by writing one
-// on a bare felt.
+// Where a seat's bubble shows its words: the box a long text takes.
 QRect CajaBocadillo(int asiento) {
-    Superficie& mesa = Mesa().Fondo();
-    const QImage antes = mesa.Imagen().copy();
     const std::string texto = TextoBocadillo[asiento][1];
-    mesa.CajaLlena(0, 0, antes.width() - 1, antes.height() - 1, kVerdeMesa);
-    TextoBocadillo[asiento][1] = "Envidamos dos mas a grandes";
-    MuestraBocadillo(asiento, 2);
-    QRect caja;
-    for (int y = 0; y < antes.height(); ++y)
-        for (int x = 0; x < antes.width(); ++x)
-            if ((mesa.LeePixel(x, y) & 0xFFFFFF) != (kVerdeMesa & 0xFFFFFF)) caja |= QRect(x, y, 1, 1);
+    const QRect caja = prueba::CajaDibujada([asiento] {
+        TextoBocadillo[asiento][1] = "Envidamos dos mas a grandes";
+        MuestraBocadillo(asiento, 2);
+    });
     TextoBocadillo[asiento][1] = texto;
-    mesa.Imagen() = antes;
     return caja;
-}
-
-bool SoloFieltro(const QRect& r) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((Mesa().Fondo().LeePixel(x, y) & 0xFFFFFF) != (kVerdeMesa & 0xFFFFFF)) return false;
-    return true;
 }
 
 // What the seats said in a lance is wiped when the next lance begins, also at the seats that
@@ -176,7 +162,7 @@ TEST_F(MusReal, ALancesWordsAreGoneInTheNextLanceAndATurnsAdviceWithTheTurn) {
                 const auto dicho = dichoEnLance.find(s);
                 if (dicho == dichoEnLance.end() || dicho->second >= LanceActual) continue;
                 if (!cajas.count(s)) cajas[s] = CajaBocadillo(s);
-                EXPECT_TRUE(SoloFieltro(cajas[s]))
+                EXPECT_FALSE(prueba::HayAlgoEn(cajas[s]))
                     << "seat " << s << " still shows its words of lance " << dicho->second
                     << " in lance " << LanceActual;
                 ++comprobadas;
