@@ -3,7 +3,7 @@
 set -euo pipefail
 paquetes=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev
           libespeak-ng-dev espeak-ng-data fonts-liberation kdegames-card-data-kf5
-          qt6-translations-l10n qt6-qpa-plugins desktop-file-utils
+          qt6-translations-l10n qt6-l10n-tools qt6-qpa-plugins desktop-file-utils
           zlib1g-dev libgtest-dev libbenchmark-dev xvfb xauth)
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     vdr::VigilaSenalesTerminacion([] { vdr::TerminaPorSenal(); });
     vdr::FijaCarpetaPrograma(vdr::CarpetaProgramaDe(
         QCoreApplication::applicationDirPath().toStdString(), VENDRILA_DATOS_DESDE_BIN));
+    vdr::CargaTraduccionesPropias();
     app.setWindowIcon(IconoPrograma());
     // The desktop matches the windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vendrila"));

@@ -20,6 +20,7 @@
 
 #include "core/codigos.h"
 #include "games/blackjack/blackjack.h"
+#include "harness/fieltro.h"
 #include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
@@ -51,47 +52,9 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-// What the table shows of a seat's money: whether its chip area holds anything but the felt,
-// and whether its count box does.
-struct DineroVisto {
-    bool fichas = false;
-    bool cifra = false;
-    bool operator==(const DineroVisto&) const = default;
-};
-void PrintTo(const DineroVisto& d, std::ostream* os) {
-    *os << (d.fichas ? "chips" : "no chips") << (d.cifra ? " and count" : ", no count");
-}
-
-bool EsFieltro(int x, int y) {
-    return (Mesa().Fondo().LeePixel(x, y) & 0xFFFFFF) == (kVerdeMesa & 0xFFFFFF);
-}
-
-bool HayAlgoEn(const QRect& r) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (!EsFieltro(x, y)) return true;
-    return false;
-}
-
-// The count box beside a seat: found by writing a figure there on a bare felt.
-QRect CajaCifra(int asiento) {
-    Superficie& mesa = Mesa().Fondo();
-    const QImage antes = mesa.Imagen().copy();
-    mesa.CajaLlena(0, 0, antes.width() - 1, antes.height() - 1, kVerdeMesa);
-    std::string cifra = "888";
-    EscribeCifraJugador(asiento, cifra);
-    QRect caja;
-    for (int y = 0; y < antes.height(); ++y)
-        for (int x = 0; x < antes.width(); ++x)
-            if (!EsFieltro(x, y)) caja |= QRect(x, y, 1, 1);
-    mesa.Imagen() = antes;
-    return caja;
-}
-
-DineroVisto DineroDe(int asiento, const QRect& cifra) {
-    CalculaZonaJugador(asiento);
-    return {HayAlgoEn(QRect(PosXZona, PosYZona, AnchoAux, AltoAux)), HayAlgoEn(cifra)};
-}
+using prueba::CajaCifra;
+using prueba::DineroDe;
+using prueba::DineroVisto;
 
 class BlackJackReal : public prueba::JuegoReal {
   protected:

@@ -192,15 +192,16 @@ protected:
         ventana.Muestra();
         registro.clear();
     }
-    // Holds the arrow (upper half or lower) and lets it go after `pasos` turns of the
-    // event loop (never, when 0).
-    void Mantiene(bool arriba, int pasos) {
+    // Holds the arrow (upper half or lower) for `ms` on the clock and lets it go at the
+    // first turn of the event loop after that (never, when 0).
+    void Mantiene(bool arriba, int ms) {
+        const int64_t pulsado = entorno.reloj.Milisegundos();
         int vueltas = 0;
         InstalaBuclesEventos(
-            [&, pasos] {
-                ++vueltas;
-                if (vueltas == pasos) ventana.Suelta(kBotonIzquierdo, 0, 150, 20);
-                if (vueltas > 100) {
+            [&, ms] {
+                if (ms > 0 && PulsadoSpin && entorno.reloj.Milisegundos() >= pulsado + ms)
+                    ventana.Suelta(kBotonIzquierdo, 0, 150, 20);
+                if (++vueltas > 1000) {
                     ADD_FAILURE() << "the spin never stopped";
                     PulsadoSpin = false;
                 }
@@ -230,16 +231,46 @@ TEST_F(Spin, PlacesItsTextBoxAndShowsTheFormattedValue) {
 }
 
 TEST_F(Spin, HeldArrowStepsUntilReleasedEachStepSoundingAndPausing) {
-    Mantiene(true, 2);
-    EXPECT_EQ(valor, 300);
+    // The first step, the wait of 400 ms that tells a hold from a click, then a step every
+    // 70 ms until the release at 500 ms.
+    Mantiene(true, 500);
+    EXPECT_EQ(valor, 350);
     EXPECT_FALSE(PulsadoSpin);
-    EXPECT_EQ(RestoInicial, 300);
-    EXPECT_EQ(cuadro.Texto, "300");
-    EXPECT_EQ(registro, (std::vector<std::string>{"sonido 4", "pausa 20", "pausa 50", "sonido 4",
-                                                  "pausa 20", "pausa 50"}));
+    EXPECT_EQ(RestoInicial, 350);
+    EXPECT_EQ(cuadro.Texto, "350");
+    std::vector<std::string> pasos;
+    for (const std::string& r : registro)
+        if (r == "sonido 4" || r == "pausa 20" || r == "pausa 50") pasos.push_back(r);
+    EXPECT_EQ(pasos, (std::vector<std::string>{"sonido 4", "pausa 20", "pausa 50", "sonido 4",
+                                               "pausa 20", "pausa 50", "sonido 4", "pausa 20",
+                                               "pausa 50"}));
     // The arrows are released again.
     EXPECT_EQ(OrigenDe(spin.Lienzo(), 128, 4), (Origen{66, 24}));
     EXPECT_EQ(OrigenDe(spin.Lienzo(), 128, 14), (Origen{66, 34}));
+}
+
+// A click steps once whatever the game speed, also at the top speed, where a step takes no
+// time; only a press held longer repeats.
+TEST_F(Spin, AClickStepsOnceAtEverySpeedAndAHoldRepeats) {
+    struct Caso {
+        int velocidad;
+        int ms;
+        bool repite;
+    };
+    const Caso casos[] = {{0, 60, false},   {0, 300, false},  {50, 60, false},  {50, 300, false},
+                          {100, 60, false}, {100, 300, false}, {100, 600, true}, {0, 1500, true}};
+    for (const Caso& c : casos) {
+        VelocidadJuego = static_cast<int16_t>(c.velocidad);
+        registro.clear();
+        valor = 200;
+        Mantiene(true, c.ms);
+        if (c.repite) {
+            EXPECT_GT(Pasos(), 1) << "speed " << c.velocidad << ", held " << c.ms << " ms";
+        } else {
+            EXPECT_EQ(Pasos(), 1) << "speed " << c.velocidad << ", held " << c.ms << " ms";
+            EXPECT_EQ(valor, 250);
+        }
+    }
 }
 
 TEST_F(Spin, StopsAtItsLimitsLandingExactlyOnThem) {
@@ -266,10 +297,11 @@ TEST_F(Spin, StopsAtItsLimitsLandingExactlyOnThem) {
 
 TEST_F(Spin, StopsWhenItsWindowClosesWhileTheArrowIsHeld) {
     int vueltas = 0;
+    // Closed as the second step sounds, the arrow still held.
     InstalaBuclesEventos(
         [&] {
-            if (++vueltas == 2) ventana.Cierra();
-            if (vueltas > 100) {
+            if (Pasos() == 2) ventana.Cierra();
+            if (++vueltas > 1000) {
                 ADD_FAILURE() << "the spin runs on behind a closed window";
                 PulsadoSpin = false;
             }
@@ -278,7 +310,7 @@ TEST_F(Spin, StopsWhenItsWindowClosesWhileTheArrowIsHeld) {
     spins[71].Maximo = 30000;
     ventana.Pulsa(kBotonIzquierdo, 0, 150, 12);
     InstalaBuclesEventos(nullptr, nullptr);
-    EXPECT_EQ(vueltas, 2);
+    EXPECT_EQ(Pasos(), 2);
     EXPECT_EQ(valor, 300);
     EXPECT_FALSE(PulsadoSpin);
 }

@@ -13,12 +13,17 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -360,34 +365,75 @@ TEST_F(EstadisticasReales, PAsksWithThePrintDialogAndCancellingPrintsNothing) {
 }
 
 // Qt draws the print dialog, not the program: with the distribution's Spanish translation
-// installed at start-up its words read in Spanish like the rest of the program.
+// installed at start-up, and our own for the words it lacks, its words read in Spanish like
+// the rest of the program, the options page ("Opciones >>") and its tooltips included.
 TEST_F(EstadisticasReales, ThePrintDialogReadsInSpanish) {
     std::unique_ptr<QTranslator> traductor(CargaTraduccionesQt());
     ASSERT_NE(traductor, nullptr) << "Qt's Spanish translations are not installed";
+    std::unique_ptr<QTranslator> propio(CargaTraduccionesPropias());
+    ASSERT_NE(propio, nullptr) << "vendrila_es.qm is not in the program folder";
     ImpresoraQt conDialogo;
     InstalaImpresora(&conDialogo);
     QStringList botones;
-    QStringList etiquetas;
+    QStringList textos;
+    bool opciones = false;
     AbreYLuego([&] {
         Luego(100, [&] {
             auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (!d) return;
+            for (auto* b : d->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || !b->text().contains(QStringLiteral("Opciones"))) continue;
+                QTest::mouseClick(b, Qt::LeftButton);
+                opciones = true;
+                break;
+            }
+            // Each tab of the options in turn, as a person looks at them.
+            QStringList vistos;
+            for (auto* t : d->findChildren<QTabWidget*>()) {
+                for (int i = 0; i < t->count(); ++i) {
+                    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                    for (auto* b : d->findChildren<QAbstractButton*>()) {
+                        if (b->isVisible() && !b->text().isEmpty()) vistos << b->text().remove('&');
+                    }
+                    for (auto* g : d->findChildren<QGroupBox*>()) {
+                        if (g->isVisible()) vistos << g->title().remove('&');
+                    }
+                }
+            }
+            textos << vistos;
             for (auto* b : d->findChildren<QAbstractButton*>()) {
                 if (b->isVisible() && !b->text().isEmpty()) botones << b->text().remove('&');
             }
             for (auto* l : d->findChildren<QLabel*>()) {
-                if (l->isVisible() && !l->text().isEmpty()) etiquetas << l->text().remove('&');
+                if (l->isVisible() && !l->text().isEmpty()) textos << l->text().remove('&');
+            }
+            for (auto* g : d->findChildren<QGroupBox*>()) {
+                if (g->isVisible()) textos << g->title().remove('&');
+            }
+            for (auto* t : d->findChildren<QTabWidget*>()) {
+                for (int i = 0; i < t->count(); ++i) textos << t->tabText(i).remove('&');
+            }
+            for (auto* c : d->findChildren<QComboBox*>()) {
+                for (int i = 0; c->isVisible() && i < c->count(); ++i) textos << c->itemText(i);
+            }
+            for (auto* w : d->findChildren<QWidget*>()) {
+                if (w->isVisible() && !w->toolTip().isEmpty()) textos << w->toolTip();
             }
             d->reject();
         });
         QTest::keyClick(WidgetEstadis(), Qt::Key_P);
     });
     ASSERT_FALSE(botones.isEmpty()) << "no print dialog";
-    for (const char* espanol : {"Imprimir", "Cancelar"}) {
-        EXPECT_TRUE(botones.contains(espanol)) << espanol << ": " << botones.join(" | ").toStdString();
+    EXPECT_TRUE(opciones) << "no button \"Opciones >>\": " << botones.join(" | ").toStdString();
+    const QString todo = (botones + textos).join(" | ");
+    for (const char* espanol : {"Imprimir", "Cancelar", "Páginas", "Impresión a doble cara",
+                                "Desactivada", "Encuadernación por el lado largo",
+                                "Encuadernación por el lado corto"}) {
+        EXPECT_TRUE(todo.contains(QString::fromUtf8(espanol))) << espanol << ": " << todo.toStdString();
     }
-    const QString todo = (botones + etiquetas).join(" | ");
-    for (const char* ingles : {"Print", "Cancel", "Options", "Printer", "Properties"}) {
+    for (const char* ingles : {"Print", "Cancel", "Options", "Printer", "Properties", "Pages",
+                               "Double", "Sided", "Off", "Long", "Short", "binding", "Copies",
+                               "Collate", "Reverse", "Specify"}) {
         EXPECT_FALSE(todo.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(ingles))))
             << ingles << ": " << todo.toStdString();
     }

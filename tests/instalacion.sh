@@ -21,8 +21,9 @@ falla() {
 }
 
 # The one component holds everything; installing it alone keeps a real installation's
-# install_manifest.txt as it was.
-if ! cmake --install "$construccion" --prefix "$prefijo" --component vendrila >"$tmp/instalar.log"; then
+# install_manifest.txt as it was. Stripped, as the README installs it.
+if ! cmake --install "$construccion" --strip --prefix "$prefijo" --component vendrila \
+        >"$tmp/instalar.log"; then
     cat "$tmp/instalar.log"
     echo "FALLO: cmake --install"
     exit 1
@@ -33,9 +34,14 @@ for f in bin/vendrila share/applications/vendrila.desktop \
          share/vendrila/vendrila.instalado share/vendrila/VDR32INI share/vendrila/VDR5432.INI \
          share/vendrila/Careta.png share/vendrila/Baraja02.jpg share/vendrila/PkFDes.vdr \
          share/vendrila/Sonido04.wav share/vendrila/cursores/ManoIndice.png \
-         share/vendrila/ayuda/index.html share/vendrila/iconos/vendrila-48.png; do
+         share/vendrila/ayuda/index.html share/vendrila/iconos/vendrila-48.png \
+         share/vendrila/vendrila_es.qm; do
     [ -s "$prefijo/$f" ] || falla "no se instaló $f"
 done
+# The program goes without its debugging sections.
+if readelf -S "$prefijo/bin/vendrila" 2>/dev/null | grep -q '\.debug_info'; then
+    falla "bin/vendrila no está despojado (--strip)"
+fi
 for lado in 48 64 128 256; do
     icono=$prefijo/share/icons/hicolor/${lado}x${lado}/apps/vendrila.png
     [ -s "$icono" ] || falla "falta el icono de $lado"

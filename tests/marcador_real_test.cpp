@@ -13,10 +13,14 @@
 #include <QTimer>
 
 #include "core/codigos.h"
+#include "harness/juego_real.h"
 #include "harness/mesa_real.h"
 #include "model/estado_aplicacion.h"
+#include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/historico.h"
+#include "partidas/automatica.h"
+#include "platform/azar.h"
 #include "scoreboard/marcador.h"
 #include "scoreboard/ventana_historico.h"
 #include "table/persona/barra.h"
@@ -225,6 +229,66 @@ TEST_F(MarcadorReal, TheHistoryButtonOpensTheHistoryWindow) {
     QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
                       CentroDe(*Mesa().Busca("Pic_Boton", kBotonMarcador)));
     EXPECT_EQ(topeAlCerrar, 0);
+}
+
+// A match of computer players at the shown table, the scoreboard reached from the toolbar.
+class MarcadorEnPartida : public prueba::JuegoReal {
+protected:
+    void SetUp() override {
+        MesaReal::SetUp();
+        InstalaVentanaBarra(VentanaBarra::Marcador, &marcador);
+    }
+    void TearDown() override {
+        InstalaVentanaBarra(VentanaBarra::Marcador, nullptr);
+        MesaReal::TearDown();
+    }
+
+    VentanaMarcador marcador;
+};
+
+// The hand being dealt is counted already but has no record yet: the scoreboard lists only
+// the hand before it, in a game of points as in a betting game.
+TEST_F(MarcadorEnPartida, OpenedDuringTheDealOfTheSecondHandItListsOnlyTheFirst) {
+    for (const int16_t juego : {kBrisca, kPoker}) {
+        SCOPED_TRACE(juego);
+        automatica::PreparaPartida(juego);
+        PreparaCartasDe(juego);
+        ColocaBotonera();
+        MuestraLaMesaConBaraja();
+        int mostradas = -1;
+        bool pulsado = false;
+        QTimer vigia;
+        vigia.setInterval(1);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (pulsado || NumMano != 2 || !RepartoEnCurso) return;
+            pulsado = true;
+            Luego(20, [&] {
+                Marcador* m = Marcador::Abierto();
+                ASSERT_NE(m, nullptr);
+                mostradas = m->ManosMostradas();
+                Ventana& v = m->Formulario();
+                QTest::mouseClick(WidgetDeVentana(v), Qt::LeftButton, {},
+                                  CentroDe(*v.Busca("Pic_BotSalir")));
+            });
+            QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                              CentroDe(*Mesa().Busca("Pic_Boton", kBotonMarcador)));
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+        });
+        vigia.start();
+        prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, [] {
+            QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                              CentroDe(*Mesa().Busca("Pic_BotContinuar")));
+        });
+        ParaLaPartidaTras(30000, "the second hand was never dealt");
+        ElAzar().FijaSemilla(1);
+        ComienzaPartida();
+        persona.Para();
+        vigia.stop();
+        EXPECT_TRUE(pulsado);
+        EXPECT_EQ(mostradas, 1);
+        EXPECT_EQ(Marcador::Abierto(), nullptr);
+    }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "platform/eventos.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
+#include "core/textos.h"
 #include "table/persona/continuar.h"
+#include "table/persona/sugerencia.h"
 #include "table/marco/disposicion.h"
 #include "table/marco/esperas.h"
 #include "table/asientos/estado_senales.h"
@@ -269,6 +271,44 @@ TEST(BotonContinuar, CaptionsNameWhatAClickDoes) {
     NumSeries[3] = 2;
     SerieActual = 2;
     EXPECT_EQ(TextoBotonContinuar().second, "Eva (2)");
+}
+
+// The information window sends the person to "the green button", and names its caption where
+// it lets the computer act for him: the button is drawn green, pressed or not, and topic 6
+// names what a manual seat's button reads.
+TEST(BotonContinuar, IsTheGreenButtonTheInformationWindowNames) {
+    prueba::EntornoPruebas entorno;
+    MesaConBoton mesa;
+    LlenaTemasAyuda();
+    // A topic's words, its lines joined and its blanks single.
+    const auto palabras = [](int tema) {
+        std::string junto;
+        for (const std::string& linea : LineasTema(tema)) junto += linea + " ";
+        std::string r;
+        for (const char c : junto)
+            if (c != ' ' || (!r.empty() && r.back() != ' ')) r += c;
+        return r;
+    };
+    JuegoActual = kPoker;
+    NombreJugador[4] = "Ana";
+    Turno(4, 2);
+    for (const bool pulsado : {false, true}) {
+        MuestraBotonContinuar(pulsado);
+        const Superficie& s = mesa.Boton().Lienzo();
+        int verdes = 0;
+        for (int y = 0; y < kAltoCaraContinuar; ++y)
+            for (int x = 0; x < kAnchoCaraContinuar; ++x) {
+                const QRgb p = s.LeePixel(x, y);
+                verdes += qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40;
+            }
+        EXPECT_GT(verdes, kAltoCaraContinuar * kAnchoCaraContinuar * 2 / 3) << pulsado;
+    }
+    EXPECT_EQ(LineaContinuar[1], "Ana");
+    for (const int tema : {6, 10, 20, 30, 53})
+        EXPECT_NE(palabras(tema).find("botón verde"), std::string::npos) << palabras(tema);
+    EXPECT_NE(palabras(6).find("nombre y '" + LineaContinuar[2] + "'"), std::string::npos)
+        << palabras(6);
+    OcultaBotonContinuar();
 }
 
 TEST(BotonContinuar, AClickWithNoWaitOnlyHidesTheOptionList) {

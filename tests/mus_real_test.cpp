@@ -1,6 +1,7 @@
 // Mus as a person meets it at the shown table: at each of the person's envites, the advice
 // of the information window names only the pass buttons the betting panel shows.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "core/codigos.h"
 #include "games/mus/valores.h"
+#include "harness/fieltro.h"
 #include "harness/juego_real.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -18,7 +20,11 @@
 #include "model/vista.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
+#include "model/estado_jugadas.h"
+#include "table/asientos/bocadillos.h"
+#include "table/asientos/estado_senales.h"
 #include "table/marco/vista_dibujada.h"
+#include "table/marco/ventana_mesa.h"
 #include "table/persona/apostadora.h"
 
 namespace {
@@ -34,8 +40,11 @@ constexpr int kTemaPasoConEnvite = 59;
 class VistaTemas final : public VistaDibujada {
 public:
     int tema = 0;
+    // The phase of the envite or discard turn the topic was drawn for; -1 for another.
+    int faseDelTema = -1;
     void AyudaFase(int t) override {
         tema = t;
+        faseDelTema = DeclaracionEnCurso ? -1 : FaseJuego;
         VistaDibujada::AyudaFase(t);
     }
     void AyudaOculta() override {
@@ -112,6 +121,68 @@ TEST_F(MusReal, TheAdviceToPassNamesOnlyThePassButtonsShown) {
     persona.Para();
     EXPECT_TRUE(sinFilaDePaso);
     EXPECT_TRUE(pasoSoloConEnvite);
+}
+
+// Where a seat's bubble shows its words: the box a long text takes.
+QRect CajaBocadillo(int asiento) {
+    const std::string texto = TextoBocadillo[asiento][1];
+    const QRect caja = prueba::CajaDibujada([asiento] {
+        TextoBocadillo[asiento][1] = "Envidamos dos mas a grandes";
+        MuestraBocadillo(asiento, 2);
+    });
+    TextoBocadillo[asiento][1] = texto;
+    return caja;
+}
+
+// What the seats said in a lance is wiped when the next lance begins, also at the seats that
+// show faces making signs (whose picture is not redrawn with the seat): at every wait in a
+// later lance, a computer seat that has said nothing in it shows no words. And the advice
+// of the information window on the person's discard or envite goes when his turn is over:
+// at a computer seat's wait it is not on the table.
+TEST_F(MusReal, ALancesWordsAreGoneInTheNextLanceAndATurnsAdviceWithTheTurn) {
+    PausaEntreJugadas = true;
+    std::map<int, QRect> cajas;
+    std::map<int, int> dichoEnLance;  // seat -> the lance of its last words
+    int comprobadas = 0;
+    int consejos = 0;
+    const auto actua = [&] {
+        if (JugadorActual != kPersona && vista.faseDelTema == FaseJuego &&
+            (FaseJuego == kFaseLances || FaseJuego == kFaseDescartes)) {
+            ++consejos;
+            EXPECT_FALSE(Mesa().Busca("Pic_Sugerencia")->Visible())
+                << "the person's advice stays at seat " << JugadorActual << "'s turn, phase "
+                << FaseJuego;
+        }
+        if (FaseJuego == kFaseLances) {
+            for (int s = 1; s <= 3; ++s) {
+                if (!TextoBocadillo[s][1].empty()) {
+                    dichoEnLance[s] = LanceActual;
+                    continue;
+                }
+                const auto dicho = dichoEnLance.find(s);
+                if (dicho == dichoEnLance.end() || dicho->second >= LanceActual) continue;
+                if (!cajas.count(s)) cajas[s] = CajaBocadillo(s);
+                EXPECT_FALSE(prueba::HayAlgoEn(cajas[s]))
+                    << "seat " << s << " still shows its words of lance " << dicho->second
+                    << " in lance " << LanceActual;
+                ++comprobadas;
+                dichoEnLance.erase(dicho);
+            }
+        }
+        if (comprobadas >= 6 || HasFailure()) {
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        Continua();
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the match never reached its end");
+    ElAzar().FijaSemilla(10);
+    ComienzaPartida();
+    persona.Para();
+    EXPECT_GE(comprobadas, 6);
+    EXPECT_GT(consejos, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/codigos.h"
 #include "games/siete/siete.h"
+#include "harness/fieltro.h"
 #include "harness/juego_real.h"
 #include "model/apuestas.h"
 #include "model/baraja.h"
@@ -305,6 +306,64 @@ TEST_F(SieteEnPartida, APersonOpensTwoHalvesAndPlaysTheSecondSerieWithARotatingB
 
 TEST_F(SieteEnPartida, APersonOpensTwoHalvesAndPlaysTheSecondSerieChoosingWhoLeads) {
     JuegaLaMano(2);
+}
+
+// After the settlement every seat shows its chips and its count, as in Black Jack: the bank,
+// a computer punter, and the person whose only series went over (his money was hidden
+// while he played).
+TEST_F(SieteEnPartida, EachSeatsMoneyIsShownAfterTheSettlement) {
+    constexpr int kComputadora = 3;
+    constexpr int kBanca = 2;
+    EstadoJugador[kComputadora] = 1;
+    ControlJuego[kComputadora] = 1;
+    NumJugadores = 3;
+    RehaceFichas(kComputadora, 100);
+    QRect cifras[5];
+    for (int s : {kComputadora, kPersona, kBanca}) cifras[s] = prueba::CajaCifra(s);
+    std::vector<prueba::DineroVisto> visto;
+    bool pasado = false;
+    bool arreglada = false;
+    const auto actua = [&] {
+        if (FaseJuego == kFaseFinal) {
+            pasado = SerieLiquidada[kPersona][1];
+            for (int s : {kComputadora, kPersona, kBanca}) visto.push_back(prueba::DineroDe(s, cifras[s]));
+            PartidaEnCurso = false;
+            EsperandoJugador = false;
+            return;
+        }
+        if (JugadorActual != kPersona) return;
+        if (FaseJuego == 2 && RondaApuestasEnCurso) {
+            if (ApuestaManual < 5) {
+                PonFichaDeHasta(5 - ApuestaManual);
+            } else {
+                Clic(CentroDe(BotonApostadora(kCaptionApuesto)));
+            }
+            return;
+        }
+        if (FaseJuego != kFaseJugadas) return;
+        if (!arreglada) {
+            // Two sevens to come: whatever his first card, the person goes over.
+            arreglada = true;
+            Trae(7, SiguienteCarta);
+            Trae(7, SiguienteCarta + 1);
+        }
+        if (Visible(81)) {
+            Pulsa(81);
+        } else {
+            Pulsa(82);
+        }
+    };
+    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+    ParaLaPartidaTras(30000, "the hand never ended");
+    ElAzar().FijaSemilla(4);
+    PartidaEnCurso = true;
+    PartidaSiete();
+    persona.Para();
+
+    EXPECT_TRUE(pasado);
+    ASSERT_GT(SumaFichas(kPersona), 0);
+    const prueba::DineroVisto kTodo{true, true};
+    EXPECT_EQ(visto, (std::vector<prueba::DineroVisto>{kTodo, kTodo, kTodo}));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The tutor's advice for the card games, and the decisions it relies on being repeatable.
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/codigos.h"
 #include "table/marco/disposicion.h"
 #include "model/estado_aplicacion.h"
 #include "games/cinquillo/cinquillo.h"
@@ -69,6 +73,31 @@ TEST_F(Tutor, AdvisesTheFullLevelCardAndLeavesTheStateAsItWas) {
         EXPECT_EQ(NumCartas[4][1], 4);
         EXPECT_NE(Cartas[4][1][PosCartaElegida][AtrMarca], 1);  // back in line after the blinks
     }
+}
+
+// The advised card rises twice, at the game's pace but never faster than half of it: at the
+// top speed the blinks would otherwise take no time at all and nobody would see them.
+TEST_F(Tutor, TheAdvisedCardBlinksSlowlyEnoughToBeSeenAtEverySpeed) {
+    JuegoActual = kBrisca;
+    PreparaBaraja();
+    NivelJuego[4] = 10;
+    AzarTurno = 0.97;
+    Sonido = true;
+    const std::pair<int, int> casos[] = {{50, 600}, {75, 300}, {100, 300}};
+    for (const auto& [velocidad, ciclo] : casos) {
+        VelocidadJuego = static_cast<int16_t>(velocidad);
+        entorno.sonido.reproducidas.clear();
+        MuestraTutor();
+        // Each rise sounds (and the raised card drawn sounds with it, at the same moment).
+        std::vector<int64_t> subidas;
+        for (const auto& r : entorno.sonido.reproducidas)
+            if (r.id == kSonidoCarta && (subidas.empty() || subidas.back() != r.instante))
+                subidas.push_back(r.instante);
+        ASSERT_EQ(subidas.size(), 2u) << velocidad;
+        EXPECT_GE(subidas[1] - subidas[0], ciclo) << velocidad;
+        EXPECT_LE(subidas[1] - subidas[0], ciclo + 5) << velocidad;
+    }
+    VelocidadJuego = 50;
 }
 
 TEST_F(Tutor, DecisionsRepeatForTheSameDrawAtEveryLevelAndCharacter) {

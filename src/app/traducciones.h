@@ -12,4 +12,10 @@ namespace vdr {
 // nothing else changes.
 QTranslator* CargaTraduccionesQt();
 
+// Installs the program's own Spanish for the few words of those dialogs that the
+// distribution's translation leaves in English (vendrila_es.qm in the program folder).
+// Called after CargaTraduccionesQt, it is looked up first. Returns the translator, owned by
+// the application, or null when the file is missing: those words then stay in English.
+QTranslator* CargaTraduccionesPropias();
+
 }  // namespace vdr

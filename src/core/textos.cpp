@@ -86,7 +86,7 @@ constexpr TemaFijo kTemas[] = {
     {3, "Vaya pulsando  en las fichas de  apuestas hasta completar la cantidad que va a apostar según las probabilidades  de ligar jugada con el descarte." "2300"},
     {4, "Vaya pulsando  en las fichas de  apuestas hasta completar la cantidad que va a apostar en base a la  jugada  que ha ligado tras el descarte.     " "2300"},
     {5, "Cuando  haya  finalizado  su apuesta debe pulsar el botón de la apostadora  'Finalizar apuesta'  para que  el juego continúe.                    " "2500"},
-    {6, "Si  desea  que  el  programa realice la apuesta por Usted puede   pulsar    el   botón 'Apuesta automática'  en  la parte inferior derecha.      " "2195"},
+    {6, "Si  desea  que  el  programa apueste  por Usted, pulse el botón  verde con su nombre y 'automático'   en  la  parte inferior derecha.            " "2195"},
     {7, "Se van  a  efectuar apuestas en base a la jugada que cada jugador va a  intentar hacer creer que ha ligado tras los descartes.                   " "3160"},
     {8, "Esta es la fase de descartes donde los jugadores desechan las cartas que no ligan, que serán  sustituidas  por  las que le repartirá el mano.    " "3160"},
     {9, "Marque  con  el  puntero las cartas a descartar  y  pulse 'Descartar  elegidas'   para finalizar.  Pulse  'Servido' si no va a descartar ninguna." "2400"},

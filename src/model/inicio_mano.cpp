@@ -149,6 +149,10 @@ void CartaDeApertura(bool repartoManual) {
 
 void IniciaMano() {
     AvanzaNumMano(NumMano);
+    // The hand just counted has no phase yet: the end phase left by the hand before would
+    // make the scoreboard take it for a finished hand, with a row and no record, until the
+    // driver sets its first phase.
+    FaseJuego = 0;
     bool rotado = false;
     bool repartoManual = false;
     for (;;) {

@@ -9,6 +9,8 @@
 #include "core/puntos.h"
 #include "platform/eventos.h"
 #include "platform/ficheros.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
 #include "ui/botones.h"
 #include "ui/estado_controles.h"
 
@@ -43,6 +45,23 @@ std::string NombreValor(int indice, int valor) {
     if (indice < 0 || indice > kMaxIndiceSelector || valor < 1 || valor > kMaxValorSelector)
         return std::string();
     return detalle::Recorta(ValorSelector[indice][valor]);
+}
+
+// An arrow held this long on the clock repeats; a click let go sooner takes one step. The
+// steps' own pauses follow the game speed and all but vanish at its top, so they cannot
+// tell a click from a hold by themselves.
+constexpr int kRetardoRepeticion = 400;
+
+// After the first step: lets events through until the arrow is let go or has been held
+// for the repetition delay since the press.
+void AguardaRepeticion(int64_t pulsado, Ventana& ventana, bool ventanaVisible) {
+    Reloj& reloj = *Plataforma().reloj;
+    const int64_t hasta = pulsado + kRetardoRepeticion;
+    while (PulsadoSpin && reloj.Milisegundos() < hasta) {
+        DejaPasarEventos();
+        if (ventanaVisible && !ventana.Visible()) PulsadoSpin = false;
+        reloj.DuermeHasta(std::min<int64_t>(hasta, reloj.Milisegundos() + 10));
+    }
 }
 
 int16_t A16Bits(double valor) {
@@ -199,6 +218,8 @@ void PulsaSpin(Control& control, Control& cuadroTexto, int indice, float& valor,
     const int filaOrigen = kFilaPiezas + (sube ? 0 : 10);
     Ventana& ventana = control.Padre();
     const bool ventanaVisible = ventana.Visible();
+    const int64_t pulsado = Plataforma().reloj->Milisegundos();
+    bool primerPaso = true;
     try {
         while (PulsadoSpin) {
             if (conLimites && (sube ? valor >= datos.Maximo : valor <= datos.Minimo)) break;
@@ -221,6 +242,8 @@ void PulsaSpin(Control& control, Control& cuadroTexto, int indice, float& valor,
             // A window closed while the arrow is held never delivers the release: without
             // this the repetition would run on behind the closed window.
             if (ventanaVisible && !ventana.Visible()) PulsadoSpin = false;
+            if (primerPaso) AguardaRepeticion(pulsado, ventana, ventanaVisible);
+            primerPaso = false;
         }
     } catch (...) {
         PulsadoSpin = false;

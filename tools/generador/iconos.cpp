@@ -105,17 +105,19 @@ void MascaraFicha(QImage& img, int x0) {
         }
 }
 
-// A face of the Continue button: a rounded wooden-red key, raised, or sunk when pressed.
+// A face of the Continue button: a rounded green key, raised, or sunk when pressed. Green
+// because the information window sends the person to "the green button"; it stands out on
+// the reddish toolbar strip it lies on, and the yellow caption reads on it.
 void CaraContinuar(QPainter& p, int x0, bool pulsada) {
     const QRectF caja(x0 + 1, vdr::kYCaraContinuar + 1, vdr::kAnchoCaraContinuar - 2,
                       vdr::kAltoCaraContinuar - 2);
     QLinearGradient fondo(caja.topLeft(), caja.bottomLeft());
-    fondo.setColorAt(0, pulsada ? QColor(120, 40, 25) : QColor(200, 90, 60));
-    fondo.setColorAt(1, pulsada ? QColor(170, 70, 45) : QColor(120, 40, 25));
-    p.setPen(QPen(QColor(60, 20, 10), 1.2));
+    fondo.setColorAt(0, pulsada ? QColor(10, 80, 25) : QColor(45, 165, 65));
+    fondo.setColorAt(1, pulsada ? QColor(35, 130, 50) : QColor(10, 85, 25));
+    p.setPen(QPen(QColor(5, 40, 10), 1.2));
     p.setBrush(fondo);
     p.drawRoundedRect(caja, 6, 6);
-    p.setPen(QPen(pulsada ? QColor(90, 30, 20) : QColor(240, 160, 130), 1));
+    p.setPen(QPen(pulsada ? QColor(10, 60, 20) : QColor(150, 230, 150), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(caja.adjusted(2, 2, -2, -2), 4, 4);
 }

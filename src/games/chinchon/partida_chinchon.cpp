@@ -166,6 +166,9 @@ bool Turno(int& fin) {
             Vista().CierreDecidido(yo, cierra);
         }
         if (cierra) fin = kCerrada;
+        // The advice on closing has been followed or passed over: it must not stay through
+        // the lay-off or the next turns.
+        Vista().AyudaOculta();
     }
     if (MazoRebarajado != 0 && CartasEnMazo == 0) fin = kMazoAgotado;
     return true;
@@ -355,9 +358,10 @@ bool Mano(int& tipo) {
     Vista().MontonesRetirados();
     if (tipo != kCierreChinchon && !Combina(cerrador, tipo)) return false;
 
-    // The scoring.
+    // The scoring. No advice of the hand holds any more, nor in the next hand's deal.
     FaseJuego = kFaseFinal;
     ManoEnCurso = false;
+    Vista().AyudaOculta();
     Vista().Pausa(500);
     int puntos[5] = {};
     std::vector<int> lista;

@@ -180,6 +180,8 @@ bool RondaDescartes() {
             DiceMus(j, "");
         }
         DaCartas(j, descartadas, 0);
+        // The seat has discarded: the advice on its discard no longer holds.
+        Vista().AyudaOculta();
         Vista().TurnoTerminado(j);
         Vista().Pausa(1200);
         JugadasMus[static_cast<size_t>(entrada)].Accion[j] = descartadas;
@@ -330,6 +332,8 @@ bool Envites() {
         }
         AnotaDecision(l, j);
         Vista().Pausa(300);
+        // The seat has spoken: the advice on its envite no longer holds.
+        Vista().AyudaOculta();
         Vista().TurnoTerminado(j);
         AvanzaJugador(JugadorActual);
     }

@@ -372,6 +372,9 @@ void Paga() {
             RehaceFichas(j, SumaFichas(j));
             Vista().FichasCambiadas(j);
         }
+        // Every punter's money shows again once the hand is settled, also a seat whose
+        // series all went over, which hid it while it played.
+        Vista().FichasCambiadas(j);
     });
     Vista().FichasCambiadas(b);
 }

@@ -6,7 +6,7 @@
 namespace vdr {
 
 // The factor by which "Velocidad de juego" scales every pause: 1 at speed 50, 0 at 100,
-// 7.9998 at 0.
+// 7.9998 at 0; while the tutor shows its advice, never below 0.5.
 Puntos FactorPausa();
 
 // Holds for ms nominal milliseconds scaled by the game speed, counted from InicioPausa when

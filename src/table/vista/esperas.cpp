@@ -17,6 +17,9 @@ Puntos FactorPausa() {
     const int velocidad = VelocidadJuego;
     Puntos f = Puntos::De(std::pow((100 - velocidad) / 50.0, 1.5));
     if (f > Puntos(1)) f = Puntos::De(f.Valor() * f.Valor());
+    // The tutor's blinks follow the game's pace, but never so fast that its advice cannot be
+    // seen: at the top speeds they would shrink to nothing.
+    if (ModoTutor && f < Puntos::De(0.5)) f = Puntos::De(0.5);
     return f;
 }
 

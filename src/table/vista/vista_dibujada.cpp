@@ -359,6 +359,9 @@ void VistaDibujada::JugadorDice(int jugador, const std::string& texto) {
     if (jugador < 1 || jugador > 4) return;
     if (texto.empty()) {
         TextoBocadillo[jugador][1].clear();
+        // The strip is wiped on its own: a seat making signs keeps its picture when redrawn,
+        // and with it the words it said last.
+        MuestraBocadillo(jugador, 2);
         DibujaJugador(jugador);
         return;
     }
