@@ -22,8 +22,27 @@ void DejaPasarEventos();
 void EsperaEventos();
 
 // Shows what has been drawn, at once, without handling any input. The table is busy from
-// then on: input that arrives before the next pass of events is let go by that pass.
+// then on: input that arrives before the next pass of events is let go by that pass. While
+// the match waits for the person (EsperaDeLaPersona) it is not, unless the wait has ended by
+// that pass.
 void RepintaSinEventos();
+
+// For its lifetime the match waits for the person, as long as `viva` holds (the flag whose
+// clearing ends the wait). What is repainted meanwhile (the partners' faces, a blink, a
+// bubble, the press of a button that keeps the wait) changes no control the person may
+// press: input made during it counts. Once the flag has been cleared, what was repainted
+// before the next pass belongs to a picture that is about to change, and that pass lets the
+// input queued meanwhile go as after a busy table.
+class EsperaDeLaPersona {
+public:
+    explicit EsperaDeLaPersona(const bool& viva);
+    ~EsperaDeLaPersona();
+    EsperaDeLaPersona(const EsperaDeLaPersona&) = delete;
+    EsperaDeLaPersona& operator=(const EsperaDeLaPersona&) = delete;
+
+private:
+    const bool* anterior_;
+};
 
 // True while the pass of events that follows a busy table lets go the input queued
 // meanwhile: a press delivered now was made on a picture that has changed since, and counts
