@@ -31,6 +31,8 @@
 #include "platform/qt/plataforma_qt.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "table/marco/disposicion.h"
+#include "table/marco/esperas.h"
 #include "table/marco/vista_dibujada.h"
 #include "table/persona/apostadora.h"
 #include "table/marco/ventana_mesa.h"
@@ -309,6 +311,37 @@ TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueActsWhileTheTutorAdvises
     EXPECT_EQ(perdidas, 0) << "presses on Continue let go while the tutor advised";
     EXPECT_GE(enPausa, 15) << "the presses fell mostly in the blinking";
     EXPECT_EQ(extraviadas, 0);
+}
+
+// With "Pausa entre jugadas" the Continue button stays for the next seat's wait: the second
+// click of a double click, queued while the first one's pressed look is shown, was made on a
+// wait that is over and must not end the next one.
+TEST_F(PulsacionesDuranteAnimacion, ASecondClickQueuedBehindContinueNeverEndsTheNextWait) {
+    CalculaDisposicion(800, 600);
+    MuestraLaMesa();
+    PartidaEnCurso = true;
+    ManoEnCurso = true;
+    PausaEntreJugadas = true;
+    JugadorActual = 3;
+    ControlJuego[3] = 1;
+    int dobles = 0;
+    reloj.alDormir = [&] {
+        if (BotonContinuarPulsado && dobles++ == 0) EncolaClic(Continuar());
+    };
+    Luego(20, [this] { QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(Continuar())); });
+    EsperaContinuar();
+    ASSERT_EQ(dobles, 1);
+
+    bool seguiaEsperando = false;
+    Luego(60, [&] {
+        seguiaEsperando = EsperandoJugador;
+        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(Continuar()));
+    });
+    EsperaContinuar();
+    EXPECT_TRUE(seguiaEsperando) << "the double click's second press ended the next wait";
+    reloj.alDormir = nullptr;
+    PartidaEnCurso = false;
+    ManoEnCurso = false;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ bool EntradaRetenida() { return gSoltando; }
 // first pass of events after it lets that input go before anything else is handled.
 void PasaEntradaRetenida() {
     // A press that ended the wait (Continue, an answer) showed its pressed look while the
-    // wait was still on: what was queued behind it lands on what comes after the wait.
+    // wait was still on: what was queued behind it would land on what comes after the wait.
     if (gRepintadaEnEspera && !EsperaViva()) gOcupada = true;
     gRepintadaEnEspera = false;
     if (!gOcupada) return;
@@ -74,9 +74,13 @@ void PasaEntradaRetenida() {
 EsperaDeLaPersona::EsperaDeLaPersona(const bool& viva) : anterior_(gEsperaPersona) {
     gEsperaPersona = &viva;
 }
-// A repaint of the wait that no pass has followed yet is judged by the next pass, on the
-// wait then in force (none, or one that has ended too): its input goes.
-EsperaDeLaPersona::~EsperaDeLaPersona() { gEsperaPersona = anterior_; }
+// The wait is over and the picture is about to change: what was queued behind its last
+// repaints (the second click of a double click on Continue) must not reach the next wait.
+EsperaDeLaPersona::~EsperaDeLaPersona() {
+    gEsperaPersona = anterior_;
+    if (gRepintadaEnEspera) gOcupada = true;
+    gRepintadaEnEspera = false;
+}
 
 EntradaNueva::EntradaNueva() : soltando_(gSoltando) { gSoltando = false; }
 EntradaNueva::~EntradaNueva() { gSoltando = soltando_; }
