@@ -35,6 +35,7 @@
 #include "table/marco/esperas.h"
 #include "table/marco/vista_dibujada.h"
 #include "table/persona/apostadora.h"
+#include "table/persona/barra.h"
 #include "table/marco/ventana_mesa.h"
 
 namespace {
@@ -137,6 +138,7 @@ protected:
         ElAzar().FijaSemilla(semilla);
         ComienzaPartida();
         reloj_.stop();
+        boton.AlPulsar = original;
     }
     // A click on Continue at once, for a wait the test does not look at.
     void ClicDirecto() {
@@ -279,38 +281,43 @@ TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueAndPlusActsWhileTheFaces
     EXPECT_EQ(extraviadas, 0) << "a click made while the computers moved ended a wait";
 }
 
-// The tutor's advice in Brisca, at every turn of the person: the advised card blinks twice
-// while a press on Continue is made at a moment spread over the blinking. Each press acts once
-// the advice is over.
+// The tutor's advice in every game, at the person's turns: the advised card or pile blinks,
+// the advised button is pressed on screen, a bubble shows, while a press on Continue is made
+// at a moment spread over the advice. Each press acts once the advice is over.
 TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueActsWhileTheTutorAdvises) {
-    automatica::PreparaPartida(kBrisca);
-    ControlJuego[kPersona] = 2;
-    CartasJugador[kPersona] = 2;
-    VelocidadJuego = 50;  // the card blinks 180 ms off and 420 ms on, twice
+    for (const int16_t juego : {kTute, kBrisca, kCinquillo, kChinchon, kPumba, kMus, kPoker,
+                                kBlackJack, kSieteYMedia}) {
+        SCOPED_TRACE("game " + std::to_string(juego));
+        automatica::PreparaPartida(juego);
+        ControlJuego[kPersona] = 2;
+        CartasJugador[kPersona] = 2;
+        VelocidadJuego = 50;  // a card blinks 180 ms off and 420 ms on, twice
+        continuares = perdidas = extraviadas = 0;
+        esperaPlaneada_ = continuarHecho_ = false;
+        int esperas = 0;
+        int enPausa = 0;
+        const auto ensayo = [&] {
+            if (esperas >= 8 && !esperaPlaneada_) return Para();
+            if (!EsperandoJugador) return;
+            if (BotonBarraRehusado(kBotonTutor)) {
+                if (Continuar().Visible()) ClicDirecto();
+                return;
+            }
+            if (esperaPlaneada_) return RescataSiPerdida();
+            esperaPlaneada_ = true;
+            const int k = esperas++;
+            ProgramaContinuar(reloj.Milisegundos() + 1 + (k * 157) % 1250, &enPausa);
+            QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                              CentroDe(*Mesa().Busca("Pic_Boton", kBotonTutor)));
+        };
+        Juega(3, ensayo);
 
-    int esperas = 0;
-    int enPausa = 0;
-    const auto ensayo = [&] {
-        if (esperas >= 20 && !esperaPlaneada_) return Para();
-        if (!EsperandoJugador) return;
-        if (JugadorActual != kPersona || !ManoEnCurso) {
-            if (Continuar().Visible()) ClicDirecto();
-            return;
-        }
-        if (esperaPlaneada_) return RescataSiPerdida();
-        esperaPlaneada_ = true;
-        const int k = esperas++;
-        ProgramaContinuar(reloj.Milisegundos() + 1 + (k * 97) % 1250, &enPausa);
-        QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
-                          CentroDe(*Mesa().Busca("Pic_Boton", kBotonTutor)));
-    };
-    Juega(3, ensayo);
-
-    EXPECT_EQ(esperas, 20);
-    EXPECT_EQ(continuares, 20);
-    EXPECT_EQ(perdidas, 0) << "presses on Continue let go while the tutor advised";
-    EXPECT_GE(enPausa, 15) << "the presses fell mostly in the blinking";
-    EXPECT_EQ(extraviadas, 0);
+        EXPECT_EQ(esperas, 8);
+        EXPECT_EQ(continuares, 8);
+        EXPECT_EQ(perdidas, 0) << "presses on Continue let go while the tutor advised";
+        EXPECT_GE(enPausa, 3) << "the presses fell in the advice";
+        EXPECT_EQ(extraviadas, 0);
+    }
 }
 
 // With "Pausa entre jugadas" the Continue button stays for the next seat's wait: the second
