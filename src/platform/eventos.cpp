@@ -16,6 +16,12 @@ bool gAbandono = false;
 // changes under input that waits in the queue, until the next pass of events lets it go.
 bool gOcupada = false;
 bool gSoltando = false;
+// The flag of the person's wait in force (nullptr: none), and whether the table has been
+// repainted without events during it since the last pass.
+const bool* gEsperaPersona = nullptr;
+bool gRepintadaEnEspera = false;
+
+bool EsperaViva() { return gEsperaPersona && *gEsperaPersona; }
 
 int gProfundidad = 0;
 
@@ -38,7 +44,11 @@ void EsperaEventos() {
 }
 
 void RepintaSinEventos() {
-    gOcupada = true;
+    if (EsperaViva()) {
+        gRepintadaEnEspera = true;
+    } else {
+        gOcupada = true;
+    }
     if (gRepinta) gRepinta();
 }
 
@@ -47,6 +57,10 @@ bool EntradaRetenida() { return gSoltando; }
 // Input queued while the table was busy was made on a picture that has changed since: the
 // first pass of events after it lets that input go before anything else is handled.
 void PasaEntradaRetenida() {
+    // A press that ended the wait (Continue, an answer) showed its pressed look while the
+    // wait was still on: what was queued behind it would land on what comes after the wait.
+    if (gRepintadaEnEspera && !EsperaViva()) gOcupada = true;
+    gRepintadaEnEspera = false;
     if (!gOcupada) return;
     gOcupada = false;
     if (!gSuelta) return;
@@ -55,6 +69,17 @@ void PasaEntradaRetenida() {
         ~Soltando() { gSoltando = false; }
     } soltando;
     gSuelta();
+}
+
+EsperaDeLaPersona::EsperaDeLaPersona(const bool& viva) : anterior_(gEsperaPersona) {
+    gEsperaPersona = &viva;
+}
+// The wait is over and the picture is about to change: what was queued behind its last
+// repaints (the second click of a double click on Continue) must not reach the next wait.
+EsperaDeLaPersona::~EsperaDeLaPersona() {
+    gEsperaPersona = anterior_;
+    if (gRepintadaEnEspera) gOcupada = true;
+    gRepintadaEnEspera = false;
 }
 
 EntradaNueva::EntradaNueva() : soltando_(gSoltando) { gSoltando = false; }
@@ -68,6 +93,7 @@ void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()>
     gSuelta = std::move(suelta);
     gOcupada = false;
     gSoltando = false;
+    gRepintadaEnEspera = false;
 }
 
 void PideAbandono() { gAbandono = true; }

@@ -22,8 +22,26 @@ void DejaPasarEventos();
 void EsperaEventos();
 
 // Shows what has been drawn, at once, without handling any input. The table is busy from
-// then on: input that arrives before the next pass of events is let go by that pass.
+// then on: input that arrives before the next pass of events is let go by that pass. Not so
+// while the match waits for the person (EsperaDeLaPersona), unless the wait is over by then.
 void RepintaSinEventos();
+
+// For its lifetime the match waits for the person, as long as `viva` holds (the flag whose
+// clearing ends the wait). What is repainted meanwhile (the partners' faces, a blink, a
+// bubble, the press of a button that keeps the wait) changes no control the person may
+// press: input made during it counts. Input queued behind a repaint when the wait ends (the
+// flag cleared, or the wait left) was made on a picture about to change: it goes, as after a
+// busy table.
+class EsperaDeLaPersona {
+public:
+    explicit EsperaDeLaPersona(const bool& viva);
+    ~EsperaDeLaPersona();
+    EsperaDeLaPersona(const EsperaDeLaPersona&) = delete;
+    EsperaDeLaPersona& operator=(const EsperaDeLaPersona&) = delete;
+
+private:
+    const bool* anterior_;
+};
 
 // True while the pass of events that follows a busy table lets go the input queued
 // meanwhile: a press delivered now was made on a picture that has changed since, and counts

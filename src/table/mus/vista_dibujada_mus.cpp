@@ -81,6 +81,8 @@ void EsperaDecision(void (*decide)(), void (*senas)()) {
                 if (MesaCargada()) Mesa().ParaTic();
             }
         } despertador(static_cast<int>(intervalo), senas != nullptr && MesaCargada());
+        // The faces move on the person's time: a press made while they do still counts.
+        const EsperaDeLaPersona espera(EsperandoJugador);
         while (EsperandoJugador) {
             EsperaEventos();
             if (!PartidaEnCurso) return;

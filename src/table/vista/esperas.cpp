@@ -52,6 +52,7 @@ void EsperaContinuar() {
     }
     MuestraBotonContinuar(false);
     RecalculaCursor();
+    const EsperaDeLaPersona espera(EsperandoJugador);
     while (EsperandoJugador) {
         EsperaEventos();
         // The button stays as it is: the next match's preparation hides it.

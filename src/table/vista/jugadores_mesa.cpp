@@ -96,6 +96,7 @@ void JugadoresMesa::EligeJugada(void (*decide)()) {
 
 bool JugadoresMesa::EsperaFinDeMano() {
     MuestraBotonContinuar(false);
+    const EsperaDeLaPersona espera(EsperandoJugador);
     while (EsperandoJugador) {
         EsperaEventos();
         if (!PartidaEnCurso) return false;
