@@ -1,6 +1,7 @@
 // Mus as a person meets it at the shown table: at each of the person's envites, the advice
 // of the information window names only the pass buttons the betting panel shows.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +73,20 @@ class MusReal : public prueba::JuegoReal {
         QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(*c));
     }
 
+    // Plays the seeded match on the shown table, `actua` answering every wait of the person
+    // until it ends the match (Termina).
+    static void JuegaConLaSemilla10(const std::function<void()>& actua) {
+        prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
+        ParaLaPartidaTras(30000, "the match never reached its end");
+        ElAzar().FijaSemilla(10);
+        ComienzaPartida();
+        persona.Para();
+    }
+    static void Termina() {
+        PartidaEnCurso = false;
+        EsperandoJugador = false;
+    }
+
     VistaTemas vista;
 };
 
@@ -105,20 +120,12 @@ TEST_F(MusReal, TheAdviceToPassNamesOnlyThePassButtonsShown) {
                 pasoSoloConEnvite |= paso && !pasamos && ApuestaMayor > 0;
             }
         }
-        if ((sinFilaDePaso && pasoSoloConEnvite) || envites > 300 || HasFailure()) {
-            PartidaEnCurso = false;
-            EsperandoJugador = false;
-            return;
-        }
+        if ((sinFilaDePaso && pasoSoloConEnvite) || envites > 300 || HasFailure()) return Termina();
         Continua();
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000, "the match never reached its end");
     // A seed that meets both within a few hands, and whose no-pass-row turn follows one where
     // the advice to pass was shown.
-    ElAzar().FijaSemilla(10);
-    ComienzaPartida();
-    persona.Para();
+    JuegaConLaSemilla10(actua);
     EXPECT_TRUE(sinFilaDePaso);
     EXPECT_TRUE(pasoSoloConEnvite);
 }
@@ -169,18 +176,10 @@ TEST_F(MusReal, ALancesWordsAreGoneInTheNextLanceAndATurnsAdviceWithTheTurn) {
                 dichoEnLance.erase(dicho);
             }
         }
-        if (comprobadas >= 6 || HasFailure()) {
-            PartidaEnCurso = false;
-            EsperandoJugador = false;
-            return;
-        }
+        if (comprobadas >= 6 || HasFailure()) return Termina();
         Continua();
     };
-    prueba::PersonaEnMesa persona([] { return EsperandoJugador; }, actua);
-    ParaLaPartidaTras(30000, "the match never reached its end");
-    ElAzar().FijaSemilla(10);
-    ComienzaPartida();
-    persona.Para();
+    JuegaConLaSemilla10(actua);
     EXPECT_GE(comprobadas, 6);
     EXPECT_GT(consejos, 0);
 }
