@@ -50,6 +50,14 @@ private:
     bool hecho_ = false;
 };
 
+// With VENDRILA_SIN_DESCRIPCIONES set, no tooltip shows. The process tests drive the program
+// on Qt's VNC platform, which can crash while it opens a tooltip's window; on a desktop's
+// platform a tooltip is harmless, even at the moment the program ends.
+class SinDescripciones final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evento) override { return evento->type() == QEvent::ToolTip; }
+};
+
 QIcon IconoPrograma() {
     QIcon icono;
     for (int lado : {32, 48, 64, 128, 256}) {
@@ -78,6 +86,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vendrila"));
     SalidaEnPrimeraCaja salida;
     if (std::getenv("VENDRILA_SALE_EN_PRIMERA_CAJA")) app.installEventFilter(&salida);
+    SinDescripciones sinDescripciones;
+    if (std::getenv("VENDRILA_SIN_DESCRIPCIONES")) app.installEventFilter(&sinDescripciones);
     vdr::InstalaPlataformaQt();
     const vdr::ServiciosMultimedia servicios;
     vdr::InstalaImpresoraQt();

@@ -107,9 +107,7 @@ class ClienteVnc {
         }
     }
 
-    // Move, pause, then click, as on a desktop; then the pointer goes to the bare felt. Left
-    // on a button, it would bring up the button's tooltip, and Qt's VNC platform can crash
-    // while it shows a new window: the program would seem to crash on its own.
+    // Move, pause, then click, as on a desktop; then the pointer goes to the bare felt.
     void Clic(int x, int y) {
         Puntero(x - 3, y - 3, 0);
         std::this_thread::sleep_for(300ms);
@@ -252,6 +250,9 @@ class TerminacionProceso : public ::testing::Test {
                                                   .arg(kAlto)
                                                   .arg(puerto));
         entornoHijo.insert("SDL_AUDIODRIVER", "dummy");
+        // Qt's VNC platform can crash while it opens a tooltip's window, also at a pause
+        // that a busy machine stretches: the program would seem to crash on its own.
+        entornoHijo.insert("VENDRILA_SIN_DESCRIPCIONES", "1");
         entornoHijo.insert("HOME", QString::fromStdString((carpeta_ / "casa").string()));
         entornoHijo.insert("XDG_DATA_HOME", QString::fromStdString((carpeta_ / "datos").string()));
         programa_.setProcessEnvironment(entornoHijo);
