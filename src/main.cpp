@@ -58,6 +58,13 @@ public:
     bool eventFilter(QObject*, QEvent* evento) override { return evento->type() == QEvent::ToolTip; }
 };
 
+// Once the event loop is left, the input still queued is dropped: some platforms deliver it
+// while a window hides, and a window being destroyed cannot take it.
+class SinEntrada final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* evento) override { return evento->isInputEvent(); }
+};
+
 QIcon IconoPrograma() {
     QIcon icono;
     for (int lado : {32, 48, 64, 128, 256}) {
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     if (std::getenv("VENDRILA_SALE_EN_PRIMERA_CAJA")) app.installEventFilter(&salida);
     SinDescripciones sinDescripciones;
     if (std::getenv("VENDRILA_SIN_DESCRIPCIONES")) app.installEventFilter(&sinDescripciones);
+    SinEntrada sinEntrada;
     vdr::InstalaPlataformaQt();
     const vdr::ServiciosMultimedia servicios;
     vdr::InstalaImpresoraQt();
@@ -103,6 +111,8 @@ int main(int argc, char** argv) {
     // A signal during start-up may have unwound the match it continued.
     if (vdr::TerminacionPedida()) vdr::AtiendeTerminacion();
     // The end asked for before the loop began: the loop would never hear of it.
-    if (fin == vdr::FinArranque::Termina || vdr::TerminacionPedida()) return 0;
-    return app.exec();
+    const int estado =
+        fin == vdr::FinArranque::Termina || vdr::TerminacionPedida() ? 0 : app.exec();
+    app.installEventFilter(&sinEntrada);
+    return estado;
 }
