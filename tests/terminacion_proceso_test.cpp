@@ -1,9 +1,10 @@
-// The real program ended by a real signal. The program runs as a child process from a
-// private copy of its folder, on Qt's VNC platform: headless like offscreen, but a client
-// on a socket can press its keys, click its buttons and look at its screen as a person
-// would. A termination signal in the middle of a hand, at a message box and in the players
-// window ends it within two seconds with status 0, its files whole and the match kept, and
-// the next start offers that match as it stood.
+// The real program ended by a real signal, or by the person. The program runs as a child
+// process from a private copy of its folder, on Qt's VNC platform: headless like offscreen,
+// but a client on a socket can press its keys, click its buttons and look at its screen as
+// a person would. A termination signal in the middle of a hand, at a message box and in the
+// players window ends it within two seconds with status 0, its files whole and the match
+// kept, and the next start offers that match as it stood. The same after the help or the
+// statistics window has been opened, and when the person leaves with "Salir".
 
 #include <chrono>
 #include <cstdint>
@@ -106,9 +107,7 @@ class ClienteVnc {
         }
     }
 
-    // Move, pause, then click, as on a desktop; then the pointer goes to the bare felt. Left
-    // on a button, it would bring up the button's tooltip, and Qt's VNC platform can crash
-    // while it shows a new window: the program would seem to crash on its own.
+    // Move, pause, then click, as on a desktop; then the pointer goes to the bare felt.
     void Clic(int x, int y) {
         Puntero(x - 3, y - 3, 0);
         std::this_thread::sleep_for(300ms);
@@ -193,11 +192,26 @@ bool CajaContinuar(const QImage& p) {
     return CajaALaVista(p) && Parecido(p.pixel(kAncho / 2 - 50, kAlto / 2 - 88), kVerde);
 }
 
+// The box that asks to postpone the match: two lines and three buttons, its grey between
+// the help button and Sí.
+bool CajaPosponer(const QImage& p) { return Parecido(p.pixel(500, 440), kGrisCaja); }
+// The bare table, no window over it.
+bool MesaVerde(const QImage& p) { return Parecido(p.pixel(300, 200), kVerde); }
+// The help window opens in the middle of the screen, 640 × 520.
+bool AyudaALaVista(const QImage& p) {
+    return !Parecido(p.pixel(330, 150), kVerde) && !Parecido(p.pixel(950, 650), kVerde);
+}
+// The statistics window: its grey below the page, between its two buttons.
+bool EstadisticasALaVista(const QImage& p) { return Parecido(p.pixel(400, 520), kGrisCaja); }
+
 class TerminacionProceso : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(PreparaCarpeta("programa", vdr::kMus)); }
+
+    // A private copy of the program's folder, `juego` the game at the table.
+    void PreparaCarpeta(const std::string& nombre, int juego) {
         const fs::path origen = VENDRILA_CARPETA_PROGRAMA;
-        carpeta_ = entorno.Carpeta() / "programa";
+        carpeta_ = entorno.Carpeta() / nombre;
         fs::create_directories(carpeta_);
         // The program's own folder is its data folder when writable: a private copy keeps
         // the build's files out of reach.
@@ -214,10 +228,9 @@ class TerminacionProceso : public ::testing::Test {
                 fs::create_symlink(entrada.path(), carpeta_ / nombre);
             }
         }
-        // Mus is the game at the table.
         std::string general = prueba::LeeFichero(carpeta_ / "VDR32.INI");
         ASSERT_GT(general.size(), 3u);
-        general.replace(1, 2, std::to_string(vdr::kMus));
+        general.replace(1, 2, std::to_string(juego));
         prueba::EscribeFichero(carpeta_ / "VDR32.INI", general);
     }
 
@@ -237,6 +250,9 @@ class TerminacionProceso : public ::testing::Test {
                                                   .arg(kAlto)
                                                   .arg(puerto));
         entornoHijo.insert("SDL_AUDIODRIVER", "dummy");
+        // Qt's VNC platform can crash while it opens a tooltip's window, also at a pause
+        // that a busy machine stretches: the program would seem to crash on its own.
+        entornoHijo.insert("VENDRILA_SIN_DESCRIPCIONES", "1");
         entornoHijo.insert("HOME", QString::fromStdString((carpeta_ / "casa").string()));
         entornoHijo.insert("XDG_DATA_HOME", QString::fromStdString((carpeta_ / "datos").string()));
         programa_.setProcessEnvironment(entornoHijo);
@@ -260,15 +276,30 @@ class TerminacionProceso : public ::testing::Test {
         return false;
     }
 
+    // Clicks a toolbar button until `condicion` shows: a press is refused while the table
+    // is busy, or between hands.
+    bool PulsaHasta(int boton, const std::function<bool(const QImage&)>& condicion) {
+        const auto limite = Reloj::now() + 40s;
+        while (Reloj::now() < limite) {
+            vnc_->Clic(1234, 29 + 60 * (boton - 1));
+            if (EsperaPantalla(condicion, 3s)) return true;
+        }
+        return false;
+    }
+
     // Sends the signal and waits: the program must be gone within two seconds, with 0.
     void Termina(int senal = SIGTERM) {
         const auto antes = Reloj::now();
         ::kill(static_cast<pid_t>(programa_.processId()), senal);
-        const bool acabado = programa_.waitForFinished(5000);
+        ASSERT_NO_FATAL_FAILURE(EsperaFin());
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - antes).count();
-        ASSERT_TRUE(acabado);
         EXPECT_LT(ms, 2000);
+    }
+
+    // The program ends by itself, with 0: no crash on its way out.
+    void EsperaFin() {
+        ASSERT_TRUE(programa_.waitForFinished(5000));
         EXPECT_EQ(programa_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(programa_.exitCode(), 0);
         vnc_.reset();
@@ -276,13 +307,13 @@ class TerminacionProceso : public ::testing::Test {
 
     // The game's file as the program reads it at its next start: whole, no half-written
     // file beside it, and the match in it.
-    void CompruebaPartidaGuardada() {
+    void CompruebaPartidaGuardada(int juego = vdr::kMus) {
         for (const auto& entrada : fs::directory_iterator(carpeta_))
             EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
         vdr::DirDatos = carpeta_.string() + "/";
         vdr::LeeConfiguracionGeneral();
         EXPECT_EQ(vdr::ErrorFichero, 0);
-        EXPECT_EQ(vdr::JuegoActual, vdr::kMus);
+        EXPECT_EQ(vdr::JuegoActual, juego);
         vdr::LeeConfiguracionJuego();
         EXPECT_EQ(vdr::ErrorFichero, 0);
         EXPECT_TRUE(vdr::PartidaEnCurso);
@@ -304,11 +335,9 @@ class TerminacionProceso : public ::testing::Test {
 };
 
 TEST_F(TerminacionProceso, ASignalKeepsTheMatchInAHandAtABoxAndInAWindow) {
-    const auto mesaVerde = [](const QImage& p) { return Parecido(p.pixel(300, 200), kVerde); };
-
     // In the middle of the first hand, the cards flying or the seats deciding.
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    ASSERT_TRUE(EsperaPantalla(mesaVerde));
+    ASSERT_TRUE(EsperaPantalla(MesaVerde));
     vnc_->Clic(1234, 29);
     ASSERT_TRUE(EsperaPantalla(CajaALaVista)) << "no box with the seat that leads";
     vnc_->Tecla(kIntro);
@@ -337,6 +366,47 @@ TEST_F(TerminacionProceso, ASignalKeepsTheMatchInAHandAtABoxAndInAWindow) {
     Termina(SIGINT);
     CompruebaPartidaGuardada();
     EXPECT_EQ(EstadoPartida(), partida);
+}
+
+// The help window outlives no part of the program: every window goes before the
+// application object, so the end is clean whether a signal or the person asks for it.
+TEST_F(TerminacionProceso, TheEndAfterTheHelpOrTheStatisticsWindowKeepsTheMatch) {
+    constexpr int kEstadisticas = 4, kAyuda = 7, kSalir = 8;
+    struct Caso {
+        const char* nombre;
+        int ventana;
+        bool salir;
+    };
+    const Caso casos[] = {{"help, then a signal", kAyuda, false},
+                          {"help, then Salir", kAyuda, true},
+                          {"statistics, then Salir", kEstadisticas, true}};
+    int n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // Brisca: its statistics open whenever the person is to play.
+        ASSERT_NO_FATAL_FAILURE(PreparaCarpeta("caso" + std::to_string(++n), vdr::kBrisca));
+        ASSERT_NO_FATAL_FAILURE(Arranca());
+        ASSERT_TRUE(EsperaPantalla(MesaVerde));
+        vnc_->Clic(1234, 29);
+        ASSERT_TRUE(EsperaPantalla(CajaALaVista)) << "no box with the seat that leads";
+        vnc_->Tecla(kIntro);
+        if (caso.ventana == kAyuda) {
+            vnc_->Clic(1234, 29 + 60 * (kAyuda - 1));
+            ASSERT_TRUE(EsperaPantalla(AyudaALaVista)) << "no help window";
+        } else {
+            ASSERT_TRUE(PulsaHasta(kEstadisticas, EstadisticasALaVista)) << "no statistics";
+            vnc_->Tecla(kIntro);
+            ASSERT_TRUE(EsperaPantalla([](const QImage& p) { return !EstadisticasALaVista(p); }));
+        }
+        if (caso.salir) {
+            ASSERT_TRUE(PulsaHasta(kSalir, CajaPosponer)) << "no box to postpone the match";
+            vnc_->Tecla(kIntro);
+            ASSERT_NO_FATAL_FAILURE(EsperaFin());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Termina());
+        }
+        CompruebaPartidaGuardada(vdr::kBrisca);
+    }
 }
 
 }  // namespace

@@ -66,14 +66,19 @@ TEST_F(Terminacion, NestedModalWindowsAllClose) {
     EXPECT_FALSE(dentro.EnModal());
 }
 
-TEST_F(Terminacion, AWindowClosedByTheSignalStartsNoNewMatch) {
-    MesaPreparada = true;
-    PartidaEnCurso = true;
-    DriverEnCurso driver;
-    PideTerminacion();
-    PideComienzaPartida();
-    EXPECT_TRUE(PartidaEnCurso);
-    EXPECT_FALSE(PeticionPendiente());
+// The players window asks for a new match, the rules window for another game: neither may
+// throw away the match being kept once the end is asked.
+TEST_F(Terminacion, AWindowClosedByTheSignalStartsNoNewMatchNorGame) {
+    for (void (*pide)() : {PideComienzaPartida, PideCambioJuego}) {
+        MesaPreparada = true;
+        PartidaEnCurso = true;
+        DriverEnCurso driver;
+        PideTerminacion();
+        pide();
+        EXPECT_TRUE(PartidaEnCurso);
+        EXPECT_FALSE(PeticionPendiente());
+        EXPECT_FALSE(AbandonoPedido());
+    }
 }
 
 TEST_F(Terminacion, NothingIsWrittenBeforeTheTableIsUp) {

@@ -28,6 +28,7 @@
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "platform/superficie.h"
+#include "platform/terminacion.h"
 #include "platform/ventana.h"
 #include "platform/voz.h"
 #include "statistics/estadisticas.h"
@@ -147,7 +148,7 @@ void MuestraCareta() {
     VelocidadJuego = 50;
     Reloj& reloj = *Plataforma().reloj;
     const int64_t fin = reloj.Milisegundos() + kDuracionCareta;
-    while (reloj.Milisegundos() < fin) {
+    while (reloj.Milisegundos() < fin && !TerminacionPedida()) {
         // The window system paints a window only once it has reported it exposed, which
         // takes a pass of its events; nothing else is on screen yet that input could reach.
         DejaPasarEventos();
@@ -262,6 +263,8 @@ void ConectaMesa() {
 
 FinArranque Main() {
     MuestraCareta();
+    // Ended before the table is up, the program has nothing to show or write.
+    if (TerminacionPedida()) return FinArranque::Termina;
 
     DirDatos = ConBarra(CarpetaPrograma().string());
     PreparaDirectorioDatos();
@@ -281,7 +284,7 @@ FinArranque Main() {
                        5, 1, kTemaSintetizador);
     }
 
-    if (!CompruebaPantalla()) return FinArranque::Termina;
+    if (!CompruebaPantalla() || TerminacionPedida()) return FinArranque::Termina;
 
     InicializaEntorno();
     LeeConfiguracionGeneral();

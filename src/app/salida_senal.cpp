@@ -1,13 +1,13 @@
 #include "app/salida_senal.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
+#include "platform/terminacion.h"
 #include "platform/ventana.h"
 #include "table/persona/barra.h"
 #include "table/marco/ventana_mesa.h"
@@ -15,6 +15,9 @@
 namespace vdr {
 
 namespace {
+
+// Set once the end has written what it keeps, or when it must write nothing.
+bool gNadaQueGuardar = false;
 
 // No box can be asked while the program ends on a signal: a file that could not be written
 // is named on the error output.
@@ -38,11 +41,18 @@ void GuardaAlTerminarPorSenal() {
     for (const Guardado& fallo : GuardaAlSalir()) NombraFallo(fallo);
 }
 
-void TerminaPorSenal() {
-    GuardaAlTerminarPorSenal();
+void AlTerminar() {
+    if (!gNadaQueGuardar) {
+        gNadaQueGuardar = true;
+        GuardaAlTerminarPorSenal();
+    }
     if (MesaCargada()) Mesa().Cierra();
     std::fflush(nullptr);
-    std::exit(0);
+}
+
+void TerminaSinGuardar() {
+    gNadaQueGuardar = true;
+    PideTerminacion();
 }
 
 }  // namespace vdr

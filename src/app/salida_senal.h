@@ -1,6 +1,8 @@
 #pragma once
-// How the program ends on a termination signal: as "Salir" ends it when the person chooses
-// to postpone the match, with no box asked.
+// How the program ends: on a termination signal as "Salir" ends it when the person chooses
+// to postpone the match, with no box asked; on the person's own exit, its files written
+// already. Either way the end is asked with PideTerminacion, the match unwinds, the event
+// loop is left and main returns 0.
 
 namespace vdr {
 
@@ -9,7 +11,13 @@ namespace vdr {
 // cannot be written is left as it was: nobody is left to be told.
 void GuardaAlTerminarPorSenal();
 
-// Writes what is to be kept and ends the process with status 0.
-[[noreturn]] void TerminaPorSenal();
+// What the program does once its end is due and no match is on the stack: writes what is to
+// be kept, unless it has been written already or must not be, and closes the table. Only the
+// first call writes.
+void AlTerminar();
+
+// Asks for the end with nothing to write: a first start stopped at its first box must leave
+// the person's files as they were copied.
+void TerminaSinGuardar();
 
 }  // namespace vdr

@@ -73,8 +73,9 @@ void Pide(Peticion peticion) {
     // Until the first game is prepared there is no deck to deal from; the toolbar is
     // already on screen then, and a click on it is let go.
     if (peticion == Peticion::NuevaPartida && !MesaPreparada) return;
-    // A window closed by a termination signal must not throw away the match being kept.
-    if (peticion == Peticion::NuevaPartida && TerminacionPedida()) return;
+    // Once the end is asked, nothing is begun: a window closed by it must not throw away
+    // the match being kept, nor prepare the game its rules window was switching to.
+    if (TerminacionPedida()) return;
     gPendiente = peticion;
     if (ProfundidadDrivers() > 0) {
         PartidaEnCurso = false;

@@ -19,7 +19,8 @@ int DescriptorTerminacion();
 // Reads what the handler wrote, so the event loop is not woken again for the same signal.
 void VaciaDescriptorTerminacion();
 
-// Marks the request as a signal would (a test's stand-in for one), or forgets it.
+// Marks the request as a signal would, or forgets it. The program's own exit asks for its
+// end this way too, so it unwinds a match and leaves the event loop as a signal does.
 void PideTerminacion();
 void OlvidaTerminacion();
 

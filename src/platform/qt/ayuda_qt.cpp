@@ -16,11 +16,7 @@ namespace vdr {
 
 AyudaQt::AyudaQt(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {}
 
-AyudaQt::~AyudaQt() {
-    // A viewer kept until the program's end outlives the application object, and a widget
-    // cannot be destroyed without one; the process is ending then anyway.
-    if (QApplication::instance()) delete ventana_.data();
-}
+AyudaQt::~AyudaQt() { delete ventana_.data(); }
 
 std::filesystem::path AyudaQt::PaginaTema(int tema) const {
     if (tema != 0) {

@@ -1,5 +1,6 @@
 #pragma once
-// The program's own help: Spanish HTML pages, one per topic id, shown in a window.
+// The program's own help: Spanish HTML pages, one per topic id, shown in a window that the
+// viewer owns, so the viewer must go before the QApplication.
 
 #include <filesystem>
 

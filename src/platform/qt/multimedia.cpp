@@ -15,16 +15,20 @@
 
 namespace vdr {
 
-void InstalaServiciosMultimedia() {
-    static SonidoSdl sonido;
-    static VozEspeak voz;
-    static AyudaQt ayuda(CarpetaAyuda());
-    static CajaMensajesPrograma mensajes;
-    Servicios& p = Plataforma();
-    p.sonido = &sonido;
-    p.voz = &voz;
-    p.ayuda = &ayuda;
-    p.mensajes = &mensajes;
+struct ServiciosMultimedia::Servicios {
+    SonidoSdl sonido;
+    VozEspeak voz;
+    AyudaQt ayuda{CarpetaAyuda()};
+    CajaMensajesPrograma mensajes;
+};
+
+ServiciosMultimedia::ServiciosMultimedia() : servicios_(std::make_unique<Servicios>()) {
+    Servicios& s = *servicios_;
+    vdr::Servicios& p = Plataforma();
+    p.sonido = &s.sonido;
+    p.voz = &s.voz;
+    p.ayuda = &s.ayuda;
+    p.mensajes = &s.mensajes;
     // A cursor whose picture is missing keeps the standard pointer.
     for (const DatosCursor& c : kCursores) {
         const auto ruta = BuscaFichero(CarpetaPrograma(), FicheroCursor(c));
@@ -33,5 +37,9 @@ void InstalaServiciosMultimedia() {
         RegistraCursor(c.codigo, QCursor(imagen, c.puntoX, c.puntoY));
     }
 }
+
+// Nothing may reach a service that is gone: the silent defaults take over for what is left
+// of the program's end.
+ServiciosMultimedia::~ServiciosMultimedia() { RestauraPlataforma(); }
 
 }  // namespace vdr

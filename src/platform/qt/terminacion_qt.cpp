@@ -52,6 +52,8 @@ void AtiendeTerminacion() {
     }
     Reintento().stop();
     if (Termina()) Termina()();
+    // Every loop returns, the application's too; a loop begun from now on returns at once.
+    QCoreApplication::exit(0);
 }
 
 void VigilaSenalesTerminacion(std::function<void()> termina) {

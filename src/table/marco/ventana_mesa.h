@@ -60,8 +60,8 @@ void MuestraMesa();
 // A press on toolbar button `indice` (1..8).
 void PulsaBotonBarra(int indice);
 
-// What ends the program once the table window is closed. Unset, it leaves the
-// application's event loop; the tests put a recorder here.
+// What ends the program once the table window is closed. Unset, it asks for the end as a
+// signal does (the match unwinds, the event loop is left); the tests put a recorder here.
 inline std::function<void()> AlTerminarPrograma;
 
 }  // namespace vdr

@@ -1,6 +1,5 @@
 #include "table/persona/barra.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "model/partida.h"
 #include "model/sesion.h"
 #include "platform/servicios.h"
+#include "platform/terminacion.h"
 #include "platform/ventana.h"
 #include "model/baraja.h"
 #include "model/estado_mesa.h"
@@ -108,9 +108,10 @@ void TerminaPrograma() {
         AlTerminarPrograma();
         return;
     }
-    // A match may be running below this press, inside waits of its own that would never
-    // give the application's loop back: the program ends here, its files written.
-    std::exit(0);
+    // A match may be running below this press, inside waits of its own: it unwinds at its
+    // next wait as on a signal, and the event loop is then left. The files are written and
+    // the table closed, so the end writes nothing more.
+    PideTerminacion();
 }
 
 void SalDelPrograma() {
