@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -232,7 +231,7 @@ private:
     RelojVirtual base_;
 };
 
-// The person clicks the red button's spot, and presses Enter, while the computer seat
+// The person clicks the Continue button's spot, and presses Enter, while the computer seat
 // before him bets and draws: the button is not there then, and what was pressed waits in
 // the window system's queue, as it does while the table pauses. The person's own bet and
 // decision must still wait for him.
@@ -249,14 +248,9 @@ TEST_F(BlackJackReal, PressesMadeWhileTheComputerPlaysNeverPlayThePersonsTurn) {
         if (FaseJuego != 2 && FaseJuego != kFaseJugadas) return;
         const Control* boton = Mesa().Busca("Pic_BotContinuar");
         ASSERT_TRUE(boton);
-        const QPoint p = CentroDe(*boton);
-        QWidget* w = WidgetMesa();
-        const QPointF global = w->mapToGlobal(QPointF(p));
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(p), global,
-                                                       Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p),
-                                                       global, Qt::LeftButton, {}, {}));
-        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
+        EncolaClic(CentroDe(*boton));
+        QCoreApplication::postEvent(WidgetMesa(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
         ++pulsaciones;
     };
 

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -198,14 +197,7 @@ TEST_F(EntradaReal, ABoxOpenedFromTheToolbarWhileTheTableIsBusyTakesItsClicks) {
     ManoEnCurso = true;
     // A pause of the table repaints with no events, and "Salir" is pressed meanwhile.
     RepintaSinEventos();
-    const QPoint salir = CentroBoton(kBotonSalir);
-    const QPointF global = WidgetMesa()->mapToGlobal(QPointF(salir));
-    QCoreApplication::postEvent(WidgetMesa(), new QMouseEvent(QEvent::MouseButtonPress, QPointF(salir),
-                                                              global, Qt::LeftButton,
-                                                              Qt::LeftButton, {}));
-    QCoreApplication::postEvent(WidgetMesa(), new QMouseEvent(QEvent::MouseButtonRelease,
-                                                              QPointF(salir), global,
-                                                              Qt::LeftButton, {}, {}));
+    EncolaClic(CentroBoton(kBotonSalir));
     // Cancelar on the box that asks whether to leave for later.
     const auto cajas =
         ContestaCajas([](size_t) { return "Pic_No"; }, [] { DejaPasarEventos(); });

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
@@ -86,17 +85,6 @@ private:
     QObject cola_;
 };
 
-// A click as the window system queues it: press and release at the middle of the control.
-void EncolaClic(const Control& c) {
-    QWidget* w = WidgetDeVentana(Mesa());
-    const QPointF p(c.X() + c.Ancho() / 2, c.Y() + c.Alto() / 2);
-    const QPointF global = w->mapToGlobal(p);
-    QCoreApplication::postEvent(
-        w, new QMouseEvent(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, {}));
-    QCoreApplication::postEvent(
-        w, new QMouseEvent(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, {}, {}));
-}
-
 Control& Continuar() { return *Mesa().Busca("Pic_BotContinuar"); }
 
 class PulsacionesDuranteAnimacion : public prueba::JuegoReal {
@@ -160,7 +148,7 @@ protected:
             ++continuares;
             if (pausa) ++*enPausa;
             continuarHecho_ = true;
-            EncolaClic(Continuar());
+            EncolaClic(CentroDe(Continuar()));
         });
     }
     // A Continue press lost keeps the wait on: another press, long after, ends it, and the
@@ -170,7 +158,7 @@ protected:
         if (reloj.Milisegundos() < continuarPrevisto_ + 3000) return;
         ++perdidas;
         continuarPrevisto_ = reloj.Milisegundos();
-        EncolaClic(Continuar());
+        EncolaClic(CentroDe(Continuar()));
     }
 
     void AlContinuar() {
@@ -223,7 +211,7 @@ TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueAndPlusActsWhileTheFaces
         if (!PartidaEnCurso || EsperandoJugador || JugadorActual == kPersona) return;
         if (++pausasDeMaquina % 5 == 0) {
             ++clicsDeMaquina;
-            EncolaClic(Continuar());
+            EncolaClic(CentroDe(Continuar()));
         }
     };
     const auto ensayo = [&] {
@@ -257,7 +245,7 @@ TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueAndPlusActsWhileTheFaces
                 for (int i = 0; i < n; ++i) {
                     reloj.Programa(momento, [&](bool pausa) {
                         ++(pausa && !PulsadoMas ? masEnPausa : masEnReposo);
-                        EncolaClic(BotonApostadora(kCaptionMas));
+                        EncolaClic(CentroDe(BotonApostadora(kCaptionMas)));
                     });
                     momento += 733;
                 }
@@ -335,7 +323,7 @@ TEST_F(PulsacionesDuranteAnimacion, ASecondClickQueuedBehindContinueNeverEndsThe
     ControlJuego[3] = 1;
     int dobles = 0;
     reloj.alDormir = [&] {
-        if (BotonContinuarPulsado && dobles++ == 0) EncolaClic(Continuar());
+        if (BotonContinuarPulsado && dobles++ == 0) EncolaClic(CentroDe(Continuar()));
     };
     Luego(20, [this] { QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(Continuar())); });
     EsperaContinuar();

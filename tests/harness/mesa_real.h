@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,17 @@ protected:
     // The middle of a control of the table, in the widget's pixels.
     static QPoint CentroDe(const vdr::Control& c) {
         return QPoint(c.X() + c.Ancho() / 2, c.Y() + c.Alto() / 2);
+    }
+    // A click as the window system queues it while the table takes no input: press and
+    // release at `p` of the table's widget, delivered by the next pass of events.
+    static void EncolaClic(QPoint p) {
+        QWidget* w = WidgetMesa();
+        const QPointF punto(p);
+        const QPointF global = w->mapToGlobal(punto);
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, punto, global,
+                                                       Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, punto, global,
+                                                       Qt::LeftButton, {}, {}));
     }
     // Runs `accion` once the event loop in force (a box's, a wait's) has taken over.
     static void Luego(int ms, std::function<void()> accion) {
