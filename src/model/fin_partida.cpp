@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/estado_aplicacion.h"
+#include "model/estado_marcador.h"
 #include "model/historico.h"
 #include "model/vista.h"
 
@@ -53,6 +54,15 @@ int QuienHaLlegadoA(int meta) {
             quien = s;
     }
     return quien;
+}
+
+int QuedaBajoElLimite() { return JugadoresBajoElLimite() <= 1 ? AsientoConMenosPuntos() : 0; }
+
+bool FinalizaSiHayGanador(int ganador) {
+    if (ganador == 0) return false;
+    GanadorPartida = static_cast<int16_t>(ganador);
+    FinalizaPartida();
+    return true;
 }
 
 void FinalizaPartida() {

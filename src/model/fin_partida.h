@@ -27,5 +27,10 @@ int AsientoConMenosPuntos();
 // Games won by the first seat or pair with `meta` hands or juegos won: the one that has
 // most of them once it has reached `meta`, or 0 while none has.
 int QuienHaLlegadoA(int meta);
+// Games whose seats drop out at the limit: once at most one seat is still below it, the
+// seat with the fewest points; 0 while the match goes on.
+int QuedaBajoElLimite();
+// Ends the match, won by `ganador`, when it has a winner (not 0); true when it ended.
+bool FinalizaSiHayGanador(int ganador);
 
 }  // namespace vdr

@@ -471,11 +471,7 @@ void PartidaChinchon() {
     while (true) {
         // A match decided before its hand is dealt (it came back so, or the limit was
         // lowered) is won by the seat left below the limit, or else by the fewest points.
-        if (JugadoresBajoElLimite() <= 1) {
-            GanadorPartida = static_cast<int16_t>(AsientoConMenosPuntos());
-            FinalizaPartida();
-            return;
-        }
+        if (FinalizaSiHayGanador(QuedaBajoElLimite())) return;
         int tipo = kCierreConPuntos;
         if (!Mano(tipo)) return;
         if (JugadoresBajoElLimite() > 1 && tipo != kCierreChinchon) continue;

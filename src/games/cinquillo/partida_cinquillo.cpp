@@ -109,11 +109,7 @@ void PartidaCinquillo() {
     while (true) {
         // A match that already has its winner (it came back so, or the limit was lowered)
         // ends before another hand is dealt.
-        if (const int ganador = QuienHaLlegadoA(LimitePartida)) {
-            GanadorPartida = static_cast<int16_t>(ganador);
-            FinalizaPartida();
-            return;
-        }
+        if (FinalizaSiHayGanador(QuienHaLlegadoA(LimitePartida))) return;
         IniciaMano();
         if (!PartidaEnCurso || !ManoEnCurso) return;
         FaseJuego = kFaseJugando;

@@ -16,7 +16,6 @@
 #include "model/estado_decisiones.h"
 #include "model/estado_jugadas.h"
 #include "model/estado_mano.h"
-#include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/estado_piedras.h"
 #include "model/fin_partida.h"
@@ -449,11 +448,7 @@ void PartidaMus() {
     do {
         // A match that already has its winner (it came back so, or fewer juegos were set
         // in the rules window) ends before another hand is dealt.
-        if (const int pareja = QuienHaLlegadoA(JuegosParaGanar())) {
-            GanadorPartida = static_cast<int16_t>(pareja);
-            FinalizaPartida();
-            return;
-        }
+        if (FinalizaSiHayGanador(QuienHaLlegadoA(JuegosParaGanar()))) return;
     } while (Mano());
 }
 

@@ -368,11 +368,7 @@ void PartidaPumba() {
     while (true) {
         // A match decided before its hand is dealt (it came back so, or the limit was
         // lowered) is won by the seat left below the limit, or else by the fewest points.
-        if (JugadoresBajoElLimite() <= 1) {
-            GanadorPartida = static_cast<int16_t>(AsientoConMenosPuntos());
-            FinalizaPartida();
-            return;
-        }
+        if (FinalizaSiHayGanador(QuedaBajoElLimite())) return;
         if (!Mano()) return;
         if (JugadoresBajoElLimite() > 1) continue;
         GanadorPartida = GanadorMano;

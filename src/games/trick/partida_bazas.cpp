@@ -247,11 +247,7 @@ void Partida() {
     while (true) {
         // A match that already has its winner (it came back so, or the limit was lowered)
         // ends before another hand is dealt.
-        if (const int ganador = QuienHaLlegadoA(LimitePartida)) {
-            GanadorPartida = static_cast<int16_t>(ganador);
-            FinalizaPartida();
-            return;
-        }
+        if (FinalizaSiHayGanador(QuienHaLlegadoA(LimitePartida))) return;
         if (!Mano()) return;
         if (ManosGanadas[GanadorMano] >= LimitePartida) {
             GanadorPartida = GanadorMano;
