@@ -237,6 +237,7 @@ TEST(EsComodin, OnlyTheJokerCodesOfTheDeck) {
     EXPECT_FALSE(EsComodin(52));
     EXPECT_TRUE(EsComodin(53));
     EXPECT_FALSE(EsComodin(54));
+    ReiniciaEstado();
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST(PasoMovimiento, IncrementsOfAStraightFlight) {
         EXPECT_EQ(PasoX, c.pasoX) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
         EXPECT_EQ(PasoY, c.pasoY) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
     }
+    ReiniciaEstado();
 }
 
 using Vuelo = prueba::ConMesa;

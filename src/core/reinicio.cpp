@@ -1,6 +1,9 @@
 #include "core/reinicio.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include <cxxabi.h>
 
 namespace vdr {
 
@@ -16,6 +19,21 @@ std::vector<std::function<void()>>& ReiniciosConexiones() {
 std::vector<std::function<Restauracion()>>& Guardados() {
     static std::vector<std::function<Restauracion()>> guardados;
     return guardados;
+}
+struct Comprobacion {
+    const std::type_info* tipo;
+    std::function<bool()> comoAlEmpezar;
+};
+std::vector<Comprobacion>& Comprobaciones() {
+    static std::vector<Comprobacion> comprobaciones;
+    return comprobaciones;
+}
+std::string NombreDeTipo(const std::type_info& tipo) {
+    int error = 0;
+    char* nombre = abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &error);
+    std::string resultado = error == 0 && nombre ? nombre : tipo.name();
+    std::free(nombre);
+    return resultado;
 }
 }  // namespace
 
@@ -38,6 +56,17 @@ void ReiniciaTodo() {
 
 void RegistraGuardado(std::function<Restauracion()> guarda) {
     Guardados().push_back(std::move(guarda));
+}
+
+void RegistraComprobacion(const std::type_info& tipo, std::function<bool()> comoAlEmpezar) {
+    Comprobaciones().push_back({&tipo, std::move(comoAlEmpezar)});
+}
+
+std::vector<std::string> EstadosCambiados() {
+    std::vector<std::string> cambiados;
+    for (const auto& c : Comprobaciones())
+        if (!c.comoAlEmpezar()) cambiados.push_back(NombreDeTipo(*c.tipo));
+    return cambiados;
 }
 
 EstadosGuardados::EstadosGuardados() {

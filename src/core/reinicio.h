@@ -4,10 +4,13 @@
 // initial values (the tests start each case from there); EstadosGuardados keeps a copy of
 // every registered struct, to put back whatever a look-ahead changed.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace vdr {
@@ -38,15 +41,27 @@ class EstadosGuardados {
     std::vector<Restauracion> restauraciones_;
 };
 
+// Tells whether a registered struct stands at its initial values.
+void RegistraComprobacion(const std::type_info& tipo, std::function<bool()> comoAlEmpezar);
+// The names of the registered structs that no longer stand at their initial values: what a
+// test left behind for the next one in the same process.
+std::vector<std::string> EstadosCambiados();
+
 template <typename T>
 bool RegistraEstado(T& estado) {
     static_assert(std::is_copy_assignable_v<T>, "a registered state must be copyable");
+    static_assert(std::equality_comparable<T>, "a registered state must be comparable");
     RegistraReinicio([&estado] {
         estado.~T();
         new (&estado) T();
     });
     RegistraGuardado([&estado]() -> Restauracion {
         return [&estado, copia = std::make_shared<const T>(estado)] { estado = *copia; };
+    });
+    RegistraComprobacion(typeid(T), [&estado] {
+        // On the heap: some of these structs hold tables too large for the stack.
+        const auto inicial = std::make_unique<const T>();
+        return estado == *inicial;
     });
     return true;
 }

@@ -19,6 +19,8 @@ struct TipoSelectorNumerico {
     std::string Formato;
     // 0: the spin stops at its limits instead of passing them.
     int16_t Indicador = 0;
+
+    bool operator==(const TipoSelectorNumerico&) const = default;
 };
 
 // What each numeric spin of the rules window lets its rule take, by the spin's index: the
@@ -46,6 +48,8 @@ constexpr const LimitesSpin& LimitesDeSpin(int indice) {
 struct TipoTemaAyuda {
     std::string Texto;
     int16_t IdAyuda = 0;
+
+    bool operator==(const TipoTemaAyuda&) const = default;
 };
 
 constexpr int kUltimoTituloControl = 105;
@@ -65,6 +69,8 @@ struct EstadoTextos {
     std::string NumeroEnLetra[kUltimoNumeroEnLetra + 1];
     TipoSelectorNumerico SelectorNumerico[kUltimoSelectorNumerico + 1];
     TipoTemaAyuda TemaAyuda[kUltimoTemaAyuda + 1];
+
+    bool operator==(const EstadoTextos&) const = default;
 };
 
 inline EstadoTextos estadoTextos;

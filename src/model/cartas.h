@@ -11,6 +11,8 @@ namespace vdr {
 struct TipoCarta {
     int16_t Palo = 0;
     int16_t Numero = 0;
+
+    bool operator==(const TipoCarta&) const = default;
 };
 
 // Face codes: 1 shows the back, anything else the face.

@@ -45,6 +45,8 @@ struct TipoManoJugada {
     PorAsiento<std::string> Detalle;               // 20 characters
     PorAsiento<int16_t> Contador{};
     int16_t Resultado = 0;
+
+    bool operator==(const TipoManoJugada&) const = default;
 };
 
 // A score as the hand records write it (blanks for none), and back.
@@ -117,6 +119,8 @@ struct EstadoAplicacion {
     PorAsiento<int16_t> ManosGanadas{};
     std::vector<TipoManoJugada> ManosJugadas =
         std::vector<TipoManoJugada>(kMaxManosJugadas + 1);
+
+    bool operator==(const EstadoAplicacion&) const = default;
 };
 
 inline EstadoAplicacion estadoAplicacion;

@@ -46,6 +46,8 @@ struct EstadoApuestas {
     // Siete y media: the bank passes to NuevaBanca at the next hand.
     bool CambiaBanca = false;
     int16_t NuevaBanca = 0;
+
+    bool operator==(const EstadoApuestas&) const = default;
 };
 
 inline EstadoApuestas estadoApuestas;

@@ -29,6 +29,8 @@ struct EstadoDecisiones {
     bool PuedeHacerSenas[5]{};
     int16_t LanceActual = 0;
     bool DeclaracionEnCurso = false;
+
+    bool operator==(const EstadoDecisiones&) const = default;
 };
 
 inline EstadoDecisiones estadoDecisiones;

@@ -27,6 +27,8 @@ struct EstadoJugadas {
     // Pumba: the seat in turn has shouted "Pumba" in this turn (the driver clears it at
     // every turn with a card to lay; the table's button reads it).
     bool PumbaGritado = false;
+
+    bool operator==(const EstadoJugadas&) const = default;
 };
 
 inline EstadoJugadas estadoJugadas;

@@ -34,6 +34,8 @@ struct EstadoMano {
     // The computer's (or the tutor's) choice to split the pair and to stand.
     bool IAAbre = false;
     bool IAPlanta = false;
+
+    bool operator==(const EstadoMano&) const = default;
 };
 
 inline EstadoMano estadoMano;

@@ -15,6 +15,8 @@ struct EstadoMarcador {
     // The history file (path and size) whose incomplete last record has already been
     // reported, so the person is told once and not at every pass of every reader.
     std::string HistoricoAvisado;
+
+    bool operator==(const EstadoMarcador&) const = default;
 };
 
 inline EstadoMarcador estadoMarcador;

@@ -120,6 +120,8 @@ struct EstadoMesa {
     int16_t NumSeries[5]{};          // banking games: series of each seat
     int16_t LanceOrdago = 0;         // Mus: the lance of an accepted órdago, 0 for none
     bool DecisionPorPareja = false;  // Mus: the decision speaks for the pair
+
+    bool operator==(const EstadoMesa&) const = default;
 };
 
 inline EstadoMesa estadoMesa;

@@ -13,6 +13,8 @@ struct EstadoMusPartida {
     int16_t Piedras[5]{};
     int16_t PiedrasInicioMano[5]{};
     bool ParejaDentro[5]{};
+
+    bool operator==(const EstadoMusPartida&) const = default;
 };
 
 inline EstadoMusPartida estadoMusPartida;

@@ -21,6 +21,8 @@ struct EstadoMensajes {
     int16_t IdAyudaMsg = 0;
     // Set by callers: centre the box on the whole screen instead of the table.
     bool MsgPantallaCompleta = false;
+
+    bool operator==(const EstadoMensajes&) const = default;
 };
 inline EstadoMensajes estadoMensajes;
 inline const bool estadoMensajesRegistrado = RegistraEstado(estadoMensajes);

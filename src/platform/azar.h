@@ -15,6 +15,7 @@ public:
     // Fixes the sequence: every later SiembraDelReloj() is ignored.
     void FijaSemilla(uint64_t semilla);
     void LiberaSemilla() { fija_ = false; }
+    bool SemillaFijada() const { return fija_; }
     // A number in [0, 1): every draw of the games scales it.
     double Rnd();
     // A whole number in [desde, hasta].

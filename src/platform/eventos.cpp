@@ -96,6 +96,8 @@ void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()>
     gRepintadaEnEspera = false;
 }
 
+bool BuclesEventosInstalados() { return gDejaPasar || gRepinta || gEspera || gSuelta; }
+
 void PideAbandono() { gAbandono = true; }
 bool AbandonoPedido() { return gAbandono; }
 void OlvidaAbandono() { gAbandono = false; }

@@ -72,6 +72,8 @@ private:
 void InstalaBuclesEventos(std::function<void()> dejaPasar, std::function<void()> repinta,
                           std::function<void()> espera = nullptr,
                           std::function<void()> suelta = nullptr);
+// Whether a window system's loops are installed rather than the bare defaults.
+bool BuclesEventosInstalados();
 
 // Asks that the match now running be abandoned at its next DejaPasarEventos().
 void PideAbandono();

@@ -17,6 +17,8 @@ class Control;
 struct EstadoCursores {
     // The code last passed to PonCursor, whatever it was set on.
     int16_t CursorActual = 0;
+
+    bool operator==(const EstadoCursores&) const = default;
 };
 inline EstadoCursores estadoCursores;
 inline const bool estadoCursoresRegistrado = RegistraEstado(estadoCursores);

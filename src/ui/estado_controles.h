@@ -37,6 +37,8 @@ struct EstadoControles {
     // The strips, loaded on first use (CargaTirasControles); a null picture is not loaded.
     QImage Pic_BmpContr;
     QImage Pic_BmpBoton;
+
+    bool operator==(const EstadoControles&) const = default;
 };
 inline EstadoControles estadoControles;
 inline const bool estadoControlesRegistrado = RegistraEstado(estadoControles);

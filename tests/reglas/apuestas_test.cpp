@@ -145,6 +145,7 @@ TEST(Fichas, WorkedExamples) {
             EXPECT_EQ(DesplazaFichaY(s, n), -m) << s << " " << n;
         }
     }
+    ReiniciaEstado();
 }
 
 TEST_F(Dinero, LimitsRefuseAChipWithTheirMessage) {

@@ -74,6 +74,8 @@ class InicioApuestas : public ::testing::Test {
     }
     void TearDown() override {
         InstalaJugadores(nullptr);
+        RestauraPlataforma();
+        ElAzar().LiberaSemilla();
         ReiniciaEstado();
     }
     RelojVirtual reloj;

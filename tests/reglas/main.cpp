@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "reglas/red_fugas.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    prueba::TiendeRedDeFugas();
     return RUN_ALL_TESTS();
 }

@@ -26,6 +26,8 @@
 #include "model/vista.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
+#include "platform/reloj.h"
+#include "platform/servicios.h"
 #include "reglas/partida_silenciosa.h"
 
 namespace {
@@ -512,7 +514,27 @@ class JugadoresQueDicenNo final : public vdr::JugadoresAutomaticos {
     std::vector<std::string> preguntas;
 };
 
-TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
+// Its own clock, view and players, put back however a case ends, an early ASSERT included.
+class FinPartidaBanca : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        vdr::ReiniciaEstado();
+        vdr::Plataforma().reloj = &reloj;
+        vdr::InstalaVista(&vista);
+        vdr::InstalaJugadores(&jugadores);
+    }
+    void TearDown() override {
+        vdr::InstalaVista(nullptr);
+        vdr::InstalaJugadores(nullptr);
+        vdr::RestauraPlataforma();
+        vdr::ReiniciaEstado();
+    }
+    vdr::RelojVirtual reloj;
+    VistaFin vista;
+    JugadoresQueDicenNo jugadores;
+};
+
+TEST_F(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
     using namespace vdr;
     struct Caso {
         int banca, jugadores;
@@ -524,17 +546,17 @@ TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
                           {0, 50, "La banca se ha quedado sin fondos", true},
                           {300, 0, "Todos los jugadores se han quedado sin fondos", true}};
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
         ReiniciaEstado();
+        vista.cajas.clear();
+        vista.terminada = false;
+        jugadores.preguntas.clear();
         JuegoActual = kBlackJack;
-        VistaFin vista;
-        JugadoresQueDicenNo jugadores;
-        InstalaVista(&vista);
-        InstalaJugadores(&jugadores);
         JugadorBanca = 2;
         RehaceFichas(2, c.banca);
         RehaceFichas(1, c.jugadores);
         PartidaEnCurso = true;
-        FinPartidaBanca();
+        vdr::FinPartidaBanca();
         ASSERT_EQ(vista.cajas.size(), 1u);
         EXPECT_EQ(vista.cajas[0], std::string("Final de Partida|") + c.texto);
         EXPECT_EQ(jugadores.preguntas,
@@ -542,10 +564,7 @@ TEST(FinPartidaBanca, SaysWhoRanOutTheBankFirstAndAnsweringNoStillEnds) {
                              : std::vector<std::string>{});
         EXPECT_TRUE(vista.terminada);
         EXPECT_FALSE(PartidaEnCurso);
-        InstalaVista(nullptr);
-        InstalaJugadores(nullptr);
     }
-    ReiniciaEstado();
 }
 
 }  // namespace

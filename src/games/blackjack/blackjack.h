@@ -13,6 +13,8 @@ namespace vdr {
 struct EstadoBlackJack {
     bool IAAsegura = false;
     bool IADobla = false;
+
+    bool operator==(const EstadoBlackJack&) const = default;
 };
 inline EstadoBlackJack estadoBlackJack;
 inline const bool estadoBlackJackRegistrado = RegistraEstado(estadoBlackJack);

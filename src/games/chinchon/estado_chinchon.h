@@ -25,6 +25,8 @@ struct TipoJugadaChinchon {
     int16_t CartaRobada = 0;
     int16_t CartaDescartada = 0;
     int16_t Receptor = 0;
+
+    bool operator==(const TipoJugadaChinchon&) const = default;
 };
 
 struct EstadoChinchon {
@@ -65,6 +67,8 @@ struct EstadoChinchon {
     int16_t IAOrigenRobo = 1;
     int16_t MazoRebarajado = 0;
     int16_t JugadorReceptor = 0;
+
+    bool operator==(const EstadoChinchon&) const = default;
 };
 
 inline EstadoChinchon estadoChinchon;

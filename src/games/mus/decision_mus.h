@@ -28,6 +28,8 @@ struct EstadoDecisionMus {
     bool LanceObjetivo[6]{};
     // The seat decided for last; its rivals are the other pair.
     int16_t JugadorEvaluado = 0;
+
+    bool operator==(const EstadoDecisionMus&) const = default;
 };
 
 inline EstadoDecisionMus estadoDecisionMus;

@@ -32,6 +32,8 @@ struct TipoJugadaMus {
     int16_t Fase = 0;
     int16_t NumJugada = 0;
     int16_t Accion[5]{};
+
+    bool operator==(const TipoJugadaMus&) const = default;
 };
 
 struct EstadoMus {
@@ -54,6 +56,8 @@ struct EstadoMus {
     // What each seat said last, as its bubble reads; the echoes of the phrases read it.
     std::string Dicho[5];
     std::string DeclaracionAnterior;
+
+    bool operator==(const EstadoMus&) const = default;
 };
 
 inline EstadoMus estadoMus;

@@ -34,10 +34,14 @@ struct TipoSenas {
     int16_t Vistas[5][5]{};
     // Frame 1..4 of the idle eye movement (4: looking at the partner); 0 when cleared.
     int16_t Gesto = 0;
+
+    bool operator==(const TipoSenas&) const = default;
 };
 
 struct EstadoSenasMus {
     TipoSenas Senas[5];
+
+    bool operator==(const EstadoSenasMus&) const = default;
 };
 
 inline EstadoSenasMus estadoSenasMus;

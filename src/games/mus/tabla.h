@@ -27,6 +27,8 @@ struct TipoCombinacionMus {
     bool TreintaYUnaReal = false;
     int16_t Punto = 0;
     int32_t Peso = 0;
+
+    bool operator==(const TipoCombinacionMus&) const = default;
 };
 
 // The weights of the table's hands by their value in one lance, the values in ascending
@@ -37,6 +39,8 @@ struct EscalaLanceMus {
     int32_t Peso[kNumCombinacionesMus + 1]{};
     int32_t PesoPorEncima[kNumCombinacionesMus + 1]{};
     int32_t Total = 0;
+
+    bool operator==(const EscalaLanceMus&) const = default;
 };
 
 struct EstadoTablaMus {
@@ -56,6 +60,8 @@ struct EstadoTablaMus {
     // Built with the table: per lance, its hands by value (Juego by order, Punto among the
     // hands without juego).
     EscalaLanceMus Escalas[6]{};
+
+    bool operator==(const EstadoTablaMus&) const = default;
 };
 
 inline EstadoTablaMus estadoTablaMus;

@@ -44,6 +44,8 @@ struct TipoLance {
     bool EnvidoPareja[3]{};
     int16_t PiedrasLance[3]{};
     int16_t UltimoEnvidador = 0;
+
+    bool operator==(const TipoLance&) const = default;
 };
 
 struct EstadoValoresMus {
@@ -53,6 +55,8 @@ struct EstadoValoresMus {
     // A work hand of (palo, número) pairs, slots 1..25; the Mus evaluation uses slots 1..4.
     // Nobody owns its contents between calls.
     int16_t ManoTrabajo[kSlotsManoTrabajo + 1][3]{};
+
+    bool operator==(const EstadoValoresMus&) const = default;
 };
 
 inline EstadoValoresMus estadoValoresMus;

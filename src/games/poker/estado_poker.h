@@ -40,6 +40,8 @@ struct EstadoPoker {
     int16_t Puesto[5]{};
     int16_t NumGanadores = 0;
     int16_t Ganancia[5]{};
+
+    bool operator==(const EstadoPoker&) const = default;
 };
 
 inline EstadoPoker estadoPoker;

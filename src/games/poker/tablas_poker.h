@@ -42,6 +42,8 @@ struct TipoFrecuencias {
     int32_t Total = 0;
     int32_t Cuentas[18]{};
     float Porcentajes[18]{};
+
+    bool operator==(const TipoFrecuencias&) const = default;
 };
 
 struct TipoDescarte {
@@ -50,6 +52,8 @@ struct TipoDescarte {
     int32_t Total = 0;
     int32_t Cuentas[18]{};
     float Porcentajes[18]{};
+
+    bool operator==(const TipoDescarte&) const = default;
 };
 
 struct EstadoTablasPoker {
@@ -78,6 +82,8 @@ struct EstadoTablasPoker {
     // Index 1..180.
     TipoDescarte TablaDescartes[kMaxFilasDescartes + 1];
     int16_t NumFilasDescartes = 0;
+
+    bool operator==(const EstadoTablasPoker&) const = default;
 };
 
 inline EstadoTablasPoker estadoTablasPoker;

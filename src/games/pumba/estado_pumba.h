@@ -37,6 +37,8 @@ struct EstadoPumba {
 
     // Drawn by the driver for the words after a Sota.
     double AzarFrase = 0;
+
+    bool operator==(const EstadoPumba&) const = default;
 };
 
 inline EstadoPumba estadoPumba;

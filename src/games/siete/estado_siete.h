@@ -18,6 +18,8 @@ struct EstadoSiete {
     int16_t NumeroAux = 0;
     // The series that made a siete y media with no hidden card in this hand: paid double.
     bool DoblePago[5][5]{};
+
+    bool operator==(const EstadoSiete&) const = default;
 };
 
 inline EstadoSiete estadoSiete;

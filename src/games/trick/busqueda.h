@@ -15,6 +15,8 @@ struct EstadoBusqueda {
     int32_t TablaBusqueda1[13][13][13][13]{};  // endings won by the position's side
     int32_t TablaBusqueda2[13][13][13][13]{};  // points its side took in them
     int16_t PosCartaBusqueda = 0;
+
+    bool operator==(const EstadoBusqueda&) const = default;
 };
 
 inline EstadoBusqueda estadoBusqueda;

@@ -33,6 +33,8 @@ struct EstadoBazas {
     bool HayTute = false;
 
     // The match.
+
+    bool operator==(const EstadoBazas&) const = default;
 };
 
 inline EstadoBazas estadoBazas;

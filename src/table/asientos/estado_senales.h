@@ -51,6 +51,8 @@ struct EstadoSenales {
 
     // Loaded on first use (CargaBmpVario); a null picture is not loaded yet.
     QImage Pic_BmpVario;
+
+    bool operator==(const EstadoSenales&) const = default;
 };
 
 inline EstadoSenales estadoSenales;

@@ -51,6 +51,8 @@ struct EstadoDibujo {
     QImage Pic_MascaraFicha;
     // The sad face of a settled serie, 32 x 32.
     QImage Pic_CaraTriste;
+
+    bool operator==(const EstadoDibujo&) const = default;
 };
 
 inline EstadoDibujo estadoDibujo;

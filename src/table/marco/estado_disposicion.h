@@ -13,6 +13,8 @@ namespace vdr {
 struct TipoPunto {
     int16_t X = 0;
     int16_t Y = 0;
+
+    bool operator==(const TipoPunto&) const = default;
 };
 
 // Elements of PosX / PosY: 0 the pot, 1..4 the seats, seat + 10 a seat's marker box,
@@ -78,6 +80,8 @@ struct EstadoDisposicion {
 
     // Places 1..25 of the Mus stones of the centre pile.
     TipoPunto PosicionPiedrasCentro[kPiedrasCentro + 1]{};
+
+    bool operator==(const EstadoDisposicion&) const = default;
 };
 
 inline EstadoDisposicion estadoDisposicion;

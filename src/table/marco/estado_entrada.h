@@ -33,6 +33,8 @@ struct EstadoEntrada {
     int16_t PosXRaton = 0;
     int16_t PosYRaton = 0;
     int16_t ZonaBajoRaton = 0;
+
+    bool operator==(const EstadoEntrada&) const = default;
 };
 
 inline EstadoEntrada estadoEntrada;

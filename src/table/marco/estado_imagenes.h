@@ -23,6 +23,8 @@ struct EstadoImagenes {
     ImagenesGiradas Pic_BarReversos;
     // Elements 1 and 2: the chosen back reduced, upright and sideways, on table green.
     ImagenesGiradas Pic_ReversoRedu;
+
+    bool operator==(const EstadoImagenes&) const = default;
 };
 
 inline EstadoImagenes estadoImagenes;

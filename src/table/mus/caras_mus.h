@@ -61,6 +61,8 @@ struct EstadoCaras {
     QImage Pic_BmpSenas;
     // 1: the face composed upright; 2 and 3: its turned or cropped copies for the sides.
     QImage Pic_Sena[4];
+
+    bool operator==(const EstadoCaras&) const = default;
 };
 
 inline EstadoCaras estadoCaras;

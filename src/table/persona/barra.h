@@ -22,6 +22,8 @@ struct EstadoBarra {
     bool NuevaPartidaPorJugadores = false;
     // The game in force when the rules window was opened.
     int16_t JuegoAlAbrirNormas = 0;
+
+    bool operator==(const EstadoBarra&) const = default;
 };
 
 inline EstadoBarra estadoBarra;

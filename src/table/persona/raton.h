@@ -38,6 +38,8 @@ struct EstadoRaton {
     int16_t YRatonVisto = 0;
     // The second press of a double click was set aside, and so is its release.
     bool PulsacionDescartada = false;
+
+    bool operator==(const EstadoRaton&) const = default;
 };
 
 inline EstadoRaton estadoRaton;

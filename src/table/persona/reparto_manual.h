@@ -30,6 +30,8 @@ struct EstadoRepartoManual {
     int16_t FilasRejilla = 4;
     // Where DibujaCartaArrastrada draws next in the floating picture.
     int16_t PosXTexto = 0;
+
+    bool operator==(const EstadoRepartoManual&) const = default;
 };
 
 inline EstadoRepartoManual estadoRepartoManual;
