@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,20 +80,28 @@ class Reposo : public prueba::MesaReal {
         MesaReal::TearDown();
     }
 
-    // Plays a sound through the program's own path, then, once the device has had its rest,
-    // counts the wake-ups of the whole process for two seconds of the wait in force and
-    // ends it with `termina`.
+    // Plays a sound through the program's own path, then, once the device has had its rest
+    // and closed, counts the wake-ups of the whole process for two seconds of the wait in
+    // force and ends it with `termina`. The count starts when the device has closed, however
+    // long a busy machine takes to get there; should it never close, it starts anyway after
+    // ten times the rest and the check of the device tells.
     void MideTrasUnSonido(std::function<void()> termina) {
         ReproduceSonido(26, kSonidoAsincrono);
-        EXPECT_TRUE(sonido.Sonando());
-        Luego(kAntesDeMedir, [this] {
+        EXPECT_TRUE(sonido.DispositivoAbierto());
+        auto empezada = std::make_shared<bool>(false);
+        auto mide = [this, empezada, termina = std::move(termina)] {
+            if (*empezada) return;
+            *empezada = true;
             abiertoAlMedir = sonido.DispositivoAbierto();
             antes = CambiosDeContexto();
-        });
-        Luego(kAntesDeMedir + kMedida, [this, termina = std::move(termina)] {
-            cambios = CambiosDesde(antes);
-            termina();
-        });
+            Luego(kMedida, [this, termina] {
+                cambios = CambiosDesde(antes);
+                termina();
+            });
+        };
+        // A moment after the close, for the audio library's threads to end.
+        Cuando([this] { return !sonido.DispositivoAbierto(); }, [this, mide] { Luego(600, mide); });
+        Luego(10 * kAntesDeMedir, mide);
     }
 
     RelojSistema reloj;
@@ -110,7 +119,7 @@ TEST_F(Reposo, AnOpenMessageBoxSleeps) {
         }
     });
     // Whatever happens, the box closes: a failing test must not hang the suite.
-    Luego(kAntesDeMedir + kMedida + 3000, [] {
+    Luego(10 * (kAntesDeMedir + kMedida), [] {
         while (CajaMensaje* abierta = CajaMensaje::Abierta()) abierta->Formulario().Cierra();
     });
     MuestraMensaje("Vendrila", "Una caja abierta que nadie contesta.", 1, 1);

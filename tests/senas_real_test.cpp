@@ -72,22 +72,30 @@ TEST_F(SenasReal, TheOrderToCutIsKeptAndTheRoundGoesOnUntilMusIsPressed) {
     FaseJuego = kFaseMus;
     bool esperabaTrasMando = false;
     int pasosAlMandar = 0;
-    Luego(300, [&] {
+    int pasosAlDecidir = 0;
+    // The signals move on while nobody touches anything; the order comes after some steps
+    // and the round's button after some more, however long a busy machine takes for them.
+    Cuando([] { return gPasos >= 5; }, [&] {
         ASSERT_NE(Mando(), nullptr);
         EXPECT_EQ(TituloControl[102], "Mando cortar");
         Pulsa(102);
         esperabaTrasMando = EsperandoJugador;
         pasosAlMandar = gPasos;
     });
-    Luego(700, [] { Pulsa(98); });
+    Cuando([&] { return pasosAlMandar > 0 && gPasos >= pasosAlMandar + 5; }, [&] {
+        pasosAlDecidir = gPasos;
+        Pulsa(98);
+    });
+    // Should the signals stand still, the round still ends and the counts below tell.
+    Luego(60000, [] { Pulsa(98); });
     LosJugadores().EligeMus(CuentaDecision, CuentaPaso);
     EXPECT_TRUE(MandaCortar[4]);
     EXPECT_FALSE(MandaEnvidar[4]);
     EXPECT_TRUE(esperabaTrasMando) << "the order does not end the wait";
     EXPECT_TRUE(DecisionMus);
     EXPECT_EQ(gDecisiones, 1) << "the computer decides once, after the wait";
-    // The signals moved on while nobody touched anything.
     EXPECT_GE(pasosAlMandar, 5);
+    EXPECT_GE(pasosAlDecidir, pasosAlMandar + 5) << "the signals go on after the order";
 }
 
 TEST_F(SenasReal, TheOrderToBetIsOfferedWhenThePartnerTakesPartInTheLance) {

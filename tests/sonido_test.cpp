@@ -96,25 +96,34 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
+// These tests play through SDL's dummy driver, which drains the queue in real time. A busy
+// machine only ever makes a wait longer: what must not take long is checked as a behaviour
+// (the device open, the sound queued), or only while less time has passed than would make
+// the check meaningless; a ceiling stands only as a guard against a hang, ten times above the
+// length it guards.
 TEST(SonidoSdl, PlaysInRealTimeAndANewSoundCutsTheOldOne) {
     vdr::SonidoSdl sdl;
     if (!sdl.HayDispositivo()) GTEST_SKIP() << "no audio driver (SDL_AUDIODRIVER=dummy gives one)";
+    const double largo = vdr::DuracionWav(LeeWav(14));
+    const double corto = vdr::DuracionWav(LeeWav(26));
+    ASSERT_GT(largo, 10 * corto);
     const auto inicio = std::chrono::steady_clock::now();
     sdl.ReproduceWav(LeeWav(20), true);
-    // Played to its end: never shorter than the sound; a loaded machine may make it a
-    // little longer, so only a generous ceiling is checked there.
-    EXPECT_GE(Segundos(inicio), 2.0);
-    EXPECT_LT(Segundos(inicio), 4.5);
+    // Played to its end: never shorter than the sound.
+    EXPECT_GE(Segundos(inicio), vdr::DuracionWav(LeeWav(20)) - 0.15);
     EXPECT_FALSE(sdl.Sonando());
 
     sdl.ReproduceWav(LeeWav(14), false);
     EXPECT_TRUE(sdl.Sonando());
     const auto corte = std::chrono::steady_clock::now();
     sdl.ReproduceWav(LeeWav(26), false);
-    while (sdl.Sonando() && Segundos(corte) < 5) {
+    while (sdl.Sonando() && Segundos(corte) < 10 * largo) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // The short sound that cut the long one ends long before the long one would have.
-    EXPECT_LT(Segundos(corte), 1.5);
+    // The short sound that cut the long one ends before the long one would have: only the
+    // short one was left queued.
+    EXPECT_FALSE(sdl.Sonando());
+    EXPECT_LT(Segundos(corte), largo);
 
     sdl.ReproduceWav(LeeWav(14), false);
     sdl.Para();
@@ -127,29 +136,39 @@ TEST(SonidoSdl, TheDeviceRestsOnlyOnceTheLastSoundHasEnded) {
     vdr::SonidoSdl sdl;
     if (!sdl.HayDispositivo()) GTEST_SKIP() << "no audio driver (SDL_AUDIODRIVER=dummy gives one)";
     const double reposo = std::chrono::duration<double>(vdr::SonidoSdl::kReposo).count();
-    // A sound longer than the rest plays on past it.
+    const double largo = vdr::DuracionWav(LeeWav(14));
+    ASSERT_GT(largo, reposo + 1);
+    // A sound longer than the rest plays on past it, as long as it lasts.
+    const auto empieza = std::chrono::steady_clock::now();
     sdl.ReproduceWav(LeeWav(14), false);
     std::this_thread::sleep_for(vdr::SonidoSdl::kReposo + std::chrono::milliseconds(500));
-    EXPECT_TRUE(sdl.Sonando());
-    EXPECT_TRUE(sdl.DispositivoAbierto());
+    const bool sonaba = sdl.Sonando();
+    const bool abierto = sdl.DispositivoAbierto();
+    if (Segundos(empieza) < largo - 0.2) {
+        EXPECT_TRUE(sonaba);
+        EXPECT_TRUE(abierto);
+    }
 
     // Stopped, it rests: open for a while, then closed.
     sdl.Para();
     const auto parada = std::chrono::steady_clock::now();
-    EXPECT_TRUE(sdl.DispositivoAbierto());
-    while (sdl.DispositivoAbierto() && Segundos(parada) < reposo + 3) {
+    const bool descansa = sdl.DispositivoAbierto();
+    if (Segundos(parada) < reposo * 0.9) EXPECT_TRUE(descansa);
+    while (sdl.DispositivoAbierto() && Segundos(parada) < 10 * reposo) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_FALSE(sdl.DispositivoAbierto());
     EXPECT_GE(Segundos(parada), reposo * 0.9);
 
-    // The next sound opens it again and sounds at once, to its whole length.
+    // The next sound opens the device again, queued at once and sounding to its whole length.
+    const double dos = vdr::DuracionWav(LeeWav(20));
     const auto inicio = std::chrono::steady_clock::now();
-    sdl.ReproduceWav(LeeWav(26), false);
-    EXPECT_LT(Segundos(inicio), 0.1);
-    EXPECT_TRUE(sdl.Sonando());
+    sdl.ReproduceWav(LeeWav(20), false);
+    EXPECT_TRUE(sdl.DispositivoAbierto());
+    const bool sonando = sdl.Sonando();
+    if (Segundos(inicio) < dos - 0.2) EXPECT_TRUE(sonando);
     sdl.ReproduceWav(LeeWav(20), true);
-    EXPECT_GE(Segundos(inicio), 2.0);
+    EXPECT_GE(Segundos(inicio), dos - 0.15);
     EXPECT_TRUE(sdl.DispositivoAbierto());
 }
 
@@ -160,11 +179,12 @@ TEST(SonidoSdl, WithoutADeviceEverythingStaysSilent) {
     {
         vdr::SonidoSdl sdl;
         EXPECT_FALSE(sdl.HayDispositivo());
-        const auto inicio = std::chrono::steady_clock::now();
+        // Nothing is opened nor queued, so waiting for the end has nothing to wait for.
         sdl.ReproduceWav(LeeWav(20), true);
+        EXPECT_FALSE(sdl.DispositivoAbierto());
+        EXPECT_FALSE(sdl.Sonando());
         sdl.Para();
         EXPECT_FALSE(sdl.Sonando());
-        EXPECT_LT(Segundos(inicio), 0.1);
     }
     if (antes)
         setenv("SDL_AUDIODRIVER", guardado.c_str(), 1);

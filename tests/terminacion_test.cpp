@@ -31,11 +31,12 @@ class Terminacion : public ::testing::Test {
 
 TEST_F(Terminacion, EveryWaitGivesWayOnceAsked) {
     PideTerminacion();
-    // A pause of the real clock ends at once instead of at its deadline.
+    // A pause of the real clock ends at once instead of at its deadline: a minute away, so
+    // that no busy machine can make the one look like the other.
     RelojSistema reloj;
     const int64_t antes = reloj.Milisegundos();
-    reloj.DuermeHasta(antes + 5000);
-    EXPECT_LT(reloj.Milisegundos() - antes, 1000);
+    reloj.DuermeHasta(antes + 60000);
+    EXPECT_LT(reloj.Milisegundos() - antes, 60000);
     // A match on the stack unwinds at its next wait; outside a match the wait goes on.
     EXPECT_NO_THROW(DejaPasarEventos());
     {

@@ -67,6 +67,21 @@ protected:
     static void Luego(int ms, std::function<void()> accion) {
         QTimer::singleShot(ms, ContextoDelCaso(), std::move(accion));
     }
+    // Runs `accion` once, at the first turn of the event loop in force at which `condicion`
+    // holds: a step that waits for what the table has done, not for a time that a busy
+    // machine may stretch.
+    static void Cuando(std::function<bool()> condicion, std::function<void()> accion) {
+        auto* reloj = new QTimer(ContextoDelCaso());
+        reloj->setInterval(5);
+        QObject::connect(reloj, &QTimer::timeout,
+                         [reloj, condicion = std::move(condicion), accion = std::move(accion)] {
+                             if (!reloj->isActive() || !condicion()) return;
+                             reloj->stop();
+                             reloj->deleteLater();
+                             accion();
+                         });
+        reloj->start();
+    }
 
     EntornoPruebas entorno;
 };
