@@ -43,6 +43,9 @@ struct Recuento {
     }
     // The match being played, for the words of a fault.
     uint64_t partida = 0;
+    // The deals made, and those whose cards were checked.
+    long repartos = 0;
+    long repartosComprobados = 0;
 };
 
 // How many of each card: suits 1..4 with números 1..13, the jokers (suit 5, números 91 and
@@ -271,7 +274,11 @@ class VistaComprobadora : public vdr::VistaMesa {
     int dinero = 0;
     VistoEnLaMano visto;
 
-    void ManoPreparada() override { visto.NuevaMano(); }
+    void ManoPreparada() override {
+        visto.NuevaMano();
+        ++recuento.repartos;
+        sinComprobar_ = true;
+    }
     void Sonido(int id, bool) override {
         if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack) {
             visto.delMazoAnterior.Suma(CartasEnLasManos());
@@ -291,7 +298,15 @@ class VistaComprobadora : public vdr::VistaMesa {
         visto.montonDelMazo = vdr::CartasEnMazo;
         visto.montonDesde = vdr::NumDescartes - vdr::CartasEnMazo;
     }
-    void FinDeLaMano() { CompruebaFinDeMano(recuento, visto, dinero); }
+    void FinDeLaMano() {
+        CompruebaFinDeMano(recuento, visto, dinero);
+        if (sinComprobar_) ++recuento.repartosComprobados;
+        sinComprobar_ = false;
+    }
+
+  private:
+    // The deal on the table has not had its cards checked yet.
+    bool sinComprobar_ = false;
 };
 
 // Computer players at every seat that have the view check the table whenever a hand ends.

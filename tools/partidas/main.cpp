@@ -12,36 +12,20 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
+#include <vector>
 
+#include "opciones.h"
 #include "ronda.h"
 
 int main(int argc, char** argv) {
-    using namespace vdr;
-    const std::map<std::string, int16_t> juegos = {
-        {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
-        {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}, {"blackjack", kBlackJack},
-        {"siete", kSieteYMedia}, {"poker", kPoker}};
-    if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr,
-                     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack|siete|poker [N] [SEMILLA]\n");
+    const automatica::Orden orden =
+        automatica::LeeOrden(std::vector<std::string>(argv + 1, argv + argc));
+    if (!orden.error.empty()) {
+        std::fputs(automatica::kUsoPartidas, stderr);
         return 2;
     }
-    automatica::Ronda ronda;
-    ronda.juego = juegos.at(argv[1]);
-    ronda.partidas = argc > 2 ? std::atoi(argv[2]) : 100;
-    ronda.semilla = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-    for (int a = 4; a < argc; ++a) {
-        ronda.detalle = ronda.detalle || std::string(argv[a]) == "--detalle";
-        ronda.variadas = ronda.variadas || std::string(argv[a]) == "--variadas";
-        if (std::string(argv[a]) == "--niveles" && a + 1 < argc) {
-            int n[4] = {};
-            if (std::sscanf(argv[a + 1], "%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3]) == 4)
-                for (int s = 0; s < 4; ++s) ronda.niveles[s] = n[s];
-        }
-    }
+    const automatica::Ronda& ronda = orden.ronda;
 
     automatica::Prepara();
     const auto inicio = std::chrono::steady_clock::now();
@@ -53,6 +37,8 @@ int main(int argc, char** argv) {
                 ronda.partidas, res.manos, segundos, ronda.partidas / segundos, res.manos / segundos);
     std::fputs(res.resumen.c_str(), stdout);
     std::printf("  %ld comprobaciones, %ld faltas\n", res.recuento.comprobaciones, res.recuento.faltas);
+    std::printf("  cartas comprobadas en %ld de %ld repartos\n", res.recuento.repartosComprobados,
+                res.recuento.repartos);
     for (const auto& d : res.recuento.detalles) std::printf("  falta: %s\n", d.c_str());
     return res.recuento.faltas == 0 ? 0 : 1;
 }
