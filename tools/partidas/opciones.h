@@ -1,6 +1,7 @@
 #pragma once
 // The match tool's command line read into the run it asks for, or the reason it is refused.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,9 +45,9 @@ inline Orden LeeOrden(const std::vector<std::string>& argumentos) {
         ronda.detalle = ronda.detalle || a[i] == "--detalle";
         ronda.variadas = ronda.variadas || a[i] == "--variadas";
         if (a[i] == "--niveles" && i + 1 < a.size()) {
-            int n[4] = {};
+            std::array<int, 4> n{};
             if (std::sscanf(a[i + 1].c_str(), "%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3]) == 4)
-                for (int s = 0; s < 4; ++s) ronda.niveles[s] = n[s];
+                ronda.niveles = n;
         }
     }
     return orden;
