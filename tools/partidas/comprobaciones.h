@@ -1,9 +1,10 @@
 #pragma once
 // The checks every automatic match passes at the end of every hand, shared by the match tool
 // and the whole-match tests: every card of the deck exactly once on the table (stock,
-// discard pile, hands, the cards laid and the tricks taken); in the banking games the money
-// at the table kept and no seat below zero; in Mus the stones adding up and no pair past the
-// juego; in Brisca and Tute the hand's points adding up to the deck's.
+// discard pile, hands, the cards laid and the tricks taken), none with a seat switched off;
+// in the banking games the money at the table kept and no seat below zero; in Mus the
+// stones adding up and no pair past the juego; in Brisca and Tute the hand's points adding
+// up to the deck's.
 
 #include <algorithm>
 #include <cstdint>
@@ -255,11 +256,26 @@ inline void CompruebaPuntosDeBazas(Recuento& r) {
     });
 }
 
+// A seat switched off holds no cards.
+inline void CompruebaAsientosDesactivados(Recuento& r) {
+    using namespace vdr;
+    for (int s = 1; s <= 4; ++s) {
+        if (EstadoJugador[s] == 1) continue;
+        int tiene = 0;
+        for (int serie = 1; serie <= 4; ++serie) tiene += NumCartas[s][serie];
+        r.Comprueba(tiene == 0, [&] {
+            return "el asiento " + std::to_string(s) + ", desactivado, tiene " +
+                   std::to_string(tiene) + " cartas";
+        });
+    }
+}
+
 // All the checks of the game in play, at the end of a hand. `dinero`: the money at the
 // table of a betting game.
 inline void CompruebaFinDeMano(Recuento& r, VistoEnLaMano& visto, int dinero) {
     using namespace vdr;
     CompruebaCartas(r, visto);
+    CompruebaAsientosDesactivados(r);
     if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia || JuegoActual == kPoker)
         CompruebaDinero(r, dinero);
     if (JuegoActual == kMus) CompruebaPiedras(r, visto.piedrasCreadas);

@@ -44,6 +44,12 @@ inline Orden LeeOrden(const std::vector<std::string>& argumentos) {
     for (size_t i = 3; i < a.size(); ++i) {
         ronda.detalle = ronda.detalle || a[i] == "--detalle";
         ronda.variadas = ronda.variadas || a[i] == "--variadas";
+        if (a[i] == "--jugadores" && i + 1 < a.size()) {
+            ronda.jugadores = std::atoi(a[i + 1].c_str());
+            const std::string por = PorQueNoJueganTantos(ronda.juego, ronda.jugadores);
+            if (!por.empty())
+                orden.error = a[0] + " no se juega con " + a[i + 1] + " jugadores: " + por;
+        }
         if (a[i] == "--niveles" && i + 1 < a.size()) {
             std::array<int, 4> n{};
             if (std::sscanf(a[i + 1].c_str(), "%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3]) == 4)

@@ -13,6 +13,7 @@
 #include "automatica.h"
 #include "comprobaciones.h"
 #include "comprueba_poker.h"
+#include "model/asientos_activados.h"
 #include "model/estado_marcador.h"
 #include "model/fichas.h"
 
@@ -28,6 +29,8 @@ struct Ronda {
     bool variadas = false;
     // "Nivel del juego" of seats 1..4; none given: the game's own.
     std::optional<std::array<int, 4>> niveles;
+    // Players at the table, 2..4: the others' seats switched off.
+    int jugadores = 4;
 };
 
 struct ResultadoRonda {
@@ -58,11 +61,12 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
     for (int i = 0; i < ronda.partidas; ++i) {
         const uint64_t semilla = ronda.semilla + static_cast<uint64_t>(i);
         PreparaPartida(juego);
+        DesactivaAsientos(ronda.jugadores, semilla);
         if (juego == kPoker && ronda.variadas) VariaPoker(static_cast<uint64_t>(i));
         // The levels given stand over those a varied match would take.
         if (ronda.niveles)
             for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>((*ronda.niveles)[s - 1]);
-        vista.dinero = 4 * RestoInicial;
+        vista.dinero = AsientosActivados() * RestoInicial;
         vista.recuento.partida = semilla;
         JuegaPartida(semilla);
         masLarga = std::max<int>(masLarga, NumMano);
