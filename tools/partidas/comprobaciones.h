@@ -319,6 +319,19 @@ class VistaComprobadora : public vdr::VistaMesa {
         if (sinComprobar_) ++recuento.repartosComprobados;
         sinComprobar_ = false;
     }
+    // A deal may end without the end-of-hand wait (a Póker deal in which nobody bets is
+    // dealt again at once): its cards are checked when the next deal clears the table, or
+    // when the match is over, as they were left. A new match has prepared its deck before
+    // it begins: a deal the match before left unchecked is gone, and stays uncounted.
+    void MesaLimpia() override { CompruebaRepartoSinEspera(); }
+    void PartidaComenzada() override { sinComprobar_ = false; }
+    void CompruebaRepartoSinEspera() {
+        if (!sinComprobar_) return;
+        CompruebaCartas(recuento, visto);
+        CompruebaAsientosDesactivados(recuento);
+        ++recuento.repartosComprobados;
+        sinComprobar_ = false;
+    }
 
   private:
     // The deal on the table has not had its cards checked yet.

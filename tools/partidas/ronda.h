@@ -69,6 +69,7 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
         vista.dinero = AsientosActivados() * RestoInicial;
         vista.recuento.partida = semilla;
         JuegaPartida(semilla);
+        vista.CompruebaRepartoSinEspera();
         masLarga = std::max<int>(masLarga, NumMano);
         if (juego == kPoker) {
             int conFichas = 0;
