@@ -1,14 +1,17 @@
 // Runs N seeded automatic matches of a game on the silent view and prints a summary: hands played,
-// points per seat, winners and time, and the checks made at the end of every hand; with
-// --detalle, every hand record of every match. Every seat is a computer player; pauses take no
-// time and nothing is drawn. A fault found by the checks makes the exit status 1.
+// points per seat, winners and time, and the checks made on every deal; with --detalle, every
+// hand record of every match. Every seat is a computer player; pauses take no time and
+// nothing is drawn. A fault found by the checks makes the exit status 1; a command line
+// that cannot be played, 2.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle] [--variadas] [--niveles A,B,C,D]
+//   partidas JUEGO [N] [SEMILLA] [--detalle] [--variadas] [--niveles A,B,C,D] [--jugadores 2|3|4]
 //       JUEGO: brisca, tute, cinquillo, pumba, chinchon, mus, blackjack, siete or poker
 //       (Mus: the figures per seat are per pair, 1 and 2). Póker's hands are each checked
 //       against an independent reckoning of the pot; --variadas plays every deck, joker
 //       count and opening law in turn, with the money settings varying too.
-//       --niveles: "Nivel del juego" of seats 1..4.
+//       --niveles: "Nivel del juego" of seats 1..4, each 0..100.
+//       --jugadores: the players at the table; the seats switched off change with the seed,
+//       among those the players window lets go (none in Cinquillo and Mus).
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +25,7 @@ int main(int argc, char** argv) {
     const automatica::Orden orden =
         automatica::LeeOrden(std::vector<std::string>(argv + 1, argv + argc));
     if (!orden.error.empty()) {
-        std::fputs(automatica::kUsoPartidas, stderr);
+        std::fprintf(stderr, "partidas: %s\n%s", orden.error.c_str(), automatica::kUsoPartidas);
         return 2;
     }
     const automatica::Ronda& ronda = orden.ronda;
