@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/codigos.h"
+#include "model/asientos_activados.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mano.h"
@@ -374,13 +375,11 @@ void FormularioPersonal::Pic_BotSalir_MouseDown() {
     ReproduceSonido(kSonidoBoton, kSonidoCompleto);
 
     const RegistroJuego& juego = JuegoEnCurso();
-    int activos = 0;
     for (int i = 1; i <= 4; ++i) {
-        if (EstadoJugador[i] == 1) ++activos;
         // A player whose cards everybody sees can no longer signal to the partner.
         if (juego.HaceSenas && CartasJugador[i] == 2) PuedeHacerSenas[i] = false;
     }
-    if (activos < 2) {
+    if (AsientosActivados() < kMinimoAsientosActivados) {
         AvisaPersonal(kMsgNumeroJugadores);
         PonCursorMesa(kCursorPorDefecto);
         return;
@@ -392,18 +391,14 @@ void FormularioPersonal::Pic_BotSalir_MouseDown() {
         ResultadoMsg = true;
         if (PartidaEnCurso && NumMano > 1) AvisaPersonal(kMsgJugadoresActivados);
         if (ResultadoMsg) {
-            NumJugadores = static_cast<int16_t>(activos);
-            for (int i = 1; i <= 4; ++i) {
-                if (EstadoJugador[i] == 1) continue;
-                for (int serie = 1; serie <= 4; ++serie) NumCartas[i][serie] = 0;
-            }
+            LosAsientosActivadosSonLosJugadores();
             NuevaPartidaPorJugadores = true;
             SituaMazoEnHuecoLibre();
         } else {
             for (int i = 1; i <= 4; ++i) EstadoJugador[i] = estadoAlAbrir_[i];
         }
     }
-    if (NumJugadores != 4) ModoJuego = 1;
+    SinParejasConMenosDeCuatro();
     for (int i = 1; i <= 4; ++i) {
         const std::string& n = NombreJugador[i];
         const auto inicio = n.find_first_not_of(' ');

@@ -8,6 +8,7 @@
 
 #include "core/codigos.h"
 
+#include "model/asientos_activados.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
@@ -71,17 +72,15 @@ void FormularioPersonal::Pic_Selector_MouseDown(int indice, int x, int y) {
     const RegistroJuego& juego = JuegoEnCurso();
 
     if (indice >= 11 && indice <= 14) {
-        const int i = indice - 10;
-        if (juego.BancaFija == i) {
-            AvisaPersonal(kMsgBancaFija);
-        } else if (juego.Asientos == AsientosFijos::CuatroJugadores) {
-            AvisaPersonal(kMsgCuatroJugadores);
-        } else if (juego.Asientos == AsientosFijos::SoloParejas) {
-            AvisaPersonal(kMsgSoloParejas);
-        } else {
-            // Two active seats at least are asked for only when the window is accepted.
-            PulsaSelector(selector, indice, *valor);
-            DibujaPersonal();
+        switch (PuedeCambiarseElAsiento(JuegoActual, indice - 10)) {
+            case CambioDeAsiento::EsLaBanca: AvisaPersonal(kMsgBancaFija); break;
+            case CambioDeAsiento::JueganCuatro: AvisaPersonal(kMsgCuatroJugadores); break;
+            case CambioDeAsiento::SoloParejas: AvisaPersonal(kMsgSoloParejas); break;
+            case CambioDeAsiento::Permitido:
+                // Two active seats at least are asked for only when the window is accepted.
+                PulsaSelector(selector, indice, *valor);
+                DibujaPersonal();
+                break;
         }
         return;
     }

@@ -14,6 +14,7 @@
 #include "partidas/automatica.h"
 #include "partidas/comprobaciones.h"
 #include "reglas/partida_silenciosa.h"
+#include "reglas/partidas_herramienta.h"
 
 #include "core/codigos.h"
 #include "games/chinchon/chinchon.h"
@@ -182,21 +183,6 @@ public:
     }
     bool atascada = false;
     std::vector<int> manosSinRobos;
-};
-
-class PartidasDeLaHerramienta : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ReiniciaEstado();
-        automatica::Prepara();
-    }
-    void TearDown() override {
-        InstalaJugadores(nullptr);
-        InstalaVista(nullptr);
-        RestauraPlataforma();
-        ElAzar().LiberaSemilla();
-        ReiniciaEstado();
-    }
 };
 
 // Seeds in which a hand once never ended: the two seats left in it, both at level 100,

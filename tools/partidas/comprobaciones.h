@@ -1,9 +1,10 @@
 #pragma once
 // The checks every automatic match passes at the end of every hand, shared by the match tool
 // and the whole-match tests: every card of the deck exactly once on the table (stock,
-// discard pile, hands, the cards laid and the tricks taken); in the banking games the money
-// at the table kept and no seat below zero; in Mus the stones adding up and no pair past the
-// juego; in Brisca and Tute the hand's points adding up to the deck's.
+// discard pile, hands, the cards laid and the tricks taken), none with a seat switched off;
+// in the banking games the money at the table kept and no seat below zero; in Mus the
+// stones adding up and no pair past the juego; in Brisca and Tute the hand's points adding
+// up to the deck's.
 
 #include <algorithm>
 #include <cstdint>
@@ -43,6 +44,9 @@ struct Recuento {
     }
     // The match being played, for the words of a fault.
     uint64_t partida = 0;
+    // The deals made, and those whose cards were checked.
+    long repartos = 0;
+    long repartosComprobados = 0;
 };
 
 // How many of each card: suits 1..4 with números 1..13, the jokers (suit 5, números 91 and
@@ -252,11 +256,26 @@ inline void CompruebaPuntosDeBazas(Recuento& r) {
     });
 }
 
+// A seat switched off holds no cards.
+inline void CompruebaAsientosDesactivados(Recuento& r) {
+    using namespace vdr;
+    for (int s = 1; s <= 4; ++s) {
+        if (EstadoJugador[s] == 1) continue;
+        int tiene = 0;
+        for (int serie = 1; serie <= 4; ++serie) tiene += NumCartas[s][serie];
+        r.Comprueba(tiene == 0, [&] {
+            return "el asiento " + std::to_string(s) + ", desactivado, tiene " +
+                   std::to_string(tiene) + " cartas";
+        });
+    }
+}
+
 // All the checks of the game in play, at the end of a hand. `dinero`: the money at the
 // table of a betting game.
 inline void CompruebaFinDeMano(Recuento& r, VistoEnLaMano& visto, int dinero) {
     using namespace vdr;
     CompruebaCartas(r, visto);
+    CompruebaAsientosDesactivados(r);
     if (JuegoActual == kBlackJack || JuegoActual == kSieteYMedia || JuegoActual == kPoker)
         CompruebaDinero(r, dinero);
     if (JuegoActual == kMus) CompruebaPiedras(r, visto.piedrasCreadas);
@@ -271,7 +290,11 @@ class VistaComprobadora : public vdr::VistaMesa {
     int dinero = 0;
     VistoEnLaMano visto;
 
-    void ManoPreparada() override { visto.NuevaMano(); }
+    void ManoPreparada() override {
+        visto.NuevaMano();
+        ++recuento.repartos;
+        sinComprobar_ = true;
+    }
     void Sonido(int id, bool) override {
         if (id == vdr::kSonidoBarajar && vdr::JuegoActual == vdr::kBlackJack) {
             visto.delMazoAnterior.Suma(CartasEnLasManos());
@@ -291,7 +314,28 @@ class VistaComprobadora : public vdr::VistaMesa {
         visto.montonDelMazo = vdr::CartasEnMazo;
         visto.montonDesde = vdr::NumDescartes - vdr::CartasEnMazo;
     }
-    void FinDeLaMano() { CompruebaFinDeMano(recuento, visto, dinero); }
+    void FinDeLaMano() {
+        CompruebaFinDeMano(recuento, visto, dinero);
+        if (sinComprobar_) ++recuento.repartosComprobados;
+        sinComprobar_ = false;
+    }
+    // A deal may end without the end-of-hand wait (a Póker deal in which nobody bets is
+    // dealt again at once): its cards are checked when the next deal clears the table, or
+    // when the match is over, as they were left. A new match has prepared its deck before
+    // it begins: a deal the match before left unchecked is gone, and stays uncounted.
+    void MesaLimpia() override { CompruebaRepartoSinEspera(); }
+    void PartidaComenzada() override { sinComprobar_ = false; }
+    void CompruebaRepartoSinEspera() {
+        if (!sinComprobar_) return;
+        CompruebaCartas(recuento, visto);
+        CompruebaAsientosDesactivados(recuento);
+        ++recuento.repartosComprobados;
+        sinComprobar_ = false;
+    }
+
+  private:
+    // The deal on the table has not had its cards checked yet.
+    bool sinComprobar_ = false;
 };
 
 // Computer players at every seat that have the view check the table whenever a hand ends.

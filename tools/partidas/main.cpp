@@ -1,47 +1,34 @@
 // Runs N seeded automatic matches of a game on the silent view and prints a summary: hands played,
-// points per seat, winners and time, and the checks made at the end of every hand; with
-// --detalle, every hand record of every match. Every seat is a computer player; pauses take no
-// time and nothing is drawn. A fault found by the checks makes the exit status 1.
+// points per seat, winners and time, and the checks made on every deal; with --detalle, every
+// hand record of every match. Every seat is a computer player; pauses take no time and
+// nothing is drawn. A fault found by the checks makes the exit status 1; a command line
+// that cannot be played, 2.
 //
-//   partidas JUEGO [N] [SEMILLA] [--detalle] [--variadas] [--niveles A,B,C,D]
+//   partidas JUEGO [N] [SEMILLA] [--detalle] [--variadas] [--niveles A,B,C,D] [--jugadores 2|3|4]
 //       JUEGO: brisca, tute, cinquillo, pumba, chinchon, mus, blackjack, siete or poker
 //       (Mus: the figures per seat are per pair, 1 and 2). Póker's hands are each checked
 //       against an independent reckoning of the pot; --variadas plays every deck, joker
 //       count and opening law in turn, with the money settings varying too.
-//       --niveles: "Nivel del juego" of seats 1..4.
+//       --niveles: "Nivel del juego" of seats 1..4, each 0..100.
+//       --jugadores: the players at the table; the seats switched off change with the seed,
+//       among those the players window lets go (none in Cinquillo and Mus).
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
+#include <vector>
 
+#include "opciones.h"
 #include "ronda.h"
 
 int main(int argc, char** argv) {
-    using namespace vdr;
-    const std::map<std::string, int16_t> juegos = {
-        {"tute", kTute},   {"brisca", kBrisca},     {"cinquillo", kCinquillo},
-        {"pumba", kPumba}, {"chinchon", kChinchon}, {"mus", kMus}, {"blackjack", kBlackJack},
-        {"siete", kSieteYMedia}, {"poker", kPoker}};
-    if (argc < 2 || !juegos.count(argv[1])) {
-        std::fprintf(stderr,
-                     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack|siete|poker [N] [SEMILLA]\n");
+    const automatica::Orden orden =
+        automatica::LeeOrden(std::vector<std::string>(argv + 1, argv + argc));
+    if (!orden.error.empty()) {
+        std::fprintf(stderr, "partidas: %s\n%s", orden.error.c_str(), automatica::kUsoPartidas);
         return 2;
     }
-    automatica::Ronda ronda;
-    ronda.juego = juegos.at(argv[1]);
-    ronda.partidas = argc > 2 ? std::atoi(argv[2]) : 100;
-    ronda.semilla = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-    for (int a = 4; a < argc; ++a) {
-        ronda.detalle = ronda.detalle || std::string(argv[a]) == "--detalle";
-        ronda.variadas = ronda.variadas || std::string(argv[a]) == "--variadas";
-        if (std::string(argv[a]) == "--niveles" && a + 1 < argc) {
-            int n[4] = {};
-            if (std::sscanf(argv[a + 1], "%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3]) == 4)
-                for (int s = 0; s < 4; ++s) ronda.niveles[s] = n[s];
-        }
-    }
+    const automatica::Ronda& ronda = orden.ronda;
 
     automatica::Prepara();
     const auto inicio = std::chrono::steady_clock::now();
@@ -53,6 +40,8 @@ int main(int argc, char** argv) {
                 ronda.partidas, res.manos, segundos, ronda.partidas / segundos, res.manos / segundos);
     std::fputs(res.resumen.c_str(), stdout);
     std::printf("  %ld comprobaciones, %ld faltas\n", res.recuento.comprobaciones, res.recuento.faltas);
+    std::printf("  cartas comprobadas en %ld de %ld repartos\n", res.recuento.repartosComprobados,
+                res.recuento.repartos);
     for (const auto& d : res.recuento.detalles) std::printf("  falta: %s\n", d.c_str());
     return res.recuento.faltas == 0 ? 0 : 1;
 }

@@ -4,13 +4,16 @@
 // records run this same code.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "automatica.h"
 #include "comprobaciones.h"
 #include "comprueba_poker.h"
+#include "model/asientos_activados.h"
 #include "model/estado_marcador.h"
 #include "model/fichas.h"
 
@@ -24,8 +27,10 @@ struct Ronda {
     bool detalle = false;
     // Póker: every deck, joker count and opening law in turn.
     bool variadas = false;
-    // "Nivel del juego" of seats 1..4 (0: the game's own).
-    int niveles[4] = {};
+    // "Nivel del juego" of seats 1..4; none given: the game's own.
+    std::optional<std::array<int, 4>> niveles;
+    // Players at the table, 2..4: the others' seats switched off.
+    int jugadores = 4;
 };
 
 struct ResultadoRonda {
@@ -40,8 +45,6 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
     using namespace vdr;
     ResultadoRonda res;
     const int16_t juego = ronda.juego;
-    if (ronda.niveles[0] != 0)
-        for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>(ronda.niveles[s - 1]);
     // Póker's view also checks every chip against its own reckoning.
     VistaComprobadoraPoker poker;
     VistaComprobadora otra;
@@ -58,10 +61,15 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
     for (int i = 0; i < ronda.partidas; ++i) {
         const uint64_t semilla = ronda.semilla + static_cast<uint64_t>(i);
         PreparaPartida(juego);
+        DesactivaAsientos(ronda.jugadores, semilla);
         if (juego == kPoker && ronda.variadas) VariaPoker(static_cast<uint64_t>(i));
-        vista.dinero = 4 * RestoInicial;
+        // The levels given stand over those a varied match would take.
+        if (ronda.niveles)
+            for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>((*ronda.niveles)[s - 1]);
+        vista.dinero = AsientosActivados() * RestoInicial;
         vista.recuento.partida = semilla;
         JuegaPartida(semilla);
+        vista.CompruebaRepartoSinEspera();
         masLarga = std::max<int>(masLarga, NumMano);
         if (juego == kPoker) {
             int conFichas = 0;
