@@ -8,6 +8,7 @@
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
 #include "model/estado_piedras.h"
+#include "model/lector_configuracion.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
@@ -20,12 +21,9 @@ namespace vdr {
 
 namespace {
 
-const char* const kTituloError = "Error en la carga de datos iniciales";
 const char* const kFicheroGeneral = "VDR32.INI";
 
 fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(DirDatos), nombre); }
-
-bool EnRango(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
 
 Guardado Guarda(const std::string& nombre, const std::vector<std::string>& registros) {
     Guardado guardado{nombre, {}};
@@ -35,102 +33,6 @@ Guardado Guarda(const std::string& nombre, const std::vector<std::string>& regis
     }
     return guardado;
 }
-
-// Reading of one file. A value that cannot be read stays at its default and the file
-// counts as damaged; a value read but of no use to the program is replaced by its default
-// and named. Once the file is read, one box tells the person all that happened to it.
-class Lector {
-public:
-    explicit Lector(std::string fichero) : fichero_(std::move(fichero)) {}
-
-    void Error(int numero) {
-        ErrorFichero = static_cast<int16_t>(numero);
-        ++danados_;
-    }
-    void Entero(const Registro& r, int col, int ancho, int16_t& destino) {
-        int16_t v = destino;
-        if (const int e = ConvierteEntero(r.Toma(col, ancho), v)) {
-            Error(e);
-            return;
-        }
-        destino = v;
-    }
-    void Booleano(const Registro& r, int col, int ancho, bool& destino) {
-        bool v = destino;
-        if (const int e = ConvierteBooleano(r.Toma(col, ancho), v)) {
-            Error(e);
-            return;
-        }
-        destino = v;
-    }
-    void Indulgente(const Registro& r, int col, int ancho, int16_t& destino) {
-        const double v = ValorInicial(r.Toma(col, ancho));
-        if (v < -32768 || v > 32767) {
-            Error(kErrorDesbordamiento);
-            return;
-        }
-        destino = static_cast<int16_t>(v);
-    }
-    // A value outside [desde, hasta] becomes `sustituto`, and `que` names it to the person.
-    void Corrige(int16_t& valor, int desde, int hasta, int16_t sustituto, const char* que) {
-        if (EnRango(valor, desde, hasta)) return;
-        valor = sustituto;
-        Corregido(que);
-    }
-    void Corregido(const std::string& que) {
-        if (std::find(corregidos_.begin(), corregidos_.end(), que) == corregidos_.end())
-            corregidos_.push_back(que);
-    }
-    void PartidaNoContinua() { partidaPerdida_ = true; }
-    void NoSePuedeLeer() { ilegible_ = true; }
-    void NoSePuedeGuardar() { sinGuardar_ = true; }
-    int Errores() const { return danados_; }
-    // Anything wrong with the file that the box will tell.
-    bool HayQueInformar() const { return !ilegible_ && (danados_ > 0 || !corregidos_.empty()); }
-    // The file as it was, kept beside before anything overwrites it.
-    void ConservaFichero(const fs::path& ruta) { copiaConservada_ = ConservaDanado(ruta); }
-
-    // The one box for the file, when anything was wrong with it.
-    void Informa() const {
-        const std::string fichero = "fichero de inicialización " + fichero_;
-        std::string texto;
-        if (ilegible_) {
-            texto = "No se puede leer el " + fichero +
-                    ". Se usan los valores establecidos por defecto y el fichero se deja como "
-                    "está.";
-        } else if (danados_ > 0) {
-            texto = "El " + fichero +
-                    " está dañado: los valores que no se podían leer se han sustituido por los "
-                    "valores establecidos por defecto.";
-        }
-        if (!corregidos_.empty()) {
-            texto += texto.empty() ? "El " + fichero +
-                                         " tenía valores no válidos, que se han sustituido por "
-                                         "los valores establecidos por defecto: "
-                                   : " También se han corregido estos valores no válidos: ";
-            for (size_t i = 0; i < corregidos_.size(); ++i) {
-                if (i > 0) texto += i + 1 == corregidos_.size() ? " y " : ", ";
-                texto += corregidos_[i];
-            }
-            texto += ".";
-        }
-        if (texto.empty()) return;
-        if (partidaPerdida_) texto += " La partida que quedó sin terminar no se puede continuar.";
-        if (sinGuardar_) texto += " No se ha podido guardar el fichero corregido.";
-        if (copiaConservada_)
-            texto += " El fichero tal como estaba se conserva como " + fichero_ + kSufijoDanado + ".";
-        MuestraMensaje(kTituloError, texto, LineasDeMensaje(texto), 1);
-    }
-
-private:
-    std::string fichero_;
-    int danados_ = 0;
-    std::vector<std::string> corregidos_;
-    bool partidaPerdida_ = false;
-    bool ilegible_ = false;
-    bool sinGuardar_ = false;
-    bool copiaConservada_ = false;
-};
 
 // A number in its fixed columns, held within what they can show (a minus sign takes one
 // of them): a value is never cut, so what is written reads back as it was written.
@@ -604,7 +506,7 @@ void LeeConfiguracionGeneral() {
 
     if (lectura == Lectura::NoExiste) {
         const bool escrito(GuardaConfiguracionGeneral());
-        MuestraMensaje(kTituloError,
+        MuestraMensaje(kTituloErrorCarga,
                        escrito ? "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha "
                                  "creado automáticamente con los valores establecidos por defecto."
                                : "No se encuentra  el  fichero  de inicialización VDR32.INI y no se "
@@ -636,7 +538,7 @@ void LeeConfiguracionJuego() {
         PonValoresPorDefectoJuego();
         const bool escrito(GuardaConfiguracionJuego());
         ErrorFichero = kErrorFicheroNoEncontrado;
-        MuestraMensaje(kTituloError,
+        MuestraMensaje(kTituloErrorCarga,
                        escrito ? "No se encuentra el fichero de inicialización " + nombre +
                                      ". Se ha creado automáticamente con los valores "
                                      "establecidos por defecto."
