@@ -25,6 +25,13 @@ const char* const kFicheroGeneral = "VDR32.INI";
 
 fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(DirDatos), nombre); }
 
+// The length of each record of a game's file: the line of settings and state, the line of
+// chips and stones, the line of stakes and hands won, and each hand's line.
+constexpr size_t kLargoEstado = 147;
+constexpr size_t kLargoFichas = 80;
+constexpr size_t kLargoGanadas = 28;
+constexpr size_t kLargoMano = 200;
+
 Guardado Guarda(const std::string& nombre, const std::vector<std::string>& registros) {
     Guardado guardado{nombre, {}};
     std::error_code error;
@@ -262,7 +269,7 @@ Registro RegistroGeneral() {
 
 std::vector<std::string> RegistrosJuego() {
     std::vector<std::string> lineas;
-    Registro l1(147);
+    Registro l1(kLargoEstado);
     for (int s = 1; s <= 4; ++s) {
         const int b = 16 * (s - 1);
         l1.Pon(b + 1, 9, ALatin1(NombreAlmacenable(NombreJugador[s])));
@@ -316,7 +323,7 @@ std::vector<std::string> RegistrosJuego() {
     PonNumero(l1, 142, 2, PiedrasPorJuego, "00");
     lineas.push_back(l1.Bytes());
 
-    Registro l2(80);
+    Registro l2(kLargoFichas);
     for (int p = 0; p <= 4; ++p) {
         const int b = 16 * p;
         for (int d = 1; d <= 6; ++d) PonNumero(l2, b + 2 * d - 1, 2, Fichas[p][d], "00");
@@ -325,7 +332,7 @@ std::vector<std::string> RegistrosJuego() {
     }
     lineas.push_back(l2.Bytes());
 
-    Registro l3(28);
+    Registro l3(kLargoGanadas);
     for (int s = 1; s <= 4; ++s) {
         const int b = 7 * (s - 1);
         PonNumero(l3, b + 1, 4, Apuestas[s][1][2], "0000");
@@ -335,7 +342,7 @@ std::vector<std::string> RegistrosJuego() {
 
     for (int h = 1; h <= completas; ++h) {
         const TipoManoJugada& m = ManosJugadas[h];
-        Registro lh(200);
+        Registro lh(kLargoMano);
         lh.Pon(1, 9, ALatin1(NombreAlmacenable(m.Sale)));
         // Five columns, right-aligned: the widest values they hold, so nothing is cut.
         lh.Pon(10, 5, FormateaTexto(std::to_string(std::clamp<int>(m.Resultado, -9999, 32767)), "@@@@@"));
@@ -384,6 +391,7 @@ bool LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
     }
     for (int h = 1; h <= NumMano; ++h) {
         const Registro r(lineas[static_cast<size_t>(h) + 2]);
+        lector.TieneSuLargo(r, kLargoMano);
         TipoManoJugada& m = ManosJugadas[h];
         m.Sale = DeLatin1(RecortaBlancos(r.Toma(1, 9)));
         lector.Entero(r, 10, 5, m.Resultado);
@@ -567,7 +575,9 @@ void LeeConfiguracionJuego() {
     bool partidaIlegible = false;
     // The parts a saved match is made of, each true once read whole: the settings that
     // shape it and its line of state, the chips, the stones, the stakes, the hands won and
-    // the hand records. A part that could not be read holds defaults, and a match is never
+    // the hand records. A part is read whole when its record has its own length and every
+    // value in it could be read; the hand records also need a count of them that the file
+    // can hold. A part that could not be read holds defaults, and a match is never
     // continued with defaults in the place of what it had.
     bool estadoLeido = false;
     bool fichasLeidas = false;
@@ -575,6 +585,7 @@ void LeeConfiguracionJuego() {
     bool apuestasLeidas = false;
     bool ganadasLeidas = false;
     bool manosLeidas = false;
+    bool cuentaManosValida = true;
     const auto sinErrores = [&lector](auto&& lee) {
         const int errores = lector.Errores();
         lee();
@@ -585,6 +596,7 @@ void LeeConfiguracionJuego() {
         lector.Error(kErrorFinFichero);
     } else {
         const Registro r(lineas[0]);
+        const bool largoEstado = lector.TieneSuLargo(r, kLargoEstado);
         for (int s = 1; s <= 4; ++s) {
             const int b = 16 * (s - 1);
             NombreJugador[s] = LeeNombre(r.Toma(b + 1, 9));
@@ -616,10 +628,10 @@ void LeeConfiguracionJuego() {
         lector.Entero(r, 91, 1, JuegosPartida);
         lector.Entero(r, 92, 1, ImagenContrarios);
         const int errores = lector.Errores();
-        lector.Booleano(r, 104, 2, PartidaEnCurso);
+        lector.Marca(r, 104, PartidaEnCurso);
         partidaIlegible = lector.Errores() != errores;
         estadoLeido = sinErrores([&] {
-            lector.Booleano(r, 106, 2, ManoEnCurso);
+            lector.Marca(r, 106, ManoEnCurso);
             lector.Entero(r, 108, 3, NumMano);
             lector.Entero(r, 111, 1, JugadorMano);
             lector.Entero(r, 112, 1, JugadorBanca);
@@ -630,40 +642,47 @@ void LeeConfiguracionJuego() {
             lector.Entero(r, 136, 3, ApuestaMaxima);
             lector.Entero(r, 139, 3, LimitePartida);
             lector.Entero(r, 142, 2, PiedrasPorJuego);
-        }) && modoLeido && jugadoresLeidos;
+        }) && modoLeido && jugadoresLeidos && largoEstado;
         if (!PartidaEnCurso) NumMano = 0;
-        NumMano = static_cast<int16_t>(std::clamp<int>(NumMano, 0, kMaxManosGuardadas));
+        // A count the writer never gives: the records it counts cannot be read whole.
+        if (!EnRango(NumMano, 0, kMaxManosGuardadas)) {
+            lector.Error(kErrorDesbordamiento);
+            NumMano = 0;
+            cuentaManosValida = false;
+        }
     }
 
     if (lineas.size() < 2) {
         if (!lineas.empty()) lector.Error(kErrorFinFichero);
     } else {
         const Registro r(lineas[1]);
+        const bool largo = lector.TieneSuLargo(r, kLargoFichas);
         fichasLeidas = sinErrores([&] {
             for (int p = 0; p <= 4; ++p) {
                 for (int d = 1; d <= 6; ++d) lector.Entero(r, 16 * p + 2 * d - 1, 2, Fichas[p][d]);
             }
-        });
+        }) && largo;
         piedrasLeidas = sinErrores([&] {
             for (int p = 0; p <= 4; ++p) {
                 lector.Entero(r, 16 * p + 13, 2, Piedras[p]);
                 lector.Booleano(r, 16 * p + 15, 2, ParejaDentro[p]);
             }
-        });
+        }) && largo;
     }
     if (lineas.size() >= 3) {
         const Registro r(lineas[2]);
+        const bool largo = lector.TieneSuLargo(r, kLargoGanadas);
         apuestasLeidas = sinErrores([&] {
             for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 1, 4, Apuestas[s][1][2]);
-        });
+        }) && largo;
         ganadasLeidas = sinErrores([&] {
             for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 5, 3, ManosGanadas[s]);
-        });
+        }) && largo;
     } else if (lineas.size() == 2) {
         lector.Error(kErrorFinFichero);
     }
     if (lineas.size() >= 3 || PartidaEnCurso) {
-        manosLeidas = LeeManos(lector, lineas);
+        manosLeidas = LeeManos(lector, lineas) && cuentaManosValida;
     } else {
         for (auto& m : ManosJugadas) m = TipoManoJugada{};
         NumMano = 0;

@@ -30,6 +30,25 @@ void Lector::Booleano(const Registro& r, int col, int ancho, bool& destino) {
     destino = v;
 }
 
+void Lector::Marca(const Registro& r, int col, bool& destino) {
+    int16_t v = 0;
+    if (const int e = ConvierteEntero(r.Toma(col, 2), v)) {
+        Error(e);
+        return;
+    }
+    if (v != -1 && v != 0) {
+        Error(kErrorTipo);
+        return;
+    }
+    destino = v == -1;
+}
+
+bool Lector::TieneSuLargo(const Registro& r, size_t largo) {
+    if (r.Bytes().size() == largo) return true;
+    Error(kErrorTipo);
+    return false;
+}
+
 void Lector::Indulgente(const Registro& r, int col, int ancho, int16_t& destino) {
     const double v = ValorInicial(r.Toma(col, ancho));
     if (v < -32768 || v > 32767) {

@@ -2,6 +2,7 @@
 // The reading of one settings file, value by value, and the one box that tells the person
 // all that happened to it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ public:
     void Error(int numero);
     void Entero(const Registro& r, int col, int ancho, int16_t& destino);
     void Booleano(const Registro& r, int col, int ancho, bool& destino);
+    // A flag of the saved match, as the program writes it: −1 or 0 and nothing else, for a
+    // match must not be continued on a value the program never wrote.
+    void Marca(const Registro& r, int col, bool& destino);
+    // A record of another length than its own is not the record it should be (lines out of
+    // order, cut short or run together): the file is damaged and the record not read whole.
+    bool TieneSuLargo(const Registro& r, size_t largo);
     void Indulgente(const Registro& r, int col, int ancho, int16_t& destino);
     // A value outside [desde, hasta] becomes `sustituto`, and `que` names it to the person.
     void Corrige(int16_t& valor, int desde, int hasta, int16_t sustituto, const char* que);
