@@ -1,5 +1,6 @@
-// A saved match is continued whole or not at all: a file cut short, or with a value that
-// cannot be read, drops the match with a word and keeps the file as it was. A match that
+// A saved match is continued whole or not at all: a file cut short, a record not of its own
+// length, or a value that cannot be read or that the program never writes, drops the match
+// with a word and keeps the file as it was. A match that
 // comes back already decided ends as any match does, and so does a Black Jack match whose
 // bank is broke. Leaving when the files cannot be saved is never the answer of Escape.
 
@@ -108,6 +109,26 @@ std::function<std::string(std::string)> Blanquea(int linea, int columna, int anc
     };
 }
 
+// The file with `texto` written over line `linea` from column `columna` on.
+std::function<std::string(std::string)> Escribe(int linea, int columna, std::string texto) {
+    return [=](std::string b) {
+        b.replace(InicioLinea(b, linea) + static_cast<size_t>(columna), texto.size(), texto);
+        return b;
+    };
+}
+
+// The file with lines `una` and `otra` (`una` before `otra`) in each other's place.
+std::function<std::string(std::string)> Intercambia(int una, int otra) {
+    return [=](std::string b) {
+        const size_t a = InicioLinea(b, una);
+        const size_t finA = InicioLinea(b, una + 1);
+        const size_t o = InicioLinea(b, otra);
+        const size_t finO = InicioLinea(b, otra + 1);
+        return b.substr(0, a) + b.substr(o, finO - o) + b.substr(finA, o - finA) +
+               b.substr(a, finA - a) + b.substr(finO);
+    };
+}
+
 // The value a case blanks, which a game that does not use it reads as its default.
 enum class Blanqueado { Nada, Fichas, Piedras, Apuesta, Ganadas };
 
@@ -144,6 +165,13 @@ TEST_F(PartidaGuardadaIncompleta, IsContinuedWholeOrDroppedWithAWord) {
         {"a stake blank", Blanquea(3, 1, 4), sinFichas, Blanqueado::Apuesta},
         {"hands won blank", Blanquea(3, 5, 3), sinGanadas, Blanqueado::Ganadas},
         {"a hand's result blank", Blanquea(4, 10, 5), {}},
+        // Values the program never writes, though each can be read as a number.
+        {"hand count negative", Escribe(1, 108, "-99"), {}},
+        {"match flag neither -1 nor 0", Escribe(1, 104, " 9"), {}},
+        {"hand flag neither -1 nor 0", Escribe(1, 106, " 9"), {}},
+        // Each record read where the other should be: neither has its own length.
+        {"lines 2 and 3 swapped", Intercambia(2, 3), {}},
+        {"a hand line one column short", Escribe(4, 200, "\""), {}},
     };
     for (const int juego : todos) {
         PreparaPartida(static_cast<int16_t>(juego));

@@ -8,6 +8,7 @@
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
 #include "model/estado_piedras.h"
+#include "model/lector_configuracion.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
@@ -20,12 +21,16 @@ namespace vdr {
 
 namespace {
 
-const char* const kTituloError = "Error en la carga de datos iniciales";
 const char* const kFicheroGeneral = "VDR32.INI";
 
 fs::path RutaDatos(const std::string& nombre) { return BuscaFichero(fs::path(DirDatos), nombre); }
 
-bool EnRango(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
+// The length of each record of a game's file: the line of settings and state, the line of
+// chips and stones, the line of stakes and hands won, and each hand's line.
+constexpr size_t kLargoEstado = 147;
+constexpr size_t kLargoFichas = 80;
+constexpr size_t kLargoGanadas = 28;
+constexpr size_t kLargoMano = 200;
 
 Guardado Guarda(const std::string& nombre, const std::vector<std::string>& registros) {
     Guardado guardado{nombre, {}};
@@ -35,102 +40,6 @@ Guardado Guarda(const std::string& nombre, const std::vector<std::string>& regis
     }
     return guardado;
 }
-
-// Reading of one file. A value that cannot be read stays at its default and the file
-// counts as damaged; a value read but of no use to the program is replaced by its default
-// and named. Once the file is read, one box tells the person all that happened to it.
-class Lector {
-public:
-    explicit Lector(std::string fichero) : fichero_(std::move(fichero)) {}
-
-    void Error(int numero) {
-        ErrorFichero = static_cast<int16_t>(numero);
-        ++danados_;
-    }
-    void Entero(const Registro& r, int col, int ancho, int16_t& destino) {
-        int16_t v = destino;
-        if (const int e = ConvierteEntero(r.Toma(col, ancho), v)) {
-            Error(e);
-            return;
-        }
-        destino = v;
-    }
-    void Booleano(const Registro& r, int col, int ancho, bool& destino) {
-        bool v = destino;
-        if (const int e = ConvierteBooleano(r.Toma(col, ancho), v)) {
-            Error(e);
-            return;
-        }
-        destino = v;
-    }
-    void Indulgente(const Registro& r, int col, int ancho, int16_t& destino) {
-        const double v = ValorInicial(r.Toma(col, ancho));
-        if (v < -32768 || v > 32767) {
-            Error(kErrorDesbordamiento);
-            return;
-        }
-        destino = static_cast<int16_t>(v);
-    }
-    // A value outside [desde, hasta] becomes `sustituto`, and `que` names it to the person.
-    void Corrige(int16_t& valor, int desde, int hasta, int16_t sustituto, const char* que) {
-        if (EnRango(valor, desde, hasta)) return;
-        valor = sustituto;
-        Corregido(que);
-    }
-    void Corregido(const std::string& que) {
-        if (std::find(corregidos_.begin(), corregidos_.end(), que) == corregidos_.end())
-            corregidos_.push_back(que);
-    }
-    void PartidaNoContinua() { partidaPerdida_ = true; }
-    void NoSePuedeLeer() { ilegible_ = true; }
-    void NoSePuedeGuardar() { sinGuardar_ = true; }
-    int Errores() const { return danados_; }
-    // Anything wrong with the file that the box will tell.
-    bool HayQueInformar() const { return !ilegible_ && (danados_ > 0 || !corregidos_.empty()); }
-    // The file as it was, kept beside before anything overwrites it.
-    void ConservaFichero(const fs::path& ruta) { copiaConservada_ = ConservaDanado(ruta); }
-
-    // The one box for the file, when anything was wrong with it.
-    void Informa() const {
-        const std::string fichero = "fichero de inicialización " + fichero_;
-        std::string texto;
-        if (ilegible_) {
-            texto = "No se puede leer el " + fichero +
-                    ". Se usan los valores establecidos por defecto y el fichero se deja como "
-                    "está.";
-        } else if (danados_ > 0) {
-            texto = "El " + fichero +
-                    " está dañado: los valores que no se podían leer se han sustituido por los "
-                    "valores establecidos por defecto.";
-        }
-        if (!corregidos_.empty()) {
-            texto += texto.empty() ? "El " + fichero +
-                                         " tenía valores no válidos, que se han sustituido por "
-                                         "los valores establecidos por defecto: "
-                                   : " También se han corregido estos valores no válidos: ";
-            for (size_t i = 0; i < corregidos_.size(); ++i) {
-                if (i > 0) texto += i + 1 == corregidos_.size() ? " y " : ", ";
-                texto += corregidos_[i];
-            }
-            texto += ".";
-        }
-        if (texto.empty()) return;
-        if (partidaPerdida_) texto += " La partida que quedó sin terminar no se puede continuar.";
-        if (sinGuardar_) texto += " No se ha podido guardar el fichero corregido.";
-        if (copiaConservada_)
-            texto += " El fichero tal como estaba se conserva como " + fichero_ + kSufijoDanado + ".";
-        MuestraMensaje(kTituloError, texto, LineasDeMensaje(texto), 1);
-    }
-
-private:
-    std::string fichero_;
-    int danados_ = 0;
-    std::vector<std::string> corregidos_;
-    bool partidaPerdida_ = false;
-    bool ilegible_ = false;
-    bool sinGuardar_ = false;
-    bool copiaConservada_ = false;
-};
 
 // A number in its fixed columns, held within what they can show (a minus sign takes one
 // of them): a value is never cut, so what is written reads back as it was written.
@@ -360,7 +269,7 @@ Registro RegistroGeneral() {
 
 std::vector<std::string> RegistrosJuego() {
     std::vector<std::string> lineas;
-    Registro l1(147);
+    Registro l1(kLargoEstado);
     for (int s = 1; s <= 4; ++s) {
         const int b = 16 * (s - 1);
         l1.Pon(b + 1, 9, ALatin1(NombreAlmacenable(NombreJugador[s])));
@@ -414,7 +323,7 @@ std::vector<std::string> RegistrosJuego() {
     PonNumero(l1, 142, 2, PiedrasPorJuego, "00");
     lineas.push_back(l1.Bytes());
 
-    Registro l2(80);
+    Registro l2(kLargoFichas);
     for (int p = 0; p <= 4; ++p) {
         const int b = 16 * p;
         for (int d = 1; d <= 6; ++d) PonNumero(l2, b + 2 * d - 1, 2, Fichas[p][d], "00");
@@ -423,7 +332,7 @@ std::vector<std::string> RegistrosJuego() {
     }
     lineas.push_back(l2.Bytes());
 
-    Registro l3(28);
+    Registro l3(kLargoGanadas);
     for (int s = 1; s <= 4; ++s) {
         const int b = 7 * (s - 1);
         PonNumero(l3, b + 1, 4, Apuestas[s][1][2], "0000");
@@ -433,7 +342,7 @@ std::vector<std::string> RegistrosJuego() {
 
     for (int h = 1; h <= completas; ++h) {
         const TipoManoJugada& m = ManosJugadas[h];
-        Registro lh(200);
+        Registro lh(kLargoMano);
         lh.Pon(1, 9, ALatin1(NombreAlmacenable(m.Sale)));
         // Five columns, right-aligned: the widest values they hold, so nothing is cut.
         lh.Pon(10, 5, FormateaTexto(std::to_string(std::clamp<int>(m.Resultado, -9999, 32767)), "@@@@@"));
@@ -482,6 +391,7 @@ bool LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
     }
     for (int h = 1; h <= NumMano; ++h) {
         const Registro r(lineas[static_cast<size_t>(h) + 2]);
+        lector.TieneSuLargo(r, kLargoMano);
         TipoManoJugada& m = ManosJugadas[h];
         m.Sale = DeLatin1(RecortaBlancos(r.Toma(1, 9)));
         lector.Entero(r, 10, 5, m.Resultado);
@@ -604,7 +514,7 @@ void LeeConfiguracionGeneral() {
 
     if (lectura == Lectura::NoExiste) {
         const bool escrito(GuardaConfiguracionGeneral());
-        MuestraMensaje(kTituloError,
+        MuestraMensaje(kTituloErrorCarga,
                        escrito ? "No se encuentra  el  fichero  de inicialización VDR32.INI. Se ha "
                                  "creado automáticamente con los valores establecidos por defecto."
                                : "No se encuentra  el  fichero  de inicialización VDR32.INI y no se "
@@ -636,7 +546,7 @@ void LeeConfiguracionJuego() {
         PonValoresPorDefectoJuego();
         const bool escrito(GuardaConfiguracionJuego());
         ErrorFichero = kErrorFicheroNoEncontrado;
-        MuestraMensaje(kTituloError,
+        MuestraMensaje(kTituloErrorCarga,
                        escrito ? "No se encuentra el fichero de inicialización " + nombre +
                                      ". Se ha creado automáticamente con los valores "
                                      "establecidos por defecto."
@@ -665,7 +575,9 @@ void LeeConfiguracionJuego() {
     bool partidaIlegible = false;
     // The parts a saved match is made of, each true once read whole: the settings that
     // shape it and its line of state, the chips, the stones, the stakes, the hands won and
-    // the hand records. A part that could not be read holds defaults, and a match is never
+    // the hand records. A part is read whole when its record has its own length and every
+    // value in it could be read; the hand records also need a count of them that the file
+    // can hold. A part that could not be read holds defaults, and a match is never
     // continued with defaults in the place of what it had.
     bool estadoLeido = false;
     bool fichasLeidas = false;
@@ -673,6 +585,7 @@ void LeeConfiguracionJuego() {
     bool apuestasLeidas = false;
     bool ganadasLeidas = false;
     bool manosLeidas = false;
+    bool cuentaManosValida = true;
     const auto sinErrores = [&lector](auto&& lee) {
         const int errores = lector.Errores();
         lee();
@@ -683,6 +596,7 @@ void LeeConfiguracionJuego() {
         lector.Error(kErrorFinFichero);
     } else {
         const Registro r(lineas[0]);
+        const bool largoEstado = lector.TieneSuLargo(r, kLargoEstado);
         for (int s = 1; s <= 4; ++s) {
             const int b = 16 * (s - 1);
             NombreJugador[s] = LeeNombre(r.Toma(b + 1, 9));
@@ -714,10 +628,10 @@ void LeeConfiguracionJuego() {
         lector.Entero(r, 91, 1, JuegosPartida);
         lector.Entero(r, 92, 1, ImagenContrarios);
         const int errores = lector.Errores();
-        lector.Booleano(r, 104, 2, PartidaEnCurso);
+        lector.Marca(r, 104, PartidaEnCurso);
         partidaIlegible = lector.Errores() != errores;
         estadoLeido = sinErrores([&] {
-            lector.Booleano(r, 106, 2, ManoEnCurso);
+            lector.Marca(r, 106, ManoEnCurso);
             lector.Entero(r, 108, 3, NumMano);
             lector.Entero(r, 111, 1, JugadorMano);
             lector.Entero(r, 112, 1, JugadorBanca);
@@ -728,40 +642,47 @@ void LeeConfiguracionJuego() {
             lector.Entero(r, 136, 3, ApuestaMaxima);
             lector.Entero(r, 139, 3, LimitePartida);
             lector.Entero(r, 142, 2, PiedrasPorJuego);
-        }) && modoLeido && jugadoresLeidos;
+        }) && modoLeido && jugadoresLeidos && largoEstado;
         if (!PartidaEnCurso) NumMano = 0;
-        NumMano = static_cast<int16_t>(std::clamp<int>(NumMano, 0, kMaxManosGuardadas));
+        // A count the writer never gives: the records it counts cannot be read whole.
+        if (!EnRango(NumMano, 0, kMaxManosGuardadas)) {
+            lector.Error(kErrorDesbordamiento);
+            NumMano = 0;
+            cuentaManosValida = false;
+        }
     }
 
     if (lineas.size() < 2) {
         if (!lineas.empty()) lector.Error(kErrorFinFichero);
     } else {
         const Registro r(lineas[1]);
+        const bool largo = lector.TieneSuLargo(r, kLargoFichas);
         fichasLeidas = sinErrores([&] {
             for (int p = 0; p <= 4; ++p) {
                 for (int d = 1; d <= 6; ++d) lector.Entero(r, 16 * p + 2 * d - 1, 2, Fichas[p][d]);
             }
-        });
+        }) && largo;
         piedrasLeidas = sinErrores([&] {
             for (int p = 0; p <= 4; ++p) {
                 lector.Entero(r, 16 * p + 13, 2, Piedras[p]);
                 lector.Booleano(r, 16 * p + 15, 2, ParejaDentro[p]);
             }
-        });
+        }) && largo;
     }
     if (lineas.size() >= 3) {
         const Registro r(lineas[2]);
+        const bool largo = lector.TieneSuLargo(r, kLargoGanadas);
         apuestasLeidas = sinErrores([&] {
             for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 1, 4, Apuestas[s][1][2]);
-        });
+        }) && largo;
         ganadasLeidas = sinErrores([&] {
             for (int s = 1; s <= 4; ++s) lector.Entero(r, 7 * (s - 1) + 5, 3, ManosGanadas[s]);
-        });
+        }) && largo;
     } else if (lineas.size() == 2) {
         lector.Error(kErrorFinFichero);
     }
     if (lineas.size() >= 3 || PartidaEnCurso) {
-        manosLeidas = LeeManos(lector, lineas);
+        manosLeidas = LeeManos(lector, lineas) && cuentaManosValida;
     } else {
         for (auto& m : ManosJugadas) m = TipoManoJugada{};
         NumMano = 0;

@@ -15,9 +15,10 @@ std::string TextoGanadorPartida();
 // table and PartidaEnCurso. The driver returns right after it.
 void FinalizaPartida();
 
-// A match may already be decided before its next hand is dealt: a saved match continued, or
-// a limit lowered in the rules window while it was played. The drivers ask these before
-// every hand, so that such a match ends as any other does.
+// Whether a match is decided, asked by the drivers before every hand, and so right after
+// the hand before: one rule for a hand just won, a saved match continued, and a limit
+// lowered in the rules window while a hand was played. On a tie the first in seat order
+// (pair 1 before pair 2) wins.
 //
 // Games whose seats drop out when their points reach the match's limit: the seats switched
 // on still below it, and the seat switched on with the fewest points (the first in seat

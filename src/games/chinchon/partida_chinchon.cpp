@@ -15,7 +15,6 @@
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/fin_partida.h"
-#include "model/historico.h"
 #include "model/inicio_mano.h"
 #include "model/mazo.h"
 #include "model/ordena.h"
@@ -288,16 +287,6 @@ bool Combina(int cerrador, int tipo) {
     return true;
 }
 
-// The winner of the match: the winner of the last hand, unless that seat has just reached
-// the limit; then the seat still below it, or else the lowest total.
-int GanadorDeLaPartida(int tipo) {
-    if (tipo == kCierreChinchon) return GanadorMano;
-    if (GanadorMano >= 1 && GanadorMano <= 4 && TotalPuntosJugador(GanadorMano) < LimitePartida)
-        return GanadorMano;
-    const int ganador = AsientoConMenosPuntos();
-    return ganador != 0 ? ganador : GanadorMano;
-}
-
 // One whole hand. False when the match stopped; `tipo` is the kind of close.
 bool Mano(int& tipo) {
     IniciaMano();
@@ -469,15 +458,15 @@ void AconsejaChinchon() {
 
 void PartidaChinchon() {
     while (true) {
-        // A match decided before its hand is dealt (it came back so, or the limit was
-        // lowered) is won by the seat left below the limit, or else by the fewest points.
+        // Before every hand, and so right after the one before, a match with at most one
+        // seat below the limit is won by that seat, or else by the fewest points: one rule
+        // whether a hand was just won, the match came back so, or the limit was lowered
+        // while a hand was played.
         if (FinalizaSiHayGanador(QuedaBajoElLimite())) return;
         int tipo = kCierreConPuntos;
         if (!Mano(tipo)) return;
-        if (JugadoresBajoElLimite() > 1 && tipo != kCierreChinchon) continue;
-        GanadorPartida = static_cast<int16_t>(GanadorDeLaPartida(tipo));
-        FinalizaPartida();
-        return;
+        // A chinchón wins the match at once, whatever the points.
+        if (tipo == kCierreChinchon && FinalizaSiHayGanador(GanadorMano)) return;
     }
 }
 

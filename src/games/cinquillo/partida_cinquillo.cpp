@@ -107,8 +107,9 @@ bool FinDeMano() {
 
 void PartidaCinquillo() {
     while (true) {
-        // A match that already has its winner (it came back so, or the limit was lowered)
-        // ends before another hand is dealt.
+        // Before every hand, and so right after the one before, the match ends once it has
+        // its winner: one rule whether a hand was just won, the match came back so, or the
+        // limit was lowered while a hand was played.
         if (FinalizaSiHayGanador(QuienHaLlegadoA(LimitePartida))) return;
         IniciaMano();
         if (!PartidaEnCurso || !ManoEnCurso) return;
@@ -128,11 +129,6 @@ void PartidaCinquillo() {
             if (pases >= JugadoresEnMano) termina = true;
         }
         if (!FinDeMano()) return;
-        if (ManosGanadas[GanadorMano] >= LimitePartida) {
-            GanadorPartida = GanadorMano;
-            FinalizaPartida();
-            return;
-        }
     }
 }
 

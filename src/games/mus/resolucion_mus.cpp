@@ -298,11 +298,9 @@ bool TerminaManoMus() {
     Vista().Mensaje("Final de Juego", texto, LanceOrdago != 0 ? 5 : 3, 0);
     std::fill(std::begin(Piedras), std::end(Piedras), int16_t{0});
     ManosGanadas[g] = static_cast<int16_t>(ManosGanadas[g] + 1);
-    if (ManosGanadas[g] >= JuegosParaGanar()) {
-        GanadorPartida = static_cast<int16_t>(g);
-        FinalizaPartida();
-        return false;
-    }
+    // The rule the start of every hand applies: the pair with the most juegos once one has
+    // reached them, even when fewer were set in the rules window while this one was played.
+    if (FinalizaSiHayGanador(QuienHaLlegadoA(JuegosParaGanar()))) return false;
     std::fill(ManosJugadas.begin(), ManosJugadas.end(), TipoManoJugada{});
     NumMano = 0;
     Piedras[0] = kPiedrasCentro;

@@ -366,14 +366,12 @@ bool Mano() {
 
 void PartidaPumba() {
     while (true) {
-        // A match decided before its hand is dealt (it came back so, or the limit was
-        // lowered) is won by the seat left below the limit, or else by the fewest points.
+        // Before every hand, and so right after the one before, a match with at most one
+        // seat below the limit is won by that seat, or else by the fewest points: one rule
+        // whether a hand was just won, the match came back so, or the limit was lowered
+        // while a hand was played.
         if (FinalizaSiHayGanador(QuedaBajoElLimite())) return;
         if (!Mano()) return;
-        if (JugadoresBajoElLimite() > 1) continue;
-        GanadorPartida = GanadorMano;
-        FinalizaPartida();
-        return;
     }
 }
 

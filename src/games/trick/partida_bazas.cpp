@@ -245,15 +245,11 @@ bool Mano() {
 
 void Partida() {
     while (true) {
-        // A match that already has its winner (it came back so, or the limit was lowered)
-        // ends before another hand is dealt.
+        // Before every hand, and so right after the one before, the match ends once it has
+        // its winner: one rule whether a hand was just won, the match came back so, or the
+        // limit was lowered while a hand was played.
         if (FinalizaSiHayGanador(QuienHaLlegadoA(LimitePartida))) return;
         if (!Mano()) return;
-        if (ManosGanadas[GanadorMano] >= LimitePartida) {
-            GanadorPartida = GanadorMano;
-            FinalizaPartida();
-            return;
-        }
     }
 }
 
