@@ -1,5 +1,6 @@
 #include "table/persona/barra.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,10 @@ std::vector<Guardado> GuardaAlSalir() {
         RepartoManualEnCurso = false;
         ManoEnCurso = false;
     }
-    const RegistroJuego& juego = JuegoEnCurso();
-    if (juego.JuegaConFichas) ConsolidaFichas();
-    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
     std::vector<Guardado> fallos;
-    for (Guardado g : {GuardaConfiguracionGeneral(), GuardaConfiguracionJuego()}) {
-        if (!g) fallos.push_back(std::move(g));
-    }
+    if (Guardado g = GuardaConfiguracionGeneral(); !g) fallos.push_back(std::move(g));
+    if (std::optional<Guardado> g = GuardaJuegoPreparado(); g && !*g)
+        fallos.push_back(std::move(*g));
     return fallos;
 }
 
