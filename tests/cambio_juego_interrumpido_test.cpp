@@ -242,4 +242,64 @@ TEST_F(CambioDeJuegoInterrumpido, TheEndRightAfterASwitchKeepsBothGamesFiles) {
     EXPECT_EQ(NumMano, 3);
 }
 
+TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
+    struct Caso {
+        const char* momento;
+        std::function<void()> guion;
+        int juegoPrincipal;
+        // Brisca's match is kept as it was, or let go by the person for a new one.
+        bool briscaSinCambios;
+    };
+    const Caso casos[] = {
+        {"during the new game's box that continues its match",
+         [this] {
+             terminaDurante = kContinuar;
+             EligeJuego(kMus);
+         },
+         kMus, true},
+        {"while the new match that the players window asked for draws its first player",
+         [this] {
+             terminaCuando = [] { return PartidaEnCurso && NumMano == 0; };
+             ApagaAsiento2(true);
+         },
+         kBrisca, false},
+        {"once the new match is asked, while the old one unwinds",
+         [this] {
+             TurnoSalida = 2;  // the person names the first player: the match needs no draw
+             alDejarLaEspera = [] { PideTerminacion(); };
+             ApagaAsiento2(true);
+         },
+         kBrisca, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.momento);
+        prueba::EscribeFichero(entorno.Carpeta() / NombreFicheroJuego(kBrisca), briscaAntes);
+        prueba::EscribeFichero(entorno.Carpeta() / NombreFicheroJuego(kMus), musAntes);
+        JuegoActual = kBrisca;
+        ASSERT_TRUE(GuardaConfiguracionGeneral());
+        terminaDurante.clear();
+        terminaTras.clear();
+        terminaCuando = nullptr;
+        alDejarLaEspera = nullptr;
+
+        ArrancaYHaz(caso.guion);
+
+        EXPECT_EQ(Fichero(kMus), musAntes);
+        EXPECT_EQ(JuegoDelFicheroPrincipal(), caso.juegoPrincipal);
+        if (caso.briscaSinCambios) {
+            EXPECT_EQ(Fichero(kBrisca), briscaAntes);
+        } else {
+            // The person's new seats, and no match: the old one was let go, the new one
+            // never began.
+            JuegoActual = kBrisca;
+            LeeConfiguracionJuego();
+            EXPECT_EQ(NombreJugador[1], "Bri1");
+            EXPECT_EQ(EstadoJugador[2], 2);
+            EXPECT_FALSE(PartidaEnCurso);
+        }
+        OlvidaTerminacion();
+        CierraVentanasModales();
+    }
+}
+
 }  // namespace

@@ -91,7 +91,8 @@ void Pide(Peticion peticion) {
             gPendiente = Peticion::Ninguna;
         }
     } enSesion;
-    while (gPendiente != Peticion::Ninguna) {
+    // Nor is a request begun that the end overtook while the match it stopped unwound.
+    while (gPendiente != Peticion::Ninguna && !TerminacionPedida()) {
         const Peticion siguiente = gPendiente;
         gPendiente = Peticion::Ninguna;
         Atiende(siguiente);
