@@ -257,6 +257,12 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
              EligeJuego(kMus);
          },
          kMus, true},
+        {"right after the players window let the match go for a new one",
+         [this] {
+             terminaTras = kJugadoresActivados;
+             ApagaAsiento2(true);
+         },
+         kBrisca, false},
         {"while the new match that the players window asked for draws its first player",
          [this] {
              terminaCuando = [] { return PartidaEnCurso && NumMano == 0; };
@@ -270,6 +276,15 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
              ApagaAsiento2(true);
          },
          kBrisca, false},
+        {"while the players window is open with a seat switched off",
+         [this] {
+             Luego(90, [] {
+                 PideTerminacion();
+                 CierraVentanasModales();
+             });
+             ApagaAsiento2(false);
+         },
+         kBrisca, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.momento);

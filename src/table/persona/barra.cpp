@@ -79,6 +79,10 @@ void VentanaJugadores() {
     MsgPantallaCompleta = false;
     if (NuevaPartidaPorJugadores) {
         PreparaBaraja();
+        // The person has let the match go for one with the new seats. Should the end come
+        // first, the new match never begins, and the old one, whose seats are no longer its
+        // own, is not kept either.
+        if (TerminacionPedida()) PartidaEnCurso = false;
         PideComienzaPartida();
     }
 }
