@@ -24,6 +24,7 @@
 #include "model/estado_piedras.h"
 #include "model/inicio_mano.h"
 #include "model/partida.h"
+#include "model/registro_juegos.h"
 #include "model/sesion.h"
 #include "platform/eventos.h"
 #include "platform/qt/plataforma_qt.h"
@@ -245,52 +246,67 @@ TEST_F(CambioDeJuegoInterrumpido, TheEndRightAfterASwitchKeepsBothGamesFiles) {
 TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
     struct Caso {
         const char* momento;
+        int juegoEnMesa;
         std::function<void()> guion;
         int juegoPrincipal;
-        // Brisca's match is kept as it was, or let go by the person for a new one.
-        bool briscaSinCambios;
+        // Both files are as they were, or Brisca's match was let go by the person for one
+        // with other seats.
+        bool ficherosSinCambios;
+    };
+    // The end comes while a window is open, and closes it as a signal does.
+    const auto terminaEn = [this](int ms) {
+        Luego(ms, [] {
+            PideTerminacion();
+            CierraVentanasModales();
+        });
     };
     const Caso casos[] = {
-        {"during the new game's box that continues its match",
+        {"during the new game's box that continues its match", kBrisca,
          [this] {
              terminaDurante = kContinuar;
              EligeJuego(kMus);
          },
          kMus, true},
-        {"right after the players window let the match go for a new one",
+        {"right after the players window let the match go for a new one", kBrisca,
          [this] {
              terminaTras = kJugadoresActivados;
              ApagaAsiento2(true);
          },
          kBrisca, false},
-        {"while the new match that the players window asked for draws its first player",
+        {"while the new match that the players window asked for draws its first player", kBrisca,
          [this] {
              terminaCuando = [] { return PartidaEnCurso && NumMano == 0; };
              ApagaAsiento2(true);
          },
          kBrisca, false},
-        {"once the new match is asked, while the old one unwinds",
+        {"once the new match is asked, while the old one unwinds", kBrisca,
          [this] {
              TurnoSalida = 2;  // the person names the first player: the match needs no draw
              alDejarLaEspera = [] { PideTerminacion(); };
              ApagaAsiento2(true);
          },
          kBrisca, false},
-        {"while the players window is open with a seat switched off",
-         [this] {
-             Luego(90, [] {
-                 PideTerminacion();
-                 CierraVentanasModales();
-             });
+        {"while the players window is open with a seat switched off", kBrisca,
+         [this, terminaEn] {
+             terminaEn(90);
              ApagaAsiento2(false);
          },
          kBrisca, true},
+        {"while the rules window is open with the type of Mus changed", kMus,
+         [this, terminaEn] {
+             terminaEn(90);
+             PulsaBarra(kBotonNormas, [] {
+                 Ventana& v = Normas::Abierta()->Formulario();
+                 ClicEn(v, *v.Busca("Pic_Selector", kNormaTipoMus), 18, 24);
+             });
+         },
+         kMus, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.momento);
         prueba::EscribeFichero(entorno.Carpeta() / NombreFicheroJuego(kBrisca), briscaAntes);
         prueba::EscribeFichero(entorno.Carpeta() / NombreFicheroJuego(kMus), musAntes);
-        JuegoActual = kBrisca;
+        JuegoActual = static_cast<int16_t>(caso.juegoEnMesa);
         ASSERT_TRUE(GuardaConfiguracionGeneral());
         terminaDurante.clear();
         terminaTras.clear();
@@ -301,7 +317,7 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
 
         EXPECT_EQ(Fichero(kMus), musAntes);
         EXPECT_EQ(JuegoDelFicheroPrincipal(), caso.juegoPrincipal);
-        if (caso.briscaSinCambios) {
+        if (caso.ficherosSinCambios) {
             EXPECT_EQ(Fichero(kBrisca), briscaAntes);
         } else {
             // The person's new seats, and no match: the old one was let go, the new one

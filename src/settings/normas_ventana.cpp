@@ -239,6 +239,14 @@ void Normas::MuestraModal() {
     ventana_->MuestraModal();
     // Whatever closed the window, a value typed into a spin is kept.
     if (foco_ != 0) Tex_Spin_LostFocus(foco_);
+    // Closed by the end of the program rather than by the window itself, the questions about
+    // a changed deck or Mus type were never asked; a question the end cuts short is answered
+    // Cancelar, which keeps the type the match is played with.
+    if (!cerradaPorSiMisma_ && (TipoBaraja != TipoBarajaAlAbrir || TipoMus != TipoMusAlAbrir)) {
+        TipoBaraja = TipoBarajaAlAbrir;
+        TipoMus = TipoMusAlAbrir;
+        CambiaReglaDeBaraja();
+    }
 }
 
 void Normas::Conecta(Control& control, ManejadorRaton alPulsar) {
@@ -529,7 +537,10 @@ void Normas::Pic_BotSalir_MouseDown(int, int, int, int) {
     PunteroMesa(kCursorPorDefecto);
 }
 
-void Normas::Cierra() { ventana_->Cierra(); }
+void Normas::Cierra() {
+    cerradaPorSiMisma_ = true;
+    ventana_->Cierra();
+}
 
 void VentanaNormasBarra::Muestra() {
     Normas normas;
