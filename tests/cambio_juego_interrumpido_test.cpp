@@ -16,6 +16,7 @@
 
 #include "app/salida_senal.h"
 #include "core/codigos.h"
+#include "core/textos.h"
 #include "harness/mesa_real.h"
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
@@ -249,9 +250,10 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
         int juegoEnMesa;
         std::function<void()> guion;
         int juegoPrincipal;
-        // Both files are as they were, or Brisca's match was let go by the person for one
-        // with other seats.
-        bool ficherosSinCambios;
+        // The game whose match the person let go for a new one (0: none), and what the
+        // person changed for it, as its file now holds it.
+        int sinPartida;
+        std::function<bool()> cambio;
     };
     // The end comes while a window is open, and closes it as a signal does.
     const auto terminaEn = [this](int ms) {
@@ -260,38 +262,57 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
             CierraVentanasModales();
         });
     };
+    const auto asiento2Apagado = [] { return EstadoJugador[2] == 2; };
     const Caso casos[] = {
         {"during the new game's box that continues its match", kBrisca,
          [this] {
              terminaDurante = kContinuar;
              EligeJuego(kMus);
          },
-         kMus, true},
+         kMus, 0, nullptr},
         {"right after the players window let the match go for a new one", kBrisca,
          [this] {
              terminaTras = kJugadoresActivados;
              ApagaAsiento2(true);
          },
-         kBrisca, false},
+         kBrisca, kBrisca, asiento2Apagado},
         {"while the new match that the players window asked for draws its first player", kBrisca,
          [this] {
              terminaCuando = [] { return PartidaEnCurso && NumMano == 0; };
              ApagaAsiento2(true);
          },
-         kBrisca, false},
+         kBrisca, kBrisca, asiento2Apagado},
         {"once the new match is asked, while the old one unwinds", kBrisca,
          [this] {
              TurnoSalida = 2;  // the person names the first player: the match needs no draw
              alDejarLaEspera = [] { PideTerminacion(); };
              ApagaAsiento2(true);
          },
-         kBrisca, false},
+         kBrisca, kBrisca, asiento2Apagado},
+        {"right after the person agreed to abandon the match for a new one", kBrisca,
+         [this] {
+             terminaTras = "Abandonar la partida en curso";
+             QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {},
+                               CentroDe(*Mesa().Busca("Pic_Boton", kBotonComenzar)));
+         },
+         kBrisca, kBrisca, [] { return EstadoJugador[2] == 1; }},
+        {"right after the person agreed to a new match with another type of Mus", kMus,
+         [this] {
+             terminaTras = "Tipo de mus";
+             PulsaBarra(kBotonNormas, [] {
+                 Ventana& v = Normas::Abierta()->Formulario();
+                 ClicEn(v, *v.Busca("Pic_Selector", kNormaTipoMus), 18, 24);
+                 const Control& salir = *v.Busca("Pic_BotSalir");
+                 ClicEn(v, salir, salir.Ancho() / 2, salir.Alto() / 2);
+             });
+         },
+         kMus, kMus, [] { return TipoMus == 1; }},
         {"while the players window is open with a seat switched off", kBrisca,
          [this, terminaEn] {
              terminaEn(90);
              ApagaAsiento2(false);
          },
-         kBrisca, true},
+         kBrisca, 0, nullptr},
         {"while the rules window is open with the type of Mus changed", kMus,
          [this, terminaEn] {
              terminaEn(90);
@@ -300,7 +321,7 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
                  ClicEn(v, *v.Busca("Pic_Selector", kNormaTipoMus), 18, 24);
              });
          },
-         kMus, true},
+         kMus, 0, nullptr},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.momento);
@@ -315,17 +336,19 @@ TEST_F(CambioDeJuegoInterrumpido, NoOtherMomentGivesAFileAnotherGamesRecord) {
 
         ArrancaYHaz(caso.guion);
 
-        EXPECT_EQ(Fichero(kMus), musAntes);
         EXPECT_EQ(JuegoDelFicheroPrincipal(), caso.juegoPrincipal);
-        if (caso.ficherosSinCambios) {
-            EXPECT_EQ(Fichero(kBrisca), briscaAntes);
-        } else {
-            // The person's new seats, and no match: the old one was let go, the new one
-            // never began.
-            JuegoActual = kBrisca;
+        for (const int juego : {kBrisca, kMus}) {
+            const std::string& antes = juego == kBrisca ? briscaAntes : musAntes;
+            if (juego != caso.sinPartida) {
+                EXPECT_EQ(Fichero(juego), antes) << NombreJuego[juego];
+                continue;
+            }
+            // The game's own file, with what the person changed and no match: the old one
+            // was let go, the new one never began.
+            JuegoActual = static_cast<int16_t>(juego);
             LeeConfiguracionJuego();
-            EXPECT_EQ(NombreJugador[1], "Bri1");
-            EXPECT_EQ(EstadoJugador[2], 2);
+            EXPECT_EQ(NombreJugador[1], juego == kBrisca ? "Bri1" : "Mus1");
+            EXPECT_TRUE(caso.cambio());
             EXPECT_FALSE(PartidaEnCurso);
         }
         OlvidaTerminacion();

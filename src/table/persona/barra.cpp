@@ -59,6 +59,15 @@ bool EstadisticasRehusadas() {
     return !JuegoEnCurso().EstadisticasEntreManos;
 }
 
+// The person has let the match go for a new one: asked for it, or changed the seats or the
+// deck. Should the end come first, the new match never begins, and the old one is not kept
+// either: the person gave it up, and the seats or the deck it would be continued with are no
+// longer its own.
+void PideOtraPartida() {
+    if (TerminacionPedida()) PartidaEnCurso = false;
+    PideComienzaPartida();
+}
+
 void NuevaPartida() {
     ResultadoMsg = true;
     if (PartidaEnCurso) {
@@ -67,7 +76,7 @@ void NuevaPartida() {
                        "partida?",
                        2, 2, kTemaAbandonarPartida);
     }
-    if (ResultadoMsg) PideComienzaPartida();
+    if (ResultadoMsg) PideOtraPartida();
 }
 
 void VentanaJugadores() {
@@ -79,11 +88,7 @@ void VentanaJugadores() {
     MsgPantallaCompleta = false;
     if (NuevaPartidaPorJugadores) {
         PreparaBaraja();
-        // The person has let the match go for one with the new seats. Should the end come
-        // first, the new match never begins, and the old one, whose seats are no longer its
-        // own, is not kept either.
-        if (TerminacionPedida()) PartidaEnCurso = false;
-        PideComienzaPartida();
+        PideOtraPartida();
     }
 }
 
@@ -103,7 +108,7 @@ bool VentanaNormas() {
     }
     if (TipoBaraja != tipoBaraja || TipoMus != tipoMus) {
         PreparaBaraja();
-        PideComienzaPartida();
+        PideOtraPartida();
     }
     return true;
 }
