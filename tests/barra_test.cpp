@@ -121,6 +121,7 @@ class Barra : public ::testing::Test {
     // A Póker hand in play: the person began it with 180 and has 30 of it on the bet.
     static void ManoDePokerConApuesta() {
         JuegoActual = kPoker;
+        PreparaBaraja();
         PartidaEnCurso = true;
         ManoEnCurso = true;
         FondosInicio[4] = 180;
@@ -412,6 +413,7 @@ TEST_F(Barra, AnExitIntoAReadOnlyFolderNamesBothFiles) {
 
 TEST_F(Barra, ExitDuringMusLancesPutsTheStonesBack) {
     JuegoActual = kMus;
+    PreparaBaraja();
     PartidaEnCurso = true;
     ManoEnCurso = true;
     entorno.mensajes.respuestaLibre = true;

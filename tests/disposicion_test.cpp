@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "table/marco/disposicion.h"
+#include "model/baraja.h"
 #include "model/estado_aplicacion.h"
 #include "table/marco/estado_disposicion.h"
 #include "core/textos.h"
@@ -327,6 +328,8 @@ TEST_F(MesaPrueba, TheExitButtonWritesBothFilesAndEndsTheProgram) {
     EXPECT_TRUE(mesa.Visible());
     EXPECT_TRUE(fs::is_empty(datos));
 
+    // With the game prepared, its file is written beside the main one.
+    PreparaBaraja();
     Control* salir = mesa.Busca("Pic_Boton", kBotonSalir);
     mesa.Pulsa(kBotonIzquierdo, 0, salir->X() + 10, salir->Y() + 10);
     EXPECT_EQ(terminado, 1);

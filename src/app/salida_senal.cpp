@@ -5,7 +5,6 @@
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mano.h"
-#include "model/estado_mesa.h"
 #include "model/registro_juegos.h"
 #include "platform/terminacion.h"
 #include "platform/ventana.h"
@@ -30,14 +29,11 @@ void NombraFallo(const Guardado& guardado) {
 }  // namespace
 
 void GuardaAlTerminarPorSenal() {
-    // Until the table is shown the settings in memory are not yet the person's, and until a
-    // game is prepared its rules and match are not: writing them would overwrite the files.
+    // Until the table is shown the settings in memory are not yet the person's: writing them
+    // would overwrite the files. The save is the one of "Salir": the match kept as it stood
+    // when its hand began, and a game's file written only from that game's own state, so
+    // neither before the first game is prepared nor in the middle of a switch of game.
     if (!MesaCargada() || !Mesa().Visible()) return;
-    if (!MesaPreparada) {
-        NombraFallo(GuardaConfiguracionGeneral());
-        return;
-    }
-    // The match is kept as it stood when its hand began, as when the person postpones it.
     for (const Guardado& fallo : GuardaAlSalir()) NombraFallo(fallo);
 }
 

@@ -6,9 +6,10 @@
 
 namespace vdr {
 
-// Writes the settings and the unfinished match, as far as they have been read (nothing
-// before the table is shown, the main file alone before a game is prepared). A file that
-// cannot be written is left as it was: nobody is left to be told.
+// Writes the settings and the unfinished match, as far as they have been read: nothing
+// before the table is shown, and the current game's file only from that game's own state
+// (the main file alone before the first game is prepared, or when the end cuts short a
+// switch of game). A file that cannot be written is left as it was: nobody is left to be told.
 void GuardaAlTerminarPorSenal();
 
 // What the program does once its end is due and no match is on the stack: writes what is to

@@ -115,6 +115,7 @@ void PreparaBaraja() {
 
     if (juego.PreparaTablas) juego.PreparaTablas();
     MesaPreparada = true;
+    JuegoPreparado = JuegoActual;
     Vista().BarajaPreparada();
 }
 

@@ -38,6 +38,10 @@ struct EstadoMesa {
     // Set once a game's deck and tables are ready: a match asked for before (while the
     // program still starts) would deal from a deck that is not there.
     bool MesaPreparada = false;
+    // The game last prepared (0: none yet, or one whose file is being read): memory holds its
+    // settings and match, and only its file may be written from them. After a switch in the
+    // rules window the current game is another until its own file has been read.
+    int16_t JuegoPreparado = 0;
     // A rule of the deck changed during a match: the deck is set up again at the next deal.
     bool BarajaPorPreparar = false;
     // Per número 1..13.
@@ -142,6 +146,7 @@ inline auto& CartasPorVez = estadoMesa.CartasPorVez;
 inline auto& MaxCartasMano = estadoMesa.MaxCartasMano;
 inline auto& JuegoDeBanca = estadoMesa.JuegoDeBanca;
 inline auto& MesaPreparada = estadoMesa.MesaPreparada;
+inline auto& JuegoPreparado = estadoMesa.JuegoPreparado;
 inline auto& BarajaPorPreparar = estadoMesa.BarajaPorPreparar;
 inline auto& NumeroEnJuego = estadoMesa.NumeroEnJuego;
 inline auto& ValorCarta = estadoMesa.ValorCarta;

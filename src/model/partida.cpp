@@ -104,6 +104,15 @@ void ComienzaPartida() {
         return;
     }
     PartidaEnCurso = true;
+    // Until its chips, stones and hands won are given the match has not begun: cut short
+    // before (by a new request, or the end of the program in the draw) nothing of it is
+    // kept, and the end does not save it as a match to continue.
+    struct Comienzo {
+        bool dado = false;
+        ~Comienzo() {
+            if (!dado) PartidaEnCurso = false;
+        }
+    } comienzo;
     EsperandoJugador = false;
     Vista().PartidaComenzada();
 
@@ -131,6 +140,7 @@ void ComienzaPartida() {
         Piedras[0] = kPiedrasIniciales;
         Vista().PiedrasCambiadas();
     }
+    comienzo.dado = true;
     LlamaDriver();
 }
 

@@ -13,6 +13,7 @@
 #include "model/estado_mesa.h"
 #include "model/mazo.h"
 #include "model/partida.h"
+#include "model/registro_juegos.h"
 #include "model/vista.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
@@ -90,7 +91,8 @@ void Pide(Peticion peticion) {
             gPendiente = Peticion::Ninguna;
         }
     } enSesion;
-    while (gPendiente != Peticion::Ninguna) {
+    // Nor is a request begun that the end overtook while the match it stopped unwound.
+    while (gPendiente != Peticion::Ninguna && !TerminacionPedida()) {
         const Peticion siguiente = gPendiente;
         gPendiente = Peticion::Ninguna;
         Atiende(siguiente);
@@ -100,6 +102,9 @@ void Pide(Peticion peticion) {
 }  // namespace
 
 void IniciaSesionJuego() {
+    // From the read on, memory holds neither the game before nor, until it is prepared, this
+    // one: no game's file may be written from it meanwhile.
+    JuegoPreparado = 0;
     LeeConfiguracionJuego();
     PreparaBaraja();
 
@@ -128,6 +133,17 @@ void IniciaSesionJuego() {
                    2, kTemaPosponerPartida);
     if (JuegoActual == kBlackJack) BarajaCartas();
     JuegaPartida();
+}
+
+std::optional<Guardado> GuardaJuegoPreparado() {
+    if (JuegoPreparado != JuegoActual) return std::nullopt;
+    // The unfinished match is kept as it stood when its hand began, so that continuing it
+    // deals that hand again from the same chips and stones instead of counting what the hand
+    // had already moved twice.
+    const RegistroJuego& juego = JuegoEnCurso();
+    if (juego.JuegaConFichas) ConsolidaFichas();
+    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
+    return GuardaConfiguracionJuego();
 }
 
 void SesionPreparaJuego() { Pide(Peticion::PreparaJuego); }

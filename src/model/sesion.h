@@ -2,12 +2,22 @@
 // The session: preparing the current game (continuing its saved match) and the loop that
 // starts what the person asked for once the match that was running has unwound.
 
+#include <optional>
+
+#include "model/configuracion.h"
+
 namespace vdr {
 
 // Prepares the current game: reads its file, sets up its deck, pictures and piles, clears
 // the table and, when the file holds an unfinished match, says so and continues it in the
 // game's driver, returning when the driver returns.
 void IniciaSesionJuego();
+
+// Writes the current game's file with its unfinished match as it stood when its hand began
+// (chips, stakes and stones put back), when memory holds that game: the one last prepared.
+// Otherwise (the rules window has switched to a game whose file is not read yet) the file is
+// left as it is, and nothing is returned.
+std::optional<Guardado> GuardaJuegoPreparado();
 
 // Each request runs at once when no match is running; asked for while a match runs (from a
 // handler inside one of its waits), it stops that match, which unwinds back to the session

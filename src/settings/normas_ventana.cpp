@@ -1,5 +1,7 @@
 #include "settings/normas_ventana.h"
 
+#include <optional>
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@
 #include "model/estado_aplicacion.h"
 #include "model/mensajes.h"
 #include "model/registro_juegos.h"
+#include "model/sesion.h"
 #include "platform/servicios.h"
 #include "settings/normas_disposicion.h"
 #include "table/marco/estado_disposicion.h"
@@ -236,6 +239,14 @@ void Normas::MuestraModal() {
     ventana_->MuestraModal();
     // Whatever closed the window, a value typed into a spin is kept.
     if (foco_ != 0) Tex_Spin_LostFocus(foco_);
+    // Closed by the end of the program rather than by the window itself, the questions about
+    // a changed deck or Mus type were never asked; a question the end cuts short is answered
+    // Cancelar, which keeps the type the match is played with.
+    if (!cerradaPorSiMisma_ && (TipoBaraja != TipoBarajaAlAbrir || TipoMus != TipoMusAlAbrir)) {
+        TipoBaraja = TipoBarajaAlAbrir;
+        TipoMus = TipoMusAlAbrir;
+        CambiaReglaDeBaraja();
+    }
 }
 
 void Normas::Conecta(Control& control, ManejadorRaton alPulsar) {
@@ -453,19 +464,14 @@ void Normas::Pic_Buleano_MouseDown(int indice, int, int, int, int) {
 
 bool Normas::CambiaJuego(int juego) {
     const RegistroJuego& viejo = JuegoEnCurso();
-    // The old game's file keeps its unfinished match as it stood when the hand began, so
-    // that continuing it later deals that hand again from the same chips and stones
-    // instead of counting what the hand had already moved twice.
-    if (viejo.JuegaConFichas) ConsolidaFichas();
-    if (PartidaEnCurso && viejo.AlDejarLaMano) viejo.AlDejarLaMano();
     if (viejo.BotonDeMano != 0 && MesaCargada()) {
         if (Control* boton = Mesa().Busca("Pic_Pulsador", viejo.BotonDeMano))
             boton->FijaVisible(false);
     }
     const int16_t anterior = JuegoActual;
-    if (Guardado g = GuardaConfiguracionJuego(); !g) {
-        AvisaFalloGuardado({g}, "Las normas de " + NombreJuego[anterior] +
-                                    " cambiadas y su partida sin terminar no se conservarán.");
+    if (std::optional<Guardado> g = GuardaJuegoPreparado(); g && !*g) {
+        AvisaFalloGuardado({*g}, "Las normas de " + NombreJuego[anterior] +
+                                     " cambiadas y su partida sin terminar no se conservarán.");
     }
     JuegoActual = static_cast<int16_t>(juego);
     if (Guardado g = GuardaConfiguracionGeneral(); !g) {
@@ -531,7 +537,10 @@ void Normas::Pic_BotSalir_MouseDown(int, int, int, int) {
     PunteroMesa(kCursorPorDefecto);
 }
 
-void Normas::Cierra() { ventana_->Cierra(); }
+void Normas::Cierra() {
+    cerradaPorSiMisma_ = true;
+    ventana_->Cierra();
+}
 
 void VentanaNormasBarra::Muestra() {
     Normas normas;

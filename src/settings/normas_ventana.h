@@ -68,6 +68,8 @@ class Normas {
     int foco_ = 0;
     // The whole text of the box holding the keyboard is selected: typing replaces it.
     bool seleccionado_ = false;
+    // Closed by its exit button or by a switch of game.
+    bool cerradaPorSiMisma_ = false;
 };
 
 // What the toolbar opens: a new window each time.

@@ -223,6 +223,13 @@ void FormularioPersonal::Muestra() {
     // The keys go to no name box until one is clicked: the help button has the focus.
     foco_ = 0;
     ventana_.MuestraModal();
+    // Closed by the end of the program and not by its exit button, the window keeps the
+    // seats it opened with: a change of them needs the exit's checks and, during a match, the
+    // person's word that the match may end. A match kept with a seat switched off behind its
+    // back could not be continued.
+    if (!descargado_) {
+        for (int i = 1; i <= 4; ++i) EstadoJugador[i] = estadoAlAbrir_[i];
+    }
 }
 
 bool FormularioPersonal::PanelVozVisible() { return ventana_.Busca("Pic_ModiVoz")->Visible(); }
@@ -438,6 +445,7 @@ void FormularioPersonal::Pic_BotSalir_MouseDown() {
 }
 
 void FormularioPersonal::Form_Unload() {
+    descargado_ = true;
     MuestraPanelVoz(false);
     ventana_.Cierra();
     if (ManoEnCurso) EscribeNombresJugadores();

@@ -100,6 +100,8 @@ private:
 
     Ventana ventana_;
     int16_t estadoAlAbrir_[5]{};
+    // Closed by its exit button.
+    bool descargado_ = false;
     int16_t reversoAlAbrir_ = 1;
     int jugadorVoz_ = 0;
     int foco_ = 0;

@@ -1,5 +1,6 @@
 #include "table/persona/barra.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ bool EstadisticasRehusadas() {
     return !JuegoEnCurso().EstadisticasEntreManos;
 }
 
+// The person has let the match go for a new one: asked for it, or changed the seats or the
+// deck. Should the end come first, the new match never begins, and the old one is not kept
+// either: the person gave it up, and the seats or the deck it would be continued with are no
+// longer its own.
+void PideOtraPartida() {
+    if (TerminacionPedida()) PartidaEnCurso = false;
+    PideComienzaPartida();
+}
+
 void NuevaPartida() {
     ResultadoMsg = true;
     if (PartidaEnCurso) {
@@ -66,7 +76,7 @@ void NuevaPartida() {
                        "partida?",
                        2, 2, kTemaAbandonarPartida);
     }
-    if (ResultadoMsg) PideComienzaPartida();
+    if (ResultadoMsg) PideOtraPartida();
 }
 
 void VentanaJugadores() {
@@ -78,7 +88,7 @@ void VentanaJugadores() {
     MsgPantallaCompleta = false;
     if (NuevaPartidaPorJugadores) {
         PreparaBaraja();
-        PideComienzaPartida();
+        PideOtraPartida();
     }
 }
 
@@ -98,7 +108,7 @@ bool VentanaNormas() {
     }
     if (TipoBaraja != tipoBaraja || TipoMus != tipoMus) {
         PreparaBaraja();
-        PideComienzaPartida();
+        PideOtraPartida();
     }
     return true;
 }
@@ -154,13 +164,10 @@ std::vector<Guardado> GuardaAlSalir() {
         RepartoManualEnCurso = false;
         ManoEnCurso = false;
     }
-    const RegistroJuego& juego = JuegoEnCurso();
-    if (juego.JuegaConFichas) ConsolidaFichas();
-    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
     std::vector<Guardado> fallos;
-    for (Guardado g : {GuardaConfiguracionGeneral(), GuardaConfiguracionJuego()}) {
-        if (!g) fallos.push_back(std::move(g));
-    }
+    if (Guardado g = GuardaConfiguracionGeneral(); !g) fallos.push_back(std::move(g));
+    if (std::optional<Guardado> g = GuardaJuegoPreparado(); g && !*g)
+        fallos.push_back(std::move(*g));
     return fallos;
 }
 

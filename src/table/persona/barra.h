@@ -53,10 +53,11 @@ bool BotonBarraRehusado(int indice);
 // when it is no longer refused.
 void ActualizaBotonBarra(int indice);
 
-// The save at the end of the program: the interrupted hand put back as it began (chips,
-// stakes, stones), then the main file and the current game's file with the unfinished
-// match. Shows nothing and asks nothing; returns the files that could not be written (empty
-// when both were). Whoever ends the program without the toolbar saves through it too.
+// The save at the end of the program: the main file, then the current game's file with the
+// unfinished match, its interrupted hand put back as it began (chips, stakes, stones); the
+// game's file only when memory holds that game, the one last prepared. Shows nothing and
+// asks nothing; returns the files that could not be written (empty when all were). Whoever
+// ends the program without the toolbar saves through it too.
 std::vector<Guardado> GuardaAlSalir();
 
 // The toolbar's handlers; x and y in pixels of the button or of the strip.
