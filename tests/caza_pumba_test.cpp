@@ -72,9 +72,10 @@ struct Visto {
     std::string manoPersona;
 };
 
-// Where a press is made within the pauses of the catch: pause 0 runs from the card's
-// landing to the first event point, pauses 1 to 4 between the five points, and pause 5 after
-// the last. `fraccion` of the pause's length from its start, then `ajuste` milliseconds.
+// Where a press is made among the pauses that follow the card's landing: pause 0 runs to the
+// first event point of the catch, pauses 1 to 4 between its five points, pause 5 after the
+// last, and the pauses after that lead to the person's turn. `fraccion` of the pause's length
+// from its start, then `ajuste` milliseconds.
 struct Momento {
     int pausa;
     double fraccion;
@@ -116,8 +117,8 @@ class CazaPumba : public prueba::JuegoReal {
 
     // Deals `reparto` to a match of the computer at seat 3 (at `nivel`) and the person at
     // seat 4, and plays it until the person's turn after a seat was left with one card.
-    // `enPausa` runs at each pause of the catch moment with its number, start and end;
-    // `primerTurno` at the person's turn before that moment.
+    // `enPausa` runs at each pause from the landing of the card that left the seat with one,
+    // with its number, start and end; `primerTurno` at the person's turn before that.
     Visto Juega(const prueba::RepartoPumba& reparto, int nivel,
                 const std::function<void(int pausa, int64_t desde, int64_t hasta)>& enPausa,
                 const std::function<void()>& primerTurno = nullptr) {
