@@ -6,18 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <QEvent>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
 
 #include "core/codigos.h"
 #include "harness/juego_real.h"
+#include "harness/reloj_de_la_persona.h"
 #include "model/cartas.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
@@ -43,47 +42,7 @@ using namespace vdr;
 
 constexpr int kPersona = 4;
 
-// The virtual clock, which makes the person's presses due in a stretch of time at their own
-// moment: while the program sleeps through a pause (the window takes no input then: the press
-// waits in the queue) or while the event loop idles.
-class RelojDeLaPersona final : public Reloj {
-public:
-    struct Pulsacion {
-        int64_t momento;
-        std::function<void(bool enPausa)> haz;
-    };
-    int64_t Milisegundos() override { return ahora_; }
-    void DuermeHasta(int64_t instante) override { Pasa(instante, true); }
-    void Avanza(int64_t ms) { Pasa(ahora_ + ms, false); }
-    std::string FechaHora() override { return "202405061530"; }
-    void Programa(int64_t momento, std::function<void(bool)> haz) {
-        const auto sitio = std::upper_bound(
-            previstas_.begin(), previstas_.end(), momento,
-            [](int64_t m, const Pulsacion& p) { return m < p.momento; });
-        previstas_.insert(sitio, {momento, std::move(haz)});
-    }
-    // Told of every pause, before the program sleeps through it.
-    std::function<void()> alDormir;
-
-private:
-    void Pasa(int64_t hasta, bool enPausa) {
-        if (enPausa && alDormir) alDormir();
-        while (!previstas_.empty() && previstas_.front().momento <= hasta) {
-            const Pulsacion p = std::move(previstas_.front());
-            previstas_.pop_front();
-            ahora_ = std::max(ahora_, p.momento);
-            p.haz(enPausa);
-        }
-        ahora_ = std::max(ahora_, hasta);
-        // Qt's own dispatcher hands posted events to a nested pass only once something new
-        // has been posted; a window system's queue has no such trait. Every pause posts an
-        // empty event, so the release of a tap reaches the repeat of "+" that waits for it.
-        if (enPausa) QCoreApplication::postEvent(&cola_, new QEvent(QEvent::User));
-    }
-    int64_t ahora_ = 1000;
-    std::deque<Pulsacion> previstas_;
-    QObject cola_;
-};
+using prueba::RelojDeLaPersona;
 
 Control& Continuar() { return *Mesa().Busca("Pic_BotContinuar"); }
 
@@ -207,7 +166,7 @@ TEST_F(PulsacionesDuranteAnimacion, EveryPressOnContinueAndPlusActsWhileTheFaces
     int clicsDeMaquina = 0, pausasDeMaquina = 0;
     bool carasVistas = false;
     // Clicks on Continue's place while the computers move: the guard lets them go.
-    reloj.alDormir = [&] {
+    reloj.alDormir = [&](int64_t) {
         if (!PartidaEnCurso || EsperandoJugador || JugadorActual == kPersona) return;
         if (++pausasDeMaquina % 5 == 0) {
             ++clicsDeMaquina;
@@ -322,7 +281,7 @@ TEST_F(PulsacionesDuranteAnimacion, ASecondClickQueuedBehindContinueNeverEndsThe
     JugadorActual = 3;
     ControlJuego[3] = 1;
     int dobles = 0;
-    reloj.alDormir = [&] {
+    reloj.alDormir = [&](int64_t) {
         if (BotonContinuarPulsado && dobles++ == 0) EncolaClic(CentroDe(Continuar()));
     };
     Luego(20, [this] { QTest::mouseClick(WidgetMesa(), Qt::LeftButton, {}, CentroDe(Continuar())); });

@@ -240,7 +240,7 @@ struct RegistroJuego {
     void (*PreparaTablas)() = nullptr;
     // Clears the game's own state of a hand before the deal.
     void (*LimpiaEstadoMano)() = nullptr;
-    // The action button the table shows beside the person's seat for the whole hand; 0 none.
+    // The action button beside the person's seat all hand, taking presses at any moment; 0 none.
     int BotonDeMano = 0;
 
     // The table's facts of the game.

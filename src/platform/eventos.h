@@ -45,7 +45,8 @@ private:
 
 // True while the pass of events that follows a busy table lets go the input queued
 // meanwhile: a press delivered now was made on a picture that has changed since, and counts
-// only on a control that means the same at every moment (the toolbar).
+// only on a control that means the same at every moment (the toolbar, a game's button for
+// the whole hand).
 bool EntradaRetenida();
 
 // Lets go, now, what was queued while the table was busy (a modal window about to take

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/manos.h"
+#include "harness/reparto_pumba.h"
 #include "reglas/partida_silenciosa.h"
 #include "reglas/vista_texto.h"
 
@@ -187,14 +188,7 @@ TEST_F(PartidasPumba, SeededMatchesForTwoThreeAndFourEndWithLegalPlaysAndEveryCa
 // ---------------------------------------------------------------------------------------
 // Hands dealt by the test.
 
-struct Reparto {
-    std::string manos[5];
-    std::string centro;
-    std::string mazo;
-    // Cards already laid earlier in the hand.
-    std::string jugadas;
-    int mano = 1;
-};
+using Reparto = prueba::RepartoPumba;
 
 // Logs what the match tells, with the message texts and every step of the turn, and deals
 // the first hand as the test says once the deck has been dealt.
@@ -207,7 +201,7 @@ public:
     }
     void TurnoAvanzado(int jugador) override { Anota("avanza " + std::to_string(jugador)); }
     void ManoPreparada() override {
-        if (NumMano == 1) Amana();
+        if (NumMano == 1) prueba::AmanaPumba(reparto_);
         Anota("mano preparada");
     }
     // The log lines after the first line that begins with `desde`.
@@ -219,29 +213,6 @@ public:
     }
 
 private:
-    void Amana() {
-        for (int s = 1; s <= 4; ++s) {
-            for (auto& c : Cartas[s][1]) std::fill(std::begin(c), std::end(c), int16_t{0});
-            NumCartas[s][1] = 0;
-            if (!reparto_.manos[s].empty()) prueba::PonMano(s, reparto_.manos[s]);
-        }
-        for (auto& p : Mazo) p[0] = p[1] = p[2] = 0;
-        const auto mazo = CartasDeTexto(reparto_.mazo);
-        for (size_t i = 0; i < mazo.size(); ++i) {
-            Mazo[i + 1][1] = static_cast<int16_t>(mazo[i].palo);
-            Mazo[i + 1][2] = static_cast<int16_t>(mazo[i].numero);
-        }
-        SiguienteCarta = 1;
-        CartasEnMazo = static_cast<int16_t>(mazo.size());
-        for (auto& fila : JugadorDeCarta) std::fill(std::begin(fila), std::end(fila), int16_t{0});
-        for (const auto& c : CartasDeTexto(reparto_.jugadas)) JugadorDeCarta[c.palo][c.numero] = 1;
-        const auto centro = CartasDeTexto(reparto_.centro).at(0);
-        PaloQuePinta = static_cast<int16_t>(centro.palo);
-        NumeroQuePinta = static_cast<int16_t>(centro.numero);
-        JugadorDeCarta[centro.palo][centro.numero] = 9;
-        JugadorMano = static_cast<int16_t>(reparto_.mano);
-    }
-
     RelojVirtual& reloj_;
     Reparto reparto_;
 };

@@ -110,6 +110,10 @@ void ColocaBotonMano(int indice) {
     const int y = ZonaAbajo[4] - 82;
     boton.Mueve(x, y, kAnchoBotonMano, kAltoBotonMano);
     DibujaBoton(boton, indice, false, false, kBotonHorizontal);
+    // It stands in the same place and means the same all hand, as the toolbar does: a press
+    // made while the table is busy (a computer's card landing, its pauses) acts at the next
+    // pass of events, where the game's rules decide what it does then.
+    boton.AtiendeOcupada = true;
     boton.FijaVisible(true);
 }
 
