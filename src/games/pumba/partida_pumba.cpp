@@ -12,7 +12,6 @@
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/fin_partida.h"
-#include "model/historico.h"
 #include "model/inicio_mano.h"
 #include "model/mazo.h"
 #include "model/turno.h"
