@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "model/asientos_activados.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
@@ -77,12 +78,6 @@ std::string RecapitalizaLatin1(std::string nombre) {
         ch = static_cast<char>(c);
     }
     return nombre;
-}
-
-int AsientosActivos() {
-    int n = 0;
-    for (int s = 1; s <= 4; ++s) n += EstadoJugador[s] == 1;
-    return n;
 }
 
 int16_t LimitePartidaInicial(int juego) {
@@ -180,14 +175,14 @@ void ValidaJuego(Lector& lector) {
     // continued: it could not be resumed as it was.
     lector.Corrige(ModoJuego, 1, 2, 1, "el modo de juego");
     bool partidaValida = true;
-    if (AsientosActivos() < 2) {
+    if (AsientosActivados() < kMinimoAsientosActivados) {
         for (int s = 1; s <= 4; ++s) EstadoJugador[s] = 1;
         lector.Corregido("los jugadores que están en la mesa (había menos de dos)");
         partidaValida = false;
     }
-    if (NumJugadores != AsientosActivos()) {
+    if (NumJugadores != AsientosActivados()) {
         partidaValida = partidaValida && !PartidaEnCurso;
-        NumJugadores = static_cast<int16_t>(AsientosActivos());
+        NumJugadores = static_cast<int16_t>(AsientosActivados());
         lector.Corregido("el número de jugadores");
     }
     if (!EnRango(JugadorMano, 1, 4)) {
