@@ -15,7 +15,6 @@
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
-#include "model/registro_juegos.h"
 #include "model/sesion.h"
 #include "partidas/automatica.h"
 #include "reglas/partida_silenciosa.h"
