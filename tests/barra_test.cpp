@@ -21,6 +21,7 @@
 #include "model/estado_apuestas.h"
 #include "model/fichas.h"
 #include "model/estado_piedras.h"
+#include "model/partida_entre_manos.h"
 #include "model/registro_juegos.h"
 #include "harness/falsos.h"
 #include "harness/piloto.h"
@@ -119,12 +120,14 @@ class Barra : public ::testing::Test {
             std::count(piloto.sonidos.begin(), piloto.sonidos.end(), kSonidoBoton));
     }
     // A Póker hand in play: the person began it with 180 and has 30 of it on the bet.
+    // A hand of Póker that began with 180 chips at seat 4, which has staked 30 of them.
     static void ManoDePokerConApuesta() {
         JuegoActual = kPoker;
         PreparaBaraja();
         PartidaEnCurso = true;
+        RehaceFichas(4, 180);
+        AnotaPartidaEntreManos();
         ManoEnCurso = true;
-        FondosInicio[4] = 180;
         RehaceFichas(4, 150);
         Apuestas[4][1][2] = 30;
     }
@@ -349,10 +352,12 @@ TEST_F(Barra, ExitDuringAPokerHandPutsTheChipsBackAsTheHandBegan) {
     entorno.mensajes.Responde(true);
     Pulsa(kBotonSalir);
     EXPECT_EQ(terminado, 1);
+    EXPECT_TRUE(Escrito("VDR32.INI"));
+    ASSERT_TRUE(Escrito(NombreFicheroJuego(kPoker)));
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(PartidaEnCurso);
     EXPECT_EQ(SumaFichas(4), 180);
     EXPECT_EQ(Apuestas[4][1][2], 0);
-    EXPECT_TRUE(Escrito("VDR32.INI"));
-    EXPECT_TRUE(Escrito(NombreFicheroJuego(kPoker)));
 }
 
 // A save that fails, through the real file system: the box names the file and the reason
@@ -415,21 +420,24 @@ TEST_F(Barra, ExitDuringMusLancesPutsTheStonesBack) {
     JuegoActual = kMus;
     PreparaBaraja();
     PartidaEnCurso = true;
-    ManoEnCurso = true;
     entorno.mensajes.respuestaLibre = true;
     const int16_t inicio[5] = {20, 3, 2, 0, 0};
     const int16_t ahora[5] = {14, 6, 5, 0, 0};
-    for (int k = 0; k <= 4; ++k) {
-        PiedrasInicioMano[k] = inicio[k];
-        Piedras[k] = ahora[k];
-    }
-    FaseJuego = 9;  // the hand is over: its stones stand
-    Pulsa(kBotonSalir);
-    EXPECT_EQ(Piedras[1], 6);
+    const auto sale = [&] {
+        Pulsa(kBotonSalir);
+        LeeConfiguracionJuego();
+        EXPECT_TRUE(PartidaEnCurso);
+        return std::vector<int16_t>(std::begin(Piedras), std::end(Piedras));
+    };
+    std::copy(std::begin(inicio), std::end(inicio), std::begin(Piedras));
+    AnotaPartidaEntreManos();  // the hand begins
+    ManoEnCurso = true;
+    std::copy(std::begin(ahora), std::end(ahora), std::begin(Piedras));
+    EXPECT_EQ(sale(), std::vector<int16_t>(std::begin(inicio), std::end(inicio)));
 
-    FaseJuego = 5;
-    Pulsa(kBotonSalir);
-    for (int k = 0; k <= 4; ++k) EXPECT_EQ(Piedras[k], inicio[k]) << k;
+    std::copy(std::begin(ahora), std::end(ahora), std::begin(Piedras));
+    AnotaPartidaEntreManos();  // the hand is over: its stones stand
+    EXPECT_EQ(sale(), std::vector<int16_t>(std::begin(ahora), std::end(ahora)));
     EXPECT_EQ(terminado, 2);
 }
 

@@ -27,6 +27,7 @@
 #include "model/partida.h"
 #include "model/registro_juegos.h"
 #include "model/sesion.h"
+#include "model/partida_entre_manos.h"
 #include "platform/eventos.h"
 #include "platform/qt/plataforma_qt.h"
 #include "platform/servicios.h"
@@ -111,8 +112,6 @@ class CambioDeJuegoInterrumpido : public prueba::MesaReal {
         NumJugadores = 4;
         ModoJuego = modo;
         PartidaEnCurso = true;
-        ManoEnCurso = true;
-        NumMano = 3;
         JugadorMano = 2;
         ManosGanadas = {0, 1, 1, 0, 0};
         for (int p = 0; p <= 4; ++p) Piedras[p] = static_cast<int16_t>(juego == kMus ? 5 - p : 0);
@@ -121,6 +120,10 @@ class CambioDeJuegoInterrumpido : public prueba::MesaReal {
             ManosJugadas[h].Sale = NombreJugador[h];
             ManosJugadas[h].Marcas[h][1] = 1;
         }
+        NumMano = 2;
+        AnotaPartidaEntreManos();
+        NumMano = 3;
+        ManoEnCurso = true;
         ASSERT_TRUE(GuardaConfiguracionJuego());
     }
 

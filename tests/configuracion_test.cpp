@@ -1,5 +1,6 @@
 // The main and per-game configuration files, byte for byte against hand-made fixtures.
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,8 @@
 #include "model/estado_piedras.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
+#include "model/fichas.h"
+#include "model/partida_entre_manos.h"
 #include "harness/falsos.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
@@ -170,9 +173,6 @@ void PonPartidaDeTute() {
     ObligacionMontar = 2;
     CartasSiempreOrdenadas = true;
     PartidaEnCurso = true;
-    ManoEnCurso = true;
-    NumMano = 3;
-    JugadorMano = 4;
     JugadorBanca = 2;
     Sentido = -1;
     LimitePartida = 3;
@@ -190,6 +190,14 @@ void PonPartidaDeTute() {
     h2.Anotacion = {std::nullopt, Puntos(0), Puntos(0), std::nullopt, Puntos(130)};
     h2.Detalle[4] = "Tute de Reyes";
     h2.Contador[4] = 2;
+    // Two hands played, the second led by seat 1; the third has begun, led by the seat after
+    // it against the reversed direction, past the switched-off seat 3.
+    NumMano = 2;
+    JugadorMano = 1;
+    AnotaPartidaEntreManos();
+    NumMano = 3;
+    JugadorMano = 4;
+    ManoEnCurso = true;
 }
 
 class ConfiguracionJuego : public ::testing::Test {
@@ -202,8 +210,9 @@ TEST_F(ConfiguracionJuego, SavesASavedMatchByteForByteAndReadsItBack) {
     PonPartidaDeTute();
     ASSERT_TRUE(GuardaConfiguracionJuego());
     EXPECT_EQ(Lee(Fichero()), Fixture("VDR5332.INI"));
-    // Stepping back against a reversed direction skips the switched-off seat 3.
-    EXPECT_EQ(JugadorMano, 1);
+    // The hand in play is left as it stands.
+    EXPECT_EQ(JugadorMano, 4);
+    EXPECT_EQ(NumMano, 3);
 
     ReiniciaEstado();
     DirDatos = entorno.Carpeta().string() + "/";
@@ -448,28 +457,46 @@ TEST_F(ConfiguracionJuego, ANameReadsTheSameAtTheFirstLoadAndAtTheNext) {
     EXPECT_EQ(NombreJugador[1], primera);
 }
 
-TEST_F(ConfiguracionJuego, HandCountFollowsTheHandInProgress) {
+// The file counts the hands whose result is written, and holds the seat the next hand's start
+// moves the first player on from, whatever the hand in play has done since it began.
+TEST_F(ConfiguracionJuego, HandCountFollowsTheHandsCompleted) {
     JuegoActual = kBrisca;
     PartidaEnCurso = true;
+    for (int h = 1; h <= 5; ++h) ManosJugadas[h].Sale = "J" + std::to_string(h);
+    const auto comienzaMano = [](int mano, int16_t sale) {
+        NumMano = static_cast<int16_t>(mano - 1);
+        AnotaPartidaEntreManos();
+        NumMano = static_cast<int16_t>(mano);
+        JugadorMano = sale;
+    };
     JugadorMano = 3;
-    for (int h = 1; h <= 4; ++h) ManosJugadas[h].Sale = "J" + std::to_string(h);
-    NumMano = 1;
+    comienzaMano(1, 3);
     GuardaConfiguracionJuego();
     std::string f = Lee(Fichero("VDR5432.INI"));
     EXPECT_EQ(f.substr(108, 3), "000");
     EXPECT_EQ(f.substr(111, 1), "3");
     EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 3);
 
-    NumMano = 5;
+    JugadorMano = 2;
+    comienzaMano(5, 3);
     GuardaConfiguracionJuego();
     f = Lee(Fichero("VDR5432.INI"));
     EXPECT_EQ(f.substr(108, 3), "004");
     EXPECT_EQ(f.substr(111, 1), "2");
-    EXPECT_EQ(JugadorMano, 2);
+    EXPECT_EQ(JugadorMano, 3);
     EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 7);
 
+    // The hand's result is written: it is stored, and the next hand moves on from its first
+    // player.
+    AnotaPartidaEntreManos();
+    GuardaConfiguracionJuego();
+    f = Lee(Fichero("VDR5432.INI"));
+    EXPECT_EQ(f.substr(108, 3), "005");
+    EXPECT_EQ(f.substr(111, 1), "3");
+    EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 8);
+
     // Past what three digits hold the count stops at 999 rather than being cut.
-    NumMano = 1200;
+    comienzaMano(1201, 3);
     GuardaConfiguracionJuego();
     f = Lee(Fichero("VDR5432.INI"));
     EXPECT_EQ(f.substr(108, 3), "999");
@@ -487,21 +514,27 @@ TEST_F(ConfiguracionJuego, NamesThatCannotBeStoredLoseOnlyTheBadCharacters) {
     EXPECT_EQ(f.size(), 147u + 80 + 28 + 3 * 4);
 }
 
-TEST_F(ConfiguracionJuego, ConsolidaFichasRestoresTheHandStart) {
-    FondosInicio[1] = 100;
-    FondosInicio[0] = 7;
-    ApuestasInicio[1][2] = 5;
+// Saved mid-hand, the chips and stakes are those the hand began with, chip by chip; memory
+// keeps the hand as it stands.
+TEST_F(ConfiguracionJuego, AMatchSavedMidHandKeepsTheChipsOfTheHandStart) {
+    JuegoActual = kPoker;
+    PartidaEnCurso = true;
+    RehaceFichas(1, 100);
+    RehaceFichas(0, 7);
+    Apuestas[1][1][2] = 5;
+    AnotaPartidaEntreManos();
+    const auto inicio = std::to_array(Fichas[1]);
     Fichas[1][6] = 9;
     Apuestas[1][1][2] = 40;
-    Apuestas[1][1][3] = 20;
-    ConsolidaFichas();
-    EXPECT_EQ((std::array<int16_t, 6>{Fichas[1][1], Fichas[1][2], Fichas[1][3], Fichas[1][4],
-                                       Fichas[1][5], Fichas[1][6]}),
-              (std::array<int16_t, 6>{1, 2, 1, 2, 1, 1}));
-    EXPECT_EQ(Fichas[0][1], 1);
-    EXPECT_EQ(Fichas[0][2], 3);
+    RehaceFichas(0, 50);
+    ASSERT_TRUE(GuardaConfiguracionJuego());
+    EXPECT_EQ(Fichas[1][6], 9);
+    EXPECT_EQ(Apuestas[1][1][2], 40);
+
+    LeeConfiguracionJuego();
+    EXPECT_EQ(std::to_array(Fichas[1]), inicio);
+    EXPECT_EQ(SumaFichas(0), 7);
     EXPECT_EQ(Apuestas[1][1][2], 5);
-    EXPECT_EQ(Apuestas[1][1][3], 0);
 }
 
 }  // namespace
@@ -511,13 +544,15 @@ namespace {
 TEST_F(ConfiguracionJuego, ASavedMatchOfSevenHandsComesBackWhole) {
     JuegoActual = kCinquillo;
     PartidaEnCurso = true;
-    NumMano = 8;
     for (int h = 1; h <= 7; ++h) {
         ManosJugadas[h].Sale = "Jugador" + std::to_string(h % 4 + 1);
         ManosJugadas[h].Resultado = static_cast<int16_t>(-h);
         ManosJugadas[h].Anotacion[h % 4 + 1] = Puntos(-h);
         ManosJugadas[h].Marcas[h % 4 + 1][1] = 1;
     }
+    NumMano = 7;
+    AnotaPartidaEntreManos();
+    NumMano = 8;
     ASSERT_TRUE(GuardaConfiguracionJuego());
     const std::string escrito = Lee(Fichero("VDR5632.INI"));
     ReiniciaEstado();

@@ -28,6 +28,7 @@
 #include "model/mensajes.h"
 #include "model/partida.h"
 #include "model/reparto.h"
+#include "model/partida_entre_manos.h"
 #include "settings/normas_ventana.h"
 #include "table/persona/barra.h"
 #include "ui/estado_controles.h"
@@ -74,10 +75,13 @@ class NormasReal : public prueba::MesaReal {
         PreparaBaraja();
     }
     // A hand of a match under way, as the toolbar lets the window open in it.
+    // A match whose hand `mano` has begun from the state as it stands.
     static void EnMano(int mano = 2) {
         PartidaEnCurso = true;
-        ManoEnCurso = true;
+        NumMano = static_cast<int16_t>(mano - 1);
+        AnotaPartidaEntreManos();
         NumMano = static_cast<int16_t>(mano);
+        ManoEnCurso = true;
     }
 
     // Presses the toolbar's "Normas de juego" and runs `guion` once the window is up; the
@@ -518,11 +522,11 @@ TEST_F(NormasReal, AnAcceptedGameSwitchAsksNothingAboutAChangedMusType) {
 
 TEST_F(NormasReal, LeavingMusMidHandKeepsTheStonesTheHandStartedWith) {
     Elige(kMus);
-    EnMano();
-    FaseJuego = 1;
     const int16_t inicio[5] = {0, 7, 3, 1, 0};
     const int16_t ahora[5] = {2, 9, 3, 1, 0};  // the hand had paid two stones
-    std::memcpy(PiedrasInicioMano, inicio, sizeof inicio);
+    std::memcpy(Piedras, inicio, sizeof inicio);
+    EnMano();
+    FaseJuego = 1;
     std::memcpy(Piedras, ahora, sizeof ahora);
     entorno.mensajes.Responde(true);
     AbreNormas([&] { Clic("Pic_Buleano", kTute, 10, 10); });
@@ -535,8 +539,8 @@ TEST_F(NormasReal, LeavingMusMidHandKeepsTheStonesTheHandStartedWith) {
 
 TEST_F(NormasReal, LeavingAChipGameMidHandSavesTheChipsOfTheHandsStart) {
     Elige(kSieteYMedia);
+    for (int p = 0; p <= 4; ++p) RehaceFichas(p, p == 0 ? 0 : 100);
     EnMano();
-    for (int p = 0; p <= 4; ++p) FondosInicio[p] = static_cast<int16_t>(p == 0 ? 0 : 100);
     RehaceFichas(1, 60);  // seat 1 has staked 40 in this hand
     RehaceFichas(0, 40);
     entorno.mensajes.Responde(true);

@@ -30,6 +30,7 @@
 #include "model/historico.h"
 #include "model/partida.h"
 #include "model/sesion.h"
+#include "model/partida_entre_manos.h"
 #include "platform/ficheros.h"
 #include "platform/servicios.h"
 #include "table/marco/ventana_mesa.h"
@@ -55,8 +56,9 @@ class PartidaGuardadaIncompleta : public prueba::MesaReal {
     fs::path Fichero(int juego) const { return entorno.Carpeta() / NombreFicheroJuego(juego); }
 
     // A match of `juego` in its third hand, every seat on, with chips, stakes, stones, hands
-    // won and two completed hands, as the program writes it.
-    static void PreparaPartida(int16_t juego) {
+    // won and two completed hands, as the program writes it; `ademas` changes what the two
+    // hands left before the third begins.
+    static void PreparaPartida(int16_t juego, const std::function<void()>& ademas = {}) {
         JuegoActual = juego;
         for (int s = 1; s <= 4; ++s) {
             EstadoJugador[s] = 1;
@@ -82,6 +84,11 @@ class PartidaGuardadaIncompleta : public prueba::MesaReal {
             ManosJugadas[h].Sale = NombreJugador[h];
             ManosJugadas[h].Resultado = static_cast<int16_t>(10 * h);
         }
+        if (ademas) ademas();
+        // The third hand begins from all this.
+        NumMano = 2;
+        AnotaPartidaEntreManos();
+        NumMano = 3;
     }
 };
 
@@ -256,8 +263,7 @@ TEST_F(PartidaGuardadaIncompleta, AMatchPastItsLimitEndsWithItsBoxAndTheHistoryQ
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(NombreJuego[c.juego]);
-        PreparaPartida(c.juego);
-        c.prepara();
+        PreparaPartida(c.juego, c.prepara);
         ASSERT_TRUE(GuardaConfiguracionJuego());
         entorno.mensajes.mostrados.clear();
         entorno.mensajes.respuestaLibre = true;

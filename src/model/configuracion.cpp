@@ -7,13 +7,12 @@
 #include "model/asientos_activados.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_apuestas.h"
-#include "model/fichas.h"
 #include "model/estado_piedras.h"
 #include "model/lector_configuracion.h"
 #include "platform/ficheros.h"
 #include "model/estado_mesa.h"
+#include "model/partida_entre_manos.h"
 #include "model/registro_juegos.h"
-#include "model/turno.h"
 #include "core/textos.h"
 #include "model/mensajes.h"
 #include "platform/servicios.h"
@@ -298,15 +297,17 @@ std::vector<std::string> RegistrosJuego() {
     l1.Pon(93, 2, " 0");
     PonBooleano(l1, 104, PartidaEnCurso);
     PonBooleano(l1, 106, ManoEnCurso);
-    // The interrupted hand is not stored: the file counts the completed ones, at most what
+    // A match in progress is kept as it stood between two hands: an interrupted hand is not
+    // stored, and is dealt again from where it began, with the first player the next hand's
+    // start moves on from. Whatever happened in the hand (a reversed direction, a result
+    // half written) changes nothing of it. The file counts the completed hands, at most what
     // three digits hold.
-    const int completas = std::clamp(NumMano - 1, 0, kMaxManosGuardadas);
+    const PartidaEntreManos partida = PartidaEnCurso ? EntreManos : PartidaComoEsta();
+    const int completas = std::clamp<int>(PartidaEnCurso ? partida.ManosCompletas : NumMano - 1, 0,
+                                          kMaxManosGuardadas);
     PonNumero(l1, 108, 3, completas, "000");
-    // The next hand's start advances the first player again, so the interrupted hand is
-    // replayed with the same one.
-    if (PartidaEnCurso && NumMano >= 2) RetrocedeJugador(JugadorMano);
-    PonNumero(l1, 111, 1, JugadorMano, "0");
-    PonNumero(l1, 112, 1, JugadorBanca, "0");
+    PonNumero(l1, 111, 1, partida.JugadorMano, "0");
+    PonNumero(l1, 112, 1, partida.JugadorBanca, "0");
     PonNumero(l1, 113, 1, LimiteDescartes, "0");
     l1.Pon(114, 2, " 0");
     // "-1" rather than the old "-0", so a reversed direction reads back as reversed.
@@ -321,17 +322,17 @@ std::vector<std::string> RegistrosJuego() {
     Registro l2(kLargoFichas);
     for (int p = 0; p <= 4; ++p) {
         const int b = 16 * p;
-        for (int d = 1; d <= 6; ++d) PonNumero(l2, b + 2 * d - 1, 2, Fichas[p][d], "00");
-        PonNumero(l2, b + 13, 2, Piedras[p], "00");
-        PonBooleano(l2, b + 15, ParejaDentro[p]);
+        for (int d = 1; d <= 6; ++d) PonNumero(l2, b + 2 * d - 1, 2, partida.Fichas[p][d], "00");
+        PonNumero(l2, b + 13, 2, partida.Piedras[p], "00");
+        PonBooleano(l2, b + 15, partida.ParejaDentro[p]);
     }
     lineas.push_back(l2.Bytes());
 
     Registro l3(kLargoGanadas);
     for (int s = 1; s <= 4; ++s) {
         const int b = 7 * (s - 1);
-        PonNumero(l3, b + 1, 4, Apuestas[s][1][2], "0000");
-        PonNumero(l3, b + 5, 3, ManosGanadas[s], "000");
+        PonNumero(l3, b + 1, 4, partida.ApuestaGuardada[s], "0000");
+        PonNumero(l3, b + 5, 3, partida.ManosGanadas[s], "000");
     }
     lineas.push_back(l3.Bytes());
 
@@ -530,7 +531,9 @@ Guardado GuardaConfiguracionJuego() {
     return Guarda(NombreFicheroJuego(JuegoActual), RegistrosJuego());
 }
 
-void LeeConfiguracionJuego() {
+namespace {
+
+void LeeFicheroDelJuego() {
     ErrorFichero = 0;
     const std::string nombre = NombreFicheroJuego(JuegoActual);
     Lector lector(nombre);
@@ -703,11 +706,14 @@ void LeeConfiguracionJuego() {
     lector.Informa();
 }
 
-void ConsolidaFichas() {
-    for (int p = 0; p <= 4; ++p) {
-        RehaceFichas(p, FondosInicio[p]);
-        for (int k = 1; k <= 5; ++k) Apuestas[p][1][k] = ApuestasInicio[p][k];
-    }
+}  // namespace
+
+void LeeConfiguracionJuego() {
+    LeeFicheroDelJuego();
+    // What was read is the match between two hands, and its bank is the next hand's: no
+    // change of bank is left pending from a match played before.
+    CambiaBanca = false;
+    AnotaPartidaEntreManos();
 }
 
 void EscribeFicherosIniciales(const std::string& carpeta) {

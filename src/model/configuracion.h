@@ -20,7 +20,8 @@ void LeeConfiguracionGeneral();
 Guardado GuardaConfiguracionGeneral();
 
 void LeeConfiguracionJuego();
-// Writes the current game's file.
+// Writes the current game's file: a match in progress as it stood between its last two
+// hands (partida_entre_manos.h), whatever moment of a hand it is written at.
 Guardado GuardaConfiguracionJuego();
 
 // The one way the program says that files could not be saved: a box titled "Error al
@@ -28,9 +29,6 @@ Guardado GuardaConfiguracionJuego();
 // `consecuencia` (what is lost, or the question). With two buttons, returns the answer.
 bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& consecuencia,
                         int botones = 1);
-
-// Puts the chips and stakes back as they stood when the interrupted hand began.
-void ConsolidaFichas();
 
 // "VDR5732.INI" for Mus, and so on.
 std::string NombreFicheroJuego(int juego);

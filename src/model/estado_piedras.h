@@ -11,7 +11,6 @@ namespace vdr {
 struct EstadoMusPartida {
     // 0 the centre pile, 1 and 2 the loose stones of teams 1 and 2, 3 and 4 their amarracos.
     int16_t Piedras[5]{};
-    int16_t PiedrasInicioMano[5]{};
     bool ParejaDentro[5]{};
 
     bool operator==(const EstadoMusPartida&) const = default;
@@ -21,7 +20,6 @@ inline EstadoMusPartida estadoMusPartida;
 inline const bool estadoMusPartidaRegistrado = RegistraEstado(estadoMusPartida);
 
 inline auto& Piedras = estadoMusPartida.Piedras;
-inline auto& PiedrasInicioMano = estadoMusPartida.PiedrasInicioMano;
 inline auto& ParejaDentro = estadoMusPartida.ParejaDentro;
 
 }  // namespace vdr

@@ -4,6 +4,8 @@
 
 #include "model/estado_aplicacion.h"
 #include "model/estado_marcador.h"
+#include "model/estado_mesa.h"
+#include "model/fichas.h"
 #include "model/historico.h"
 #include "model/vista.h"
 
@@ -61,6 +63,21 @@ int QuedaBajoElLimite() { return JugadoresBajoElLimite() <= 1 ? AsientoConMenosP
 bool FinalizaSiHayGanador(int ganador) {
     if (ganador == 0) return false;
     GanadorPartida = static_cast<int16_t>(ganador);
+    FinalizaPartida();
+    return true;
+}
+
+bool FinalizaSiQuedanMenosDeDosConFichas() {
+    if (NumMano < 1) return false;
+    int conFichas = 0;
+    GanadorPartida = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (EstadoJugador[s] == 1 && SumaFichas(s) > 0) {
+            ++conFichas;
+            GanadorPartida = static_cast<int16_t>(s);
+        }
+    }
+    if (conFichas >= 2) return false;
     FinalizaPartida();
     return true;
 }

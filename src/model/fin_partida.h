@@ -33,5 +33,9 @@ int QuienHaLlegadoA(int meta);
 int QuedaBajoElLimite();
 // Ends the match, won by `ganador`, when it has a winner (not 0); true when it ended.
 bool FinalizaSiHayGanador(int ganador);
+// Games played for chips, once a hand has been played: with fewer than two seats switched on
+// still holding chips, ends the match, won by the one that has any (none when no seat has);
+// true when it ended.
+bool FinalizaSiQuedanMenosDeDosConFichas();
 
 }  // namespace vdr

@@ -9,6 +9,7 @@
 #include "model/estado_jugadas.h"
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
+#include "model/partida_entre_manos.h"
 #include "model/historico.h"
 #include "model/registro_juegos.h"
 #include "model/reparto.h"
@@ -148,6 +149,7 @@ void CartaDeApertura(bool repartoManual) {
 }  // namespace
 
 void IniciaMano() {
+    AnotaPartidaEntreManos();
     AvanzaNumMano(NumMano);
     // The hand just counted has no phase yet: the end phase left by the hand before would
     // make the scoreboard take it for a finished hand, with a row and no record, until the

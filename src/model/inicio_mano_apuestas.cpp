@@ -9,6 +9,7 @@
 #include "model/estado_apuestas.h"
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
+#include "model/partida_entre_manos.h"
 #include "model/fichas.h"
 #include "model/reparto.h"
 #include "model/turno.h"
@@ -86,6 +87,7 @@ void CobraApuestaSalida() {
 }
 
 void IniciaManoApuestas() {
+    AnotaPartidaEntreManos();
     FaseJuego = 1;
     AvanzaNumMano(NumMano);
     // No highest bet stands at a hand start: one left by a Póker round or a Mus órdago would

@@ -14,6 +14,7 @@
 #include "model/estado_mano.h"
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
+#include "model/partida_entre_manos.h"
 #include "model/registro_juegos.h"
 #include "model/turno.h"
 #include "model/vista.h"
@@ -123,6 +124,8 @@ void ComienzaPartida() {
     std::fill(ManosJugadas.begin(), ManosJugadas.end(), TipoManoJugada{});
     OrdenacionManual = false;
     RondaApuestasEnCurso = false;
+    // A change of bank left pending by a match let go is not this match's.
+    CambiaBanca = false;
 
     ElAzar().SiembraDelReloj();
     // A draw stopped by a new request ends the start here: the stopped match gets no
@@ -141,6 +144,7 @@ void ComienzaPartida() {
         Vista().PiedrasCambiadas();
     }
     comienzo.dado = true;
+    AnotaPartidaEntreManos();
     LlamaDriver();
 }
 

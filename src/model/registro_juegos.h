@@ -304,8 +304,6 @@ struct RegistroJuego {
     void (*AbreSerie)() = nullptr;
     // The shout of the seat in turn, or the catch of it: the hand button calls it.
     void (*CompruebaPumba)() = nullptr;
-    // The program closes mid-hand: puts back what the hand had moved.
-    void (*AlDejarLaMano)() = nullptr;
 
     // Clicks on the table.
     ClicEnCarta AlPulsarCarta = ClicEnCarta::Nada;

@@ -137,12 +137,9 @@ void IniciaSesionJuego() {
 
 std::optional<Guardado> GuardaJuegoPreparado() {
     if (JuegoPreparado != JuegoActual) return std::nullopt;
-    // The unfinished match is kept as it stood when its hand began, so that continuing it
-    // deals that hand again from the same chips and stones instead of counting what the hand
-    // had already moved twice.
-    const RegistroJuego& juego = JuegoEnCurso();
-    if (juego.JuegaConFichas) ConsolidaFichas();
-    if (PartidaEnCurso && juego.AlDejarLaMano) juego.AlDejarLaMano();
+    // The unfinished match is kept as it stood between two hands, so that continuing it
+    // deals the interrupted hand again from the same chips and stones instead of counting
+    // what the hand had already moved twice.
     return GuardaConfiguracionJuego();
 }
 

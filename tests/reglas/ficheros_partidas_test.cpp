@@ -15,7 +15,6 @@
 #include "model/configuracion.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
-#include "model/registro_juegos.h"
 #include "model/sesion.h"
 #include "partidas/automatica.h"
 #include "reglas/partida_silenciosa.h"
@@ -43,15 +42,12 @@ protected:
         PartidaSilenciosa::TearDown();
     }
     // Runs `partida` until a hand from `mano` on is in play, then saves the game's file as
-    // the exit does (the hand put back as it began) and abandons the match. The bytes
-    // written; empty when the match ended first.
+    // the exit does (the hand as it began) and abandons the match. The bytes written; empty
+    // when the match ended first.
     std::string GuardaDurante(const std::function<void()>& partida, int mano) {
         std::string escrito;
         decide = [&] {
             if (!escrito.empty() || !ManoEnCurso || NumMano < mano) return;
-            const RegistroJuego& juego = JuegoEnCurso();
-            if (juego.JuegaConFichas) ConsolidaFichas();
-            if (juego.AlDejarLaMano) juego.AlDejarLaMano();
             EXPECT_TRUE(GuardaConfiguracionJuego());
             escrito = Lee(carpeta_ / NombreFicheroJuego(JuegoActual));
             PideAbandono();

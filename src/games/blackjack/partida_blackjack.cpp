@@ -20,6 +20,7 @@
 #include "model/reparto.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -431,6 +432,12 @@ int JugadoresConFondos() {
 
 void PartidaBlackJack() {
     while (true) {
+        // Before every hand, and so right after the one before: one rule whether a hand was
+        // just played or the match came back right after its last hand.
+        if (NumMano >= 1 && (SumaFichas(JugadorBanca) < 1 || JugadoresConFondos() == 0)) {
+            FinPartidaBanca();
+            return;
+        }
         IniciaManoApuestas();
         if (!PartidaEnCurso) return;
         if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
@@ -455,14 +462,11 @@ void PartidaBlackJack() {
         MensajeFinDeMano();
         Liquidacion();
         RegistraMano();
+        AnotaPartidaEntreManos();
 
         FaseJuego = kFaseFinal;
         if (!LosJugadores().EsperaFinDeMano()) return;
         Vista().ManoTerminada();
-        if (SumaFichas(JugadorBanca) < 1 || JugadoresConFondos() == 0) {
-            FinPartidaBanca();
-            return;
-        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/estado_aplicacion.h"
+
 namespace vdr {
 
 // The phase in which the seat in turn draws from the stock or the discard pile.
@@ -15,6 +17,9 @@ constexpr int kTemaDescartar = 47;
 constexpr int kTemaCerrar = 48;
 constexpr int kTemaCombinarSobrantes = 50;
 constexpr int kAyudaChinchon = 3130;
+
+// A chinchón is marked so in the hand's record, and is worth nothing in a total.
+constexpr int16_t kAnotacionChinchon = -99;
 
 // The kinds of close.
 constexpr int kCierreConPuntos = 0;
@@ -42,6 +47,9 @@ bool PuedeCerrarConPuntos(int puntosSobrantes, int jugadasHechas, int jugadores)
 
 // The kind of a close from the valuation of the closer's seven cards.
 int TipoDeCierre(int puntosSobrantes, int cartasEnEscaleras, bool chinchon);
+
+// The seat that closed the hand of this record with a chinchón; 0 when none did.
+int CerroConChinchon(const TipoManoJugada& mano);
 
 // What the closer scores for a kind of close, instead of his leftover points.
 int PuntosDelCierre(int tipo, int puntosSobrantes);

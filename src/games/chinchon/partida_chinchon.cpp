@@ -20,6 +20,7 @@
 #include "model/ordena.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -287,8 +288,8 @@ bool Combina(int cerrador, int tipo) {
     return true;
 }
 
-// One whole hand. False when the match stopped; `tipo` is the kind of close.
-bool Mano(int& tipo) {
+// One whole hand. False when the match stopped.
+bool Mano() {
     IniciaMano();
     JugadasChinchon.assign(kJugadasIniciales + 1, TipoJugadaChinchon{});
     NumJugada = 0;
@@ -320,7 +321,7 @@ bool Mano(int& tipo) {
     PuedeCerrar = false;
     const int cerrador = JugadorActual;
     Vista().JugadorCambiado(cerrador);
-    tipo = kCierreConPuntos;
+    int tipo = kCierreConPuntos;
     std::string texto;
     int lineas = 2;
     if (fin == kCerrada) {
@@ -375,12 +376,15 @@ bool Mano(int& tipo) {
         if (GanadorMano >= 1 && GanadorMano <= 4) r.Marcas[GanadorMano][1] = 1;
         for (int s = 1; s <= 4; ++s) {
             const bool chinchon = tipo == kCierreChinchon && s == cerrador;
-            r.Anotacion[s] = Puntos(chinchon ? -99 : puntos[s]);
+            r.Anotacion[s] = Puntos(chinchon ? kAnotacionChinchon : puntos[s]);
             r.Detalle[s] = cartas[s];
         }
     }
     if (GanadorMano >= 1 && GanadorMano <= 4)
         ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    // The hand's result is written before its wait: a save in the wait keeps the hand as
+    // played.
+    AnotaPartidaEntreManos();
     if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     return true;
@@ -456,17 +460,25 @@ void AconsejaChinchon() {
     }
 }
 
+int CerroConChinchon(const TipoManoJugada& mano) {
+    for (int s = 1; s <= 4; ++s) {
+        if (mano.Anotacion[s] == Puntos(kAnotacionChinchon)) return s;
+    }
+    return 0;
+}
+
 void PartidaChinchon() {
     while (true) {
-        // Before every hand, and so right after the one before, a match with at most one
-        // seat below the limit is won by that seat, or else by the fewest points: one rule
-        // whether a hand was just won, the match came back so, or the limit was lowered
-        // while a hand was played.
+        // Before every hand, and so right after the one before: one rule whether a hand was
+        // just won, the match came back so, or the limit was lowered while a hand was played.
+        // A chinchón in the hand before wins the match at once, whatever the points.
+        if (NumMano >= 1 && NumMano <= kMaxManosJugadas &&
+            FinalizaSiHayGanador(CerroConChinchon(ManosJugadas[NumMano])))
+            return;
+        // A match with at most one seat below the limit is won by that seat, or else by the
+        // fewest points.
         if (FinalizaSiHayGanador(QuedaBajoElLimite())) return;
-        int tipo = kCierreConPuntos;
-        if (!Mano(tipo)) return;
-        // A chinchón wins the match at once, whatever the points.
-        if (tipo == kCierreChinchon && FinalizaSiHayGanador(GanadorMano)) return;
+        if (!Mano()) return;
     }
 }
 

@@ -33,9 +33,6 @@ void PreparaChinchon() {
     Valores({{10, 10}, {11, 10}, {12, 10}});
 }
 
-// A chinchón is marked so in the hand's record, and is worth nothing in a total.
-constexpr int16_t kAnotacionChinchon = -99;
-
 bool SeEligenCartasChinchon() { return FaseJuego == kFaseDescarte || FaseJuego == kFaseCombinar; }
 
 bool DescubreSoloLoLigadoChinchon() { return FaseJuego == kFaseCombinar; }

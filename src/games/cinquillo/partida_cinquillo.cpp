@@ -14,6 +14,7 @@
 #include "model/inicio_mano.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -99,6 +100,7 @@ bool FinDeMano() {
         }
     }
     ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    AnotaPartidaEntreManos();
     Vista().ManoTerminada();
     return true;
 }

@@ -350,7 +350,6 @@ bool JuegaLances() {
     for (auto& l : Lances) l = TipoLance{};
     // Every seat takes part in Grandes, Chicas and Punto from the start.
     for (int s = 1; s <= 4; ++s) CalculaValoresMus(s);
-    std::copy(std::begin(Piedras), std::end(Piedras), std::begin(PiedrasInicioMano));
     ParejaGanaJuego = 0;
     while (true) {
         const int lance = LanceActual;

@@ -62,16 +62,6 @@ bool TextoContinuarMus(std::pair<std::string, std::string>& texto) {
     return true;
 }
 
-// A hand left before its end gives back the stones it had moved, when it had any.
-void DevuelvePiedras() {
-    if (FaseJuego >= kFaseFinal) return;
-    int inicio = 0;
-    for (int k = 0; k <= 4; ++k) inicio += PiedrasInicioMano[k];
-    if (inicio >= 1) {
-        for (int k = 0; k <= 4; ++k) Piedras[k] = PiedrasInicioMano[k];
-    }
-}
-
 }  // namespace
 
 int ValorOrdenMus(int numero) {
@@ -105,7 +95,6 @@ RegistroJuego RegistroMus() {
     r.FijaOpcionesEnvite = FijaOpcionesEnvite;
     r.ClaveOrden = ClaveOrdenMus;
     r.JuegaConPiedras = true;
-    r.AlDejarLaMano = DevuelvePiedras;
     r.AlPulsarCarta = ClicEnCarta::MarcaDescarte;
     r.SeEligenCartasAhora = SeEligenCartasMus;
     r.SeparacionPulsadores = 28;

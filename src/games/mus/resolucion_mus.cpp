@@ -23,6 +23,7 @@
 #include "model/fin_partida.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 
 namespace vdr {
@@ -244,7 +245,6 @@ std::string ResumenManoMus() {
 
 bool TerminaManoMus() {
     FaseJuego = kFaseFinal;
-    std::fill(std::begin(PiedrasInicioMano), std::end(PiedrasInicioMano), int16_t{0});
     Vista().PagoRetirado();
     ManoEnCurso = false;
     Vista().Pausa(500);
@@ -274,6 +274,9 @@ bool TerminaManoMus() {
         AvanzaJugador(s);
         r.Detalle[3 - equipoMano] = letras(s) + "/ " + letras(Companero(s));
     }
+    // The hand's record and stones stand before its wait: a save in the wait keeps the hand
+    // as played. A hand that wins a juego stands only once the juego is counted.
+    if (ParejaGanaJuego == 0) AnotaPartidaEntreManos();
     if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     if (ParejaGanaJuego == 0) return true;
@@ -298,6 +301,9 @@ bool TerminaManoMus() {
     Vista().Mensaje("Final de Juego", texto, LanceOrdago != 0 ? 5 : 3, 0);
     std::fill(std::begin(Piedras), std::end(Piedras), int16_t{0});
     ManosGanadas[g] = static_cast<int16_t>(ManosGanadas[g] + 1);
+    // Kept so while the end of the match, when it comes, is shown: continued, the match
+    // finds its winner again before another hand.
+    AnotaPartidaEntreManos();
     // The rule the start of every hand applies: the pair with the most juegos once one has
     // reached them, even when fewer were set in the rules window while this one was played.
     if (FinalizaSiHayGanador(QuienHaLlegadoA(JuegosParaGanar()))) return false;
@@ -305,6 +311,7 @@ bool TerminaManoMus() {
     NumMano = 0;
     Piedras[0] = kPiedrasCentro;
     std::fill(std::begin(ParejaDentro), std::end(ParejaDentro), false);
+    AnotaPartidaEntreManos();
     Vista().PiedrasCambiadas();
     return true;
 }

@@ -26,6 +26,7 @@
 #include "model/mazo.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -558,6 +559,7 @@ bool JuegaManoPoker() {
     // A match may outlast the 16-bit count of hands won: it stops at its top.
     if (GanadorMano >= 1 && GanadorMano <= 4 && ManosGanadas[GanadorMano] < kUltimoNumMano)
         ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    AnotaPartidaEntreManos();
     Vista().ManoTerminada();
     return true;
 }
@@ -607,19 +609,10 @@ void AconsejaPoker() {
 
 void PartidaPoker() {
     for (;;) {
+        // Before every hand, and so right after the one before: one rule whether a hand was
+        // just played or the match came back right after its last hand.
+        if (FinalizaSiQuedanMenosDeDosConFichas()) return;
         if (!JuegaManoPoker()) return;
-        GanadorPartida = 0;
-        int conFichas = 0;
-        for (int s = 1; s <= 4; ++s) {
-            if (EstadoJugador[s] == 1 && SumaFichas(s) > 0) {
-                ++conFichas;
-                GanadorPartida = static_cast<int16_t>(s);
-            }
-        }
-        if (conFichas < 2) {
-            FinalizaPartida();
-            return;
-        }
         if (!PartidaEnCurso) return;
     }
 }

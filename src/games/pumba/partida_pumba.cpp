@@ -16,6 +16,7 @@
 #include "model/mazo.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -307,6 +308,7 @@ bool FinDeMano(bool cerrada) {
         }
     }
     ManosGanadas[ganador] = static_cast<int16_t>(ManosGanadas[ganador] + 1);
+    AnotaPartidaEntreManos();
     Vista().ManoTerminada();
     return true;
 }

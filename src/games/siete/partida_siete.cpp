@@ -16,6 +16,7 @@
 #include "model/mazo.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -488,6 +489,7 @@ bool LiquidaManoSiete() {
     Paga();
     CambioDeBanca();
     AnotaMano();
+    AnotaPartidaEntreManos();
     FaseJuego = kFaseFinal;
     if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
@@ -539,18 +541,10 @@ bool Mano() {
 
 void PartidaSiete() {
     while (true) {
+        // Before every hand, and so right after the one before: one rule whether a hand was
+        // just played or the match came back right after its last hand.
+        if (FinalizaSiQuedanMenosDeDosConFichas()) return;
         if (!Mano()) return;
-        GanadorPartida = 0;
-        int quedan = 0;
-        for (int j = 1; j <= 4; ++j) {
-            if (EstadoJugador[j] == 1 && SumaFichas(j) > 0) {
-                ++quedan;
-                GanadorPartida = static_cast<int16_t>(j);
-            }
-        }
-        if (quedan > 1) continue;
-        FinalizaPartida();
-        return;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "model/mazo.h"
 #include "model/turno.h"
 #include "model/vista.h"
+#include "model/partida_entre_manos.h"
 #include "platform/azar.h"
 #include "platform/eventos.h"
 
@@ -374,6 +375,7 @@ bool FinDeManoBazas() {
         }
     }
     ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    AnotaPartidaEntreManos();
     Vista().ManoTerminada();
     return true;
 }

@@ -140,8 +140,8 @@ void SalDelPrograma() {
                        2, 2, kTemaPosponerPartida);
         if (!ResultadoMsg) return;
     }
-    // Saving puts the hand back as it began; should the person stay, the match goes on
-    // from where it stood.
+    // Saving ends a manual deal; should the person stay, the match goes on from where it
+    // stood.
     const EstadosGuardados antes;
     const std::vector<Guardado> fallos = GuardaAlSalir();
     if (!fallos.empty()) {

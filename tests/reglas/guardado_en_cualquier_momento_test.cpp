@@ -1,0 +1,434 @@
+// A match saved at any moment, as the end of the program saves it, continues exactly as it
+// stood: the file written at a wait of a driver, read back into a fresh state and continued,
+// begins the hand that was interrupted as that hand began (or, once a hand's result is
+// written, the next hand), with the same first player, bank, chips, stones, juegos, hands
+// won, points and records. What a hand began from is seen from outside the save: at the
+// first clearing of the table of each hand, and at the hand's first wait.
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/codigos.h"
+#include "core/textos.h"
+#include "model/configuracion.h"
+#include "model/estado_apuestas.h"
+#include "model/estado_aplicacion.h"
+#include "model/estado_marcador.h"
+#include "model/estado_mesa.h"
+#include "model/estado_piedras.h"
+#include "model/historico.h"
+#include "model/partida.h"
+#include "model/registro_juegos.h"
+#include "model/sesion.h"
+#include "partidas/automatica.h"
+#include "platform/azar.h"
+#include "platform/eventos.h"
+#include "reglas/partida_silenciosa.h"
+
+namespace {
+
+using namespace vdr;
+namespace fs = std::filesystem;
+
+std::string Recorta(std::string s) {
+    const auto fin = s.find_last_not_of(' ');
+    s.resize(fin == std::string::npos ? 0 : fin + 1);
+    return s;
+}
+
+// A hand's record as the file keeps it, blanks at the ends aside.
+std::string TextoRegistro(const TipoManoJugada& m) {
+    std::string t = Recorta(m.Sale.substr(0, std::min<size_t>(m.Sale.size(), 9))) + "|" +
+                    std::to_string(m.Resultado);
+    for (int s = 1; s <= 4; ++s) {
+        t += "|";
+        for (int k = 1; k <= 4; ++k) t += std::to_string(m.Marcas[s][k]);
+        t += " " + Recorta(m.AnotacionTexto[s].empty() ? TextoAnotacion(m.Anotacion[s])
+                                                       : m.AnotacionTexto[s].substr(0, 15));
+        t += " " + Recorta(m.Detalle[s]) + " " + std::to_string(m.Contador[s]);
+    }
+    return t;
+}
+
+// The record of the hand in play holds its result: a score or a text for some seat.
+bool ResultadoEscrito(const TipoManoJugada& m) {
+    for (int s = 1; s <= 4; ++s) {
+        if (m.Anotacion[s] || !m.AnotacionTexto[s].empty()) return true;
+    }
+    return false;
+}
+
+// What a hand began from.
+struct Comienzo {
+    int16_t mano = 0;
+    // The first player before the hand's start moves it on, and once the hand is dealt.
+    int16_t desde = 0;
+    int16_t sale = 0;
+    int16_t banca = 0;
+    std::array<std::array<int16_t, 7>, 5> fichas{};
+    std::array<int16_t, 5> apuestas{};
+    std::array<int16_t, 5> piedras{};
+    std::array<bool, 5> dentro{};
+    PorAsiento<int16_t> ganadas{};
+    std::array<int16_t, 5> puntos{};
+    std::vector<std::string> registros;
+
+    bool operator==(const Comienzo&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Comienzo& c) {
+    o << "mano " << c.mano << ", desde " << c.desde << ", sale " << c.sale << ", banca " << c.banca
+      << ", fichas";
+    for (const auto& f : c.fichas)
+        for (int d = 1; d <= 6; ++d) o << ' ' << f[static_cast<size_t>(d)];
+    o << ", apuestas";
+    for (int16_t a : c.apuestas) o << ' ' << a;
+    o << ", piedras";
+    for (int16_t p : c.piedras) o << ' ' << p;
+    o << ", dentro";
+    for (bool d : c.dentro) o << ' ' << d;
+    o << ", ganadas";
+    for (int16_t g : c.ganadas) o << ' ' << g;
+    o << ", puntos";
+    for (int16_t p : c.puntos) o << ' ' << p;
+    o << ", " << c.registros.size() << " registros";
+    for (const auto& r : c.registros) o << "\n    " << r;
+    return o;
+}
+
+Comienzo ComoComienzaLaMano() {
+    Comienzo c;
+    c.mano = NumMano;
+    c.desde = JugadorMano;
+    for (int p = 0; p <= 4; ++p) {
+        for (int d = 1; d <= 6; ++d) c.fichas[static_cast<size_t>(p)][static_cast<size_t>(d)] = Fichas[p][d];
+        c.apuestas[static_cast<size_t>(p)] = Apuestas[p][1][2];
+        c.piedras[static_cast<size_t>(p)] = Piedras[p];
+        c.dentro[static_cast<size_t>(p)] = ParejaDentro[p];
+    }
+    c.ganadas = ManosGanadas;
+    // A game played for chips keeps words in its records, not points.
+    if (!JuegoEnCurso().JuegaConFichas)
+        for (int s = 1; s <= 4; ++s) c.puntos[static_cast<size_t>(s)] = TotalPuntosJugador(s);
+    for (int h = 1; h < NumMano && h <= kMaxManosJugadas; ++h) c.registros.push_back(TextoRegistro(ManosJugadas[h]));
+    return c;
+}
+
+// The silent view, which also notes each hand's start: the first clearing of the table
+// after the hand is counted comes before the first player is moved on and before a chip or
+// a stone moves.
+class VistaQueAnota final : public VistaMesa {
+public:
+    explicit VistaQueAnota(RelojVirtual& reloj) : reloj_(reloj) {}
+    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
+    void MesaLimpia() override {
+        if (!anota || (!comienzos.empty() && comienzos.back().mano == NumMano && !comienzos.back().sale))
+            return;
+        comienzos.push_back(ComoComienzaLaMano());
+    }
+    bool anota = true;
+    std::vector<Comienzo> comienzos;
+
+private:
+    RelojVirtual& reloj_;
+};
+
+// Where a save was made, and what it wrote.
+struct PuntoDeGuardado {
+    std::string bytes;
+    // The hand in play (its place among the run's starts) and whether its result stood.
+    size_t comienzo = 0;
+    bool resultado = false;
+    // Of the moment, for the count of moments covered.
+    bool espera = false;
+    bool sentidoCambiado = false;
+    bool piedrasMovidas = false;
+};
+
+// One run of a driver from a new match: the starts of its hands, its saves and how it ended.
+struct Recorrido {
+    std::vector<Comienzo> comienzos;
+    std::vector<PuntoDeGuardado> guardados;
+    bool terminada = false;
+    PorAsiento<int16_t> ganadasFinales{};
+    int16_t ganador = 0;
+    int16_t ultimaMano = 0;
+};
+
+class GuardadoEnCualquierMomento : public prueba::PartidaSilenciosa {
+protected:
+    void SetUp() override {
+        PartidaSilenciosa::SetUp();
+        InstalaVista(&vista_);
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+        DirDatos = carpeta_.string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(carpeta_);
+        PartidaSilenciosa::TearDown();
+    }
+
+    std::string Fichero() const {
+        std::ifstream f(carpeta_ / NombreFicheroJuego(JuegoActual), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+    // Plays a new match of the game prepared from `semilla`, saving the game's file at the
+    // waits `guarda` chooses by the hand (its place among the starts) and the wait's place in
+    // it (from 1), once the first hand has begun; `abandona` (when set) is asked at every wait
+    // and lets the match go when it says so, as a new match asked for does.
+    Recorrido Juega(uint64_t semilla, const std::function<bool(size_t, int)>& guarda,
+                    const std::function<bool()>& abandona = {}) {
+        Recorrido r;
+        vista_.comienzos.clear();
+        int esperas = 0;
+        size_t mano = 0;
+        decide = [&] {
+            if (!PartidaEnCurso || vista_.comienzos.empty()) return;
+            Comienzo& actual = vista_.comienzos.back();
+            // The hand's first wait: its first player and bank are decided by then.
+            if (actual.mano == NumMano && actual.sale == 0) {
+                actual.sale = JugadorMano;
+                actual.banca = JugadorBanca;
+            }
+            if (abandona && abandona()) {
+                PideAbandono();
+                return;
+            }
+            if (mano != vista_.comienzos.size()) {
+                mano = vista_.comienzos.size();
+                esperas = 0;
+            }
+            if (!guarda(mano - 1, ++esperas)) return;
+            PuntoDeGuardado g;
+            g.comienzo = vista_.comienzos.size() - 1;
+            g.resultado = NumMano == actual.mano && NumMano >= 1 && NumMano <= kMaxManosJugadas &&
+                          ResultadoEscrito(ManosJugadas[NumMano]);
+            g.espera = EsperandoJugador;
+            g.sentidoCambiado = SentidoPumba != Sentido;
+            g.piedrasMovidas = !std::equal(std::begin(Piedras), std::end(Piedras), actual.piedras.begin());
+            const std::optional<Guardado> escrito = GuardaJuegoPreparado();
+            EXPECT_TRUE(escrito && *escrito);
+            g.bytes = Fichero();
+            r.guardados.push_back(std::move(g));
+        };
+        ElAzar().FijaSemilla(semilla);
+        PreparaBaraja();
+        r.terminada = EjecutaDriver(ComienzaPartida) && !PartidaEnCurso;
+        decide = nullptr;
+        r.comienzos = vista_.comienzos;
+        r.ganadasFinales = ManosGanadas;
+        r.ganador = GanadorPartida;
+        r.ultimaMano = NumMano;
+        return r;
+    }
+
+    // The file of `g`, read back into a fresh state and continued up to the first wait of
+    // its first hand: what that hand began from; none when the match ended first.
+    std::optional<Comienzo> Continua(const PuntoDeGuardado& g, int16_t juego, bool& terminada,
+                                     PorAsiento<int16_t>& ganadas, int16_t& ganador) {
+        ReiniciaEstado();
+        RegistraDriversJuegos();
+        DirDatos = carpeta_.string() + "/";
+        JuegoActual = juego;
+        {
+            std::ofstream f(carpeta_ / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
+            f << g.bytes;
+        }
+        vista_.comienzos.clear();
+        std::optional<Comienzo> primera;
+        decide = [&] {
+            if (vista_.comienzos.empty()) return;
+            primera = vista_.comienzos.front();
+            primera->sale = JugadorMano;
+            primera->banca = JugadorBanca;
+            PideAbandono();
+        };
+        EjecutaDriver(IniciaSesionJuego);
+        decide = nullptr;
+        terminada = !primera && !PartidaEnCurso;
+        ganadas = ManosGanadas;
+        ganador = GanadorPartida;
+        return primera;
+    }
+
+    // Every save of the run checked: the file agrees with itself and continues the match as
+    // it stood.
+    void CompruebaGuardados(const Recorrido& r, int16_t juego) {
+        const bool cuentaManos = juego != kMus && juego != kBlackJack && juego != kSieteYMedia &&
+                                 juego != kPoker;
+        for (size_t i = 0; i < r.guardados.size(); ++i) {
+            const PuntoDeGuardado& g = r.guardados[i];
+            const Comienzo& interrumpida = r.comienzos[g.comienzo];
+            SCOPED_TRACE("save " + std::to_string(i) + " in hand " + std::to_string(interrumpida.mano) +
+                         (g.resultado ? " with its result written" : ""));
+
+            // The hands won are those the stored records mark.
+            ReiniciaEstado();
+            DirDatos = carpeta_.string() + "/";
+            JuegoActual = juego;
+            {
+                std::ofstream f(carpeta_ / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
+                f << g.bytes;
+            }
+            LeeConfiguracionJuego();
+            ASSERT_TRUE(PartidaEnCurso);
+            if (cuentaManos) {
+                PorAsiento<int16_t> marcadas{};
+                for (int h = 1; h <= NumMano; ++h)
+                    for (int s = 1; s <= 4; ++s) marcadas[static_cast<size_t>(s)] += ManosJugadas[h].Marcas[s][1] == 1;
+                EXPECT_EQ(marcadas, ManosGanadas) << "hands won that the records do not mark";
+            }
+
+            bool terminada = false;
+            PorAsiento<int16_t> ganadas{};
+            int16_t ganador = 0;
+            const std::optional<Comienzo> continuada = Continua(g, juego, terminada, ganadas, ganador);
+            const bool hayOtra = g.comienzo + 1 < r.comienzos.size();
+            // A hand that decides a juego of Mus stands once the juego is counted, after its
+            // wait: saved before, it is dealt again.
+            const bool decideJuego = juego == kMus && (!hayOtra || r.comienzos[g.comienzo + 1].mano == 1);
+            if (!g.resultado || decideJuego) {
+                if (continuada && *continuada == interrumpida) continue;
+                if (!g.resultado) {
+                    ADD_FAILURE() << "the interrupted hand is not dealt again as it began:\n  began  "
+                                  << interrumpida << "\n  continued "
+                                  << (continuada ? ::testing::PrintToString(*continuada) : "no hand");
+                    continue;
+                }
+            }
+            if (hayOtra) {
+                const Comienzo& siguiente = r.comienzos[g.comienzo + 1];
+                EXPECT_TRUE(continuada && *continuada == siguiente)
+                    << "a hand whose result is written is not continued by the next:\n  next  "
+                    << siguiente << "\n  continued " << (continuada ? ::testing::PrintToString(*continuada) : "no hand");
+            } else {
+                // The match ended with that hand: continued, it ends again as it did.
+                ASSERT_TRUE(r.terminada);
+                EXPECT_TRUE(terminada) << "a hand is dealt after the match's last";
+                EXPECT_EQ(ganadas, r.ganadasFinales);
+                EXPECT_EQ(ganador, r.ganador);
+            }
+        }
+    }
+
+    VistaQueAnota vista_{reloj};
+    const fs::path carpeta_ =
+        fs::path(::testing::TempDir()) /
+        ("vendrila-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
+};
+
+struct Caso {
+    int16_t juego;
+    std::vector<uint64_t> semillas;
+    // Seats switched off, by the seed (none: four players).
+    int jugadores = 4;
+};
+
+// The waits of a hand saved at: in a short match every one; else its first ones (the deal),
+// then ever more spaced (the play), those of its end, where the hand's result is shown, and
+// every one of a Pumba hand whose direction a Siete has turned.
+bool EsperaElegida(size_t manos, int espera) {
+    return manos <= 12 || (espera & (espera - 1)) == 0 || EsperandoJugador || SentidoPumba != Sentido;
+}
+
+// Saves at waits of whole matches of every game, and in the first hand of a new match that
+// replaced one let go in its second hand.
+TEST_F(GuardadoEnCualquierMomento, EveryGameContinuesAsTheInterruptedHandBegan) {
+    const Caso casos[] = {
+        {kTute, {1, 2}},        {kTute, {3}, 2},       {kBrisca, {1, 2}},     {kCinquillo, {1, 2}},
+        {kCinquillo, {3}, 3},   {kChinchon, {1, 2}},   {kChinchon, {3}, 3},   {kPumba, {1, 2}},
+        {kPumba, {3}, 3},       {kMus, {1, 2}},        {kPoker, {1, 2}},      {kPoker, {3}, 3},
+        {kBlackJack, {1, 2}},   {kSieteYMedia, {1, 2}}, {kSieteYMedia, {3}, 3},
+    };
+    std::array<int, kUltimoJuego + 1> guardados{};
+    std::array<int, kUltimoJuego + 1> enEspera{};
+    std::array<int, kUltimoJuego + 1> conResultado{};
+    int sentidoCambiado = 0;
+    int piedrasMovidas = 0;
+    for (const Caso& c : casos) {
+        for (const uint64_t semilla : c.semillas) {
+            SCOPED_TRACE("game " + std::to_string(c.juego) + ", " + std::to_string(c.jugadores) +
+                         " players, seed " + std::to_string(semilla));
+            ReiniciaEstado();
+            DirDatos = carpeta_.string() + "/";
+            automatica::PreparaPartida(c.juego);
+            automatica::DesactivaAsientos(c.jugadores, semilla);
+            // The match once without saves, for the number of its hands: saves in its first
+            // hands and its last ones, where it ends.
+            const EstadosGuardados preparada;
+            const size_t manos = Juega(semilla, [](size_t, int) { return false; }).comienzos.size();
+            preparada.Restaura();
+            const Recorrido r = Juega(semilla, [manos](size_t mano, int espera) {
+                return (mano < 20 || mano + 3 >= manos) && EsperaElegida(manos, espera);
+            });
+            ASSERT_TRUE(r.terminada) << "the match did not end";
+            EXPECT_EQ(r.comienzos.size(), manos) << "saving changed the match";
+            CompruebaGuardados(r, c.juego);
+            guardados[static_cast<size_t>(c.juego)] += static_cast<int>(r.guardados.size());
+            for (const PuntoDeGuardado& g : r.guardados) {
+                enEspera[static_cast<size_t>(c.juego)] += g.espera;
+                conResultado[static_cast<size_t>(c.juego)] += g.resultado;
+                sentidoCambiado += c.juego == kPumba && g.sentidoCambiado;
+                piedrasMovidas += c.juego == kMus && g.piedrasMovidas;
+            }
+        }
+    }
+    for (int juego = kPrimerJuego; juego <= kUltimoJuego; ++juego) {
+        SCOPED_TRACE("game " + std::to_string(juego));
+        EXPECT_GE(guardados[static_cast<size_t>(juego)], 200);
+        EXPECT_GE(enEspera[static_cast<size_t>(juego)], 5);
+    }
+    // Saves after a Siete turned Pumba's direction, in Mus's lances, and after a result was
+    // written before the end-of-hand wait.
+    EXPECT_GE(sentidoCambiado, 20);
+    EXPECT_GE(piedrasMovidas, 20);
+    for (const int16_t juego : {kChinchon, kMus, kBlackJack, kSieteYMedia})
+        EXPECT_GE(conResultado[static_cast<size_t>(juego)], 5) << "game " << juego;
+}
+
+// A match let go in its second hand for a new one: every save in the new match's first hand
+// continues the new match, with nothing of the old one.
+TEST_F(GuardadoEnCualquierMomento, NothingOfAMatchLetGoReachesTheNewOne) {
+    for (int16_t juego = kPrimerJuego; juego <= kUltimoJuego; ++juego) {
+        SCOPED_TRACE("game " + std::to_string(juego));
+        ReiniciaEstado();
+        DirDatos = carpeta_.string() + "/";
+        automatica::PreparaPartida(juego);
+        // Let go once the second hand has moved chips or stones, or has been played a while.
+        int esperasEnLaSegunda = 0;
+        const Recorrido dejada = Juega(5, [](size_t, int) { return false; }, [&] {
+            if (NumMano < 2 || !ManoEnCurso) return false;
+            const Comienzo ahora = ComoComienzaLaMano();
+            const Comienzo& inicio = vista_.comienzos.back();
+            return ahora.fichas != inicio.fichas || ahora.piedras != inicio.piedras ||
+                   ++esperasEnLaSegunda >= 60;
+        });
+        ASSERT_FALSE(dejada.terminada);
+        ASSERT_GE(dejada.comienzos.size(), 2u);
+        const Recorrido nueva = Juega(6, [](size_t, int) { return true; }, [] { return NumMano >= 2; });
+        ASSERT_FALSE(nueva.guardados.empty());
+        ASSERT_EQ(nueva.comienzos.front().mano, 1);
+        std::vector<PuntoDeGuardado> enLaPrimera;
+        for (const PuntoDeGuardado& g : nueva.guardados)
+            if (g.comienzo == 0 && !g.resultado) enLaPrimera.push_back(g);
+        EXPECT_GE(enLaPrimera.size(), 1u);
+        Recorrido soloLaPrimera = nueva;
+        soloLaPrimera.guardados = enLaPrimera;
+        CompruebaGuardados(soloLaPrimera, juego);
+    }
+}
+
+}  // namespace
