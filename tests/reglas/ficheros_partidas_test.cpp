@@ -1,13 +1,8 @@
 // Every game's file read back as the program wrote it, from real matches saved half-way as
 // the exit saves them, and limits from a file that could never end a match.
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,25 +17,9 @@
 namespace {
 
 using namespace vdr;
-namespace fs = std::filesystem;
 
-std::string Lee(const fs::path& fichero) {
-    std::ifstream f(fichero, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-class FicherosDePartidas : public prueba::PartidaSilenciosa {
+class FicherosDePartidas : public prueba::PartidaConFicheros {
 protected:
-    void SetUp() override {
-        PartidaSilenciosa::SetUp();
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-        DirDatos = carpeta_.string() + "/";
-    }
-    void TearDown() override {
-        fs::remove_all(carpeta_);
-        PartidaSilenciosa::TearDown();
-    }
     // Runs `partida` until a hand from `mano` on is in play, then saves the game's file as
     // the exit does (the hand as it began) and abandons the match. The bytes written; empty
     // when the match ended first.
@@ -49,19 +28,13 @@ protected:
         decide = [&] {
             if (!escrito.empty() || !ManoEnCurso || NumMano < mano) return;
             EXPECT_TRUE(GuardaConfiguracionJuego());
-            escrito = Lee(carpeta_ / NombreFicheroJuego(JuegoActual));
+            escrito = Lee(NombreFicheroJuego(JuegoActual));
             PideAbandono();
         };
         EjecutaDriver(partida);
         decide = nullptr;
         return escrito;
     }
-
-    // One folder per test and process: the tests may run side by side.
-    const fs::path carpeta_ =
-        fs::path(::testing::TempDir()) /
-        ("vendrila-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
 };
 
 // Start, "Continuar la partida anterior", leave at once: the same bytes, in every game.
@@ -83,7 +56,7 @@ TEST_F(FicherosDePartidas, AMatchSavedThenContinuedAndSavedAgainIsTheSameFile) {
 
         ReiniciaEstado();
         RegistraDriversJuegos();
-        DirDatos = carpeta_.string() + "/";
+        DirDatos = carpeta.string() + "/";
         JuegoActual = static_cast<int16_t>(juego);
         EXPECT_EQ(GuardaDurante(IniciaSesionJuego, 0), primero);
     }
@@ -91,12 +64,12 @@ TEST_F(FicherosDePartidas, AMatchSavedThenContinuedAndSavedAgainIsTheSameFile) {
     JuegoActual = kMus;
     VelocidadJuego = 70;
     ASSERT_TRUE(GuardaConfiguracionGeneral());
-    const std::string general = Lee(carpeta_ / "VDR32.INI");
+    const std::string general = Lee("VDR32.INI");
     ReiniciaEstado();
-    DirDatos = carpeta_.string() + "/";
+    DirDatos = carpeta.string() + "/";
     LeeConfiguracionGeneral();
     ASSERT_TRUE(GuardaConfiguracionGeneral());
-    EXPECT_EQ(Lee(carpeta_ / "VDR32.INI"), general);
+    EXPECT_EQ(Lee("VDR32.INI"), general);
 }
 
 // A maximum stake of none lets no chip move and the end never comes: read from a file, it

@@ -9,12 +9,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +36,6 @@
 namespace {
 
 using namespace vdr;
-namespace fs = std::filesystem;
 
 std::string Recorta(std::string s) {
     const auto fin = s.find_last_not_of(' ');
@@ -165,23 +162,11 @@ struct Recorrido {
     int16_t ultimaMano = 0;
 };
 
-class GuardadoEnCualquierMomento : public prueba::PartidaSilenciosa {
+class GuardadoEnCualquierMomento : public prueba::PartidaConFicheros {
 protected:
     void SetUp() override {
-        PartidaSilenciosa::SetUp();
+        PartidaConFicheros::SetUp();
         InstalaVista(&vista_);
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-        DirDatos = carpeta_.string() + "/";
-    }
-    void TearDown() override {
-        fs::remove_all(carpeta_);
-        PartidaSilenciosa::TearDown();
-    }
-
-    std::string Fichero() const {
-        std::ifstream f(carpeta_ / NombreFicheroJuego(JuegoActual), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
 
     // Plays a new match of the game prepared from `semilla`, saving the game's file at the
@@ -220,7 +205,7 @@ protected:
             g.piedrasMovidas = !std::equal(std::begin(Piedras), std::end(Piedras), actual.piedras.begin());
             const std::optional<Guardado> escrito = GuardaJuegoPreparado();
             EXPECT_TRUE(escrito && *escrito);
-            g.bytes = Fichero();
+            g.bytes = Lee(NombreFicheroJuego(JuegoActual));
             r.guardados.push_back(std::move(g));
         };
         ElAzar().FijaSemilla(semilla);
@@ -240,10 +225,10 @@ protected:
                                      PorAsiento<int16_t>& ganadas, int16_t& ganador) {
         ReiniciaEstado();
         RegistraDriversJuegos();
-        DirDatos = carpeta_.string() + "/";
+        DirDatos = carpeta.string() + "/";
         JuegoActual = juego;
         {
-            std::ofstream f(carpeta_ / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
+            std::ofstream f(carpeta / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
             f << g.bytes;
         }
         vista_.comienzos.clear();
@@ -276,10 +261,10 @@ protected:
 
             // The hands won are those the stored records mark.
             ReiniciaEstado();
-            DirDatos = carpeta_.string() + "/";
+            DirDatos = carpeta.string() + "/";
             JuegoActual = juego;
             {
-                std::ofstream f(carpeta_ / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
+                std::ofstream f(carpeta / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
                 f << g.bytes;
             }
             LeeConfiguracionJuego();
@@ -324,10 +309,6 @@ protected:
     }
 
     VistaQueAnota vista_{reloj};
-    const fs::path carpeta_ =
-        fs::path(::testing::TempDir()) /
-        ("vendrila-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-         std::to_string(::getpid()));
 };
 
 struct Caso {
@@ -363,7 +344,7 @@ TEST_F(GuardadoEnCualquierMomento, EveryGameContinuesAsTheInterruptedHandBegan) 
             SCOPED_TRACE("game " + std::to_string(c.juego) + ", " + std::to_string(c.jugadores) +
                          " players, seed " + std::to_string(semilla));
             ReiniciaEstado();
-            DirDatos = carpeta_.string() + "/";
+            DirDatos = carpeta.string() + "/";
             automatica::PreparaPartida(c.juego);
             automatica::DesactivaAsientos(c.jugadores, semilla);
             // The match once without saves, for the number of its hands: saves in its first
@@ -405,7 +386,7 @@ TEST_F(GuardadoEnCualquierMomento, NothingOfAMatchLetGoReachesTheNewOne) {
     for (int16_t juego = kPrimerJuego; juego <= kUltimoJuego; ++juego) {
         SCOPED_TRACE("game " + std::to_string(juego));
         ReiniciaEstado();
-        DirDatos = carpeta_.string() + "/";
+        DirDatos = carpeta.string() + "/";
         automatica::PreparaPartida(juego);
         // Let go once the second hand has moved chips or stones, or has been played a while.
         int esperasEnLaSegunda = 0;

@@ -5,9 +5,14 @@
 // stops making progress.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,32 @@ private:
     JugadoresSilenciosos jugadores_;
     int64_t ultimaLectura_ = 0;
     int sinProgreso_ = 0;
+};
+
+// Whole matches whose files go to a folder of their own, the data folder: one per test and
+// process, since the tests may run side by side, and removed at the end.
+class PartidaConFicheros : public PartidaSilenciosa {
+protected:
+    void SetUp() override {
+        PartidaSilenciosa::SetUp();
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta);
+        vdr::DirDatos = carpeta.string() + "/";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(carpeta);
+        PartidaSilenciosa::TearDown();
+    }
+    // The bytes of a file of the folder.
+    std::string Lee(const std::string& nombre) const {
+        std::ifstream f(carpeta / nombre, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+    const std::filesystem::path carpeta =
+        std::filesystem::path(::testing::TempDir()) /
+        ("vendrila-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
 };
 
 }  // namespace prueba
