@@ -3,6 +3,7 @@
 // conserved, every serie is settled exactly once and the bank stands where it must.
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -428,13 +429,20 @@ namespace {
 
 using namespace vdr;
 
+// The game played before, by its name in the test names and in googletest's listing.
+struct JuegoAnterior {
+    const char* nombre;
+    int16_t juego;
+};
+void PrintTo(const JuegoAnterior& j, std::ostream* os) { *os << j.nombre; }
+
 // A match of another game leaves its stock behind; Black Jack played next must deal from a
 // shoe of its own: six French decks, every card six times between the hands and the shoe.
 class BlackJackTrasOtroJuego : public prueba::PartidaSilenciosa,
-                               public ::testing::WithParamInterface<int16_t> {};
+                               public ::testing::WithParamInterface<JuegoAnterior> {};
 
 TEST_P(BlackJackTrasOtroJuego, TheFirstDealComesFromAFreshSixDeckShoe) {
-    automatica::JuegaPartida(GetParam(), 3);
+    automatica::JuegaPartida(GetParam().juego, 3);
     ASSERT_GT(CartasEnMazo, 0) << "the game before left no stock to find";
 
     int repartos = 0;
@@ -462,7 +470,9 @@ TEST_P(BlackJackTrasOtroJuego, TheFirstDealComesFromAFreshSixDeckShoe) {
     EXPECT_EQ(repartos, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Juegos, BlackJackTrasOtroJuego, ::testing::Values(kSieteYMedia, kPoker),
-                         [](const auto& info) { return info.param == kSieteYMedia ? "Siete" : "Poker"; });
+INSTANTIATE_TEST_SUITE_P(Juegos, BlackJackTrasOtroJuego,
+                         ::testing::Values(JuegoAnterior{"Siete", kSieteYMedia},
+                                           JuegoAnterior{"Poker", kPoker}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
