@@ -340,14 +340,18 @@ TEST_F(PartidasBlackJack, AThousandSeededHandsConserveMoneyAndSettleEverySerie) 
         }
         for (int j = 1; j <= 4; ++j)
             for (int s = 1; s <= NumSeries[j] && j != JugadorBanca; ++s)
-                if (NumCartas[j][s] > 0) EXPECT_EQ(vista.vaciadas[j][s], 1) << j << "/" << s;
+                if (NumCartas[j][s] > 0) {
+                    EXPECT_EQ(vista.vaciadas[j][s], 1) << j << "/" << s;
+                }
         if (NumCartas[2][1] >= 2) {
             ++bancaRoba;
             EXPECT_GE(PuntosMano(2, 1), 17.0f);
         }
         // With every player bust the bank keeps its single card, unless an insurance
         // stood: that is settled against the bank's real second card.
-        if (vista.todosPasados) EXPECT_EQ(NumCartas[2][1] >= 2, vista.seguro);
+        if (vista.todosPasados) {
+            EXPECT_EQ(NumCartas[2][1] >= 2, vista.seguro);
+        }
         vista.todosPasados = false;
     };
     for (uint64_t semilla = 1; manos < 1000; ++semilla) {
