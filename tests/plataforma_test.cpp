@@ -335,4 +335,29 @@ TEST(Eventos, AnAbandonUnwindsOnlyInsideADriver) {
     EXPECT_EQ(pasadas, 2);
 }
 
+// A press let go after a busy table repaints and lets go again what came in meanwhile: the
+// rest of the first pass still counts as input made on the old picture.
+TEST(Eventos, ANestedPassOfRetainedInputLeavesTheOuterPassRetained) {
+    int pases = 0;
+    bool retenidaDentro = false;
+    bool retenidaDespues = false;
+    InstalaBuclesEventos(nullptr, nullptr, nullptr, [&] {
+        if (++pases > 1) {
+            retenidaDentro = EntradaRetenida();
+            return;
+        }
+        RepintaSinEventos();
+        PasaEntradaRetenida();
+        retenidaDespues = EntradaRetenida();
+    });
+    RepintaSinEventos();
+    EXPECT_FALSE(EntradaRetenida());
+    PasaEntradaRetenida();
+    EXPECT_EQ(pases, 2);
+    EXPECT_TRUE(retenidaDentro);
+    EXPECT_TRUE(retenidaDespues);
+    EXPECT_FALSE(EntradaRetenida());
+    InstalaBuclesEventos(nullptr, nullptr);
+}
+
 }  // namespace
