@@ -320,8 +320,9 @@ TEST_F(PaginaBlackJack, TheChartsAdviseInTheirColours) {
         const int y = 64 + 18 * c.fila;
         EXPECT_EQ(Letra(p, x, y), c.letra) << c.banca << " " << c.fila;
         for (const auto& t : p.Impresos)
-            if (t.texto == c.letra && t.x > x && t.x < x + 19 && t.y > y && t.y < y + 18)
+            if (t.texto == c.letra && t.x > x && t.x < x + 19 && t.y > y && t.y < y + 18) {
                 EXPECT_EQ(t.color, c.color);
+            }
     }
 }
 
@@ -609,7 +610,9 @@ TEST_F(PaginasBanca, TheWindowPrintsEachGamesPageAndChangesNothingOfTheGame) {
         Estadis e;
         EXPECT_NE(Busca(e.LaPagina(), c.marca), nullptr);
         EXPECT_EQ(e.Formulario().TemaAyuda, c.tema);
-        if (c.alto) EXPECT_EQ(e.AltoContenido(), c.alto);
+        if (c.alto) {
+            EXPECT_EQ(e.AltoContenido(), c.alto);
+        }
         e.Form_KeyPress('x');
         EXPECT_EQ(Foto(), antes);
     }

@@ -135,7 +135,9 @@ TEST_F(PaginaChinchon, TheMoveLogKeepsTheMostRecentTurnsThatFitTheScreen) {
         for (int i = c.primera; c.ultima != 0 && i <= c.ultima; ++i)
             filas.push_back(i < 10 ? " " + std::to_string(i) : std::to_string(i));
         EXPECT_EQ(EnColumna(p, 8), filas);
-        if (c.ultima != 0) EXPECT_EQ(Busca(p, filas.front())->y, 23);
+        if (c.ultima != 0) {
+            EXPECT_EQ(Busca(p, filas.front())->y, 23);
+        }
     }
 }
 

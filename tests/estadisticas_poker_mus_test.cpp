@@ -289,7 +289,9 @@ TEST_F(PaginaMus, EachLanceWeighsTheHandAgainstAllHandsWithJuegoOrPunto) {
                 pesos += std::atol(EnSitio(p, x, y)->texto.c_str());
                 partes += Valor(EnSitio(p, x + 46, y)->texto);
             }
-            if (y < 85) EXPECT_EQ(pesos, 91390) << "every hand is better, equal or worse";
+            if (y < 85) {
+                EXPECT_EQ(pesos, 91390) << "every hand is better, equal or worse";
+            }
             EXPECT_NEAR(partes, 100, 0.002) << nombre->texto;
         }
         EXPECT_EQ(lances, (std::vector<std::string>{"Grandes", "Chicas", "Pares", c.cuarto}));

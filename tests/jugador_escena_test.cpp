@@ -1,6 +1,7 @@
-// A whole table drawn by the seat drawing, the piles, the plates and the chips, saved as
-// vistas/mesa_tute.png in the program folder to be looked at at its real size.
+// A whole table drawn by the seat drawing, the piles, the plates and the chips, saved as a
+// PNG: to be looked at at its real size in the folder VENDRILA_ESCENAS names, if any.
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,16 @@ void PonMano(int jugador, const char* cartas, int vista) {
     NumCartas[jugador][1] = static_cast<int16_t>(k);
 }
 
-using EscenaDibujo = prueba::ConMesa;
+class EscenaDibujo : public prueba::ConMesa {
+  protected:
+    // Where VENDRILA_ESCENAS names a folder, the picture is kept there; otherwise it goes to
+    // the test's own folder, removed with it, and the run leaves nothing behind.
+    bool Guarda(const QImage& imagen, const char* nombre) const {
+        const char* escenas = std::getenv("VENDRILA_ESCENAS");
+        const fs::path carpeta = escenas ? fs::path(escenas) : entorno.Carpeta();
+        return imagen.save(QString::fromStdString((carpeta / nombre).string()), "PNG");
+    }
+};
 
 TEST_F(EscenaDibujo, ATuteTableWithFansPilesPlatesAndChips) {
     CalculaDisposicion(1024, 768);
@@ -97,9 +107,7 @@ TEST_F(EscenaDibujo, ATuteTableWithFansPilesPlatesAndChips) {
     EXPECT_TRUE(Mesa().Busca("Pic_Tantos", 4)->Visible());
     EXPECT_TRUE(Mesa().Busca("Pic_Tantos", 2)->Visible());
     EXPECT_FALSE(Mesa().Busca("Pic_Tantos", 1)->Visible());
-    const fs::path carpeta = fs::path(VENDRILA_CARPETA_PROGRAMA) / "vistas";
-    fs::create_directories(carpeta);
-    EXPECT_TRUE(imagen.save(QString::fromStdString((carpeta / "mesa_tute.png").string()), "PNG"));
+    EXPECT_TRUE(Guarda(imagen, "mesa_tute.png"));
 }
 
 TEST_F(EscenaDibujo, ABlackJackTableWithASplitHand) {
@@ -129,9 +137,7 @@ TEST_F(EscenaDibujo, ABlackJackTableWithASplitHand) {
     DibujaJugador(4);
     for (int j = 1; j <= 4; ++j) DibujaTantosJugador(j);
     const QImage imagen = Pantalla();
-    const fs::path carpeta = fs::path(VENDRILA_CARPETA_PROGRAMA) / "vistas";
-    fs::create_directories(carpeta);
-    EXPECT_TRUE(imagen.save(QString::fromStdString((carpeta / "mesa_blackjack.png").string()), "PNG"));
+    EXPECT_TRUE(Guarda(imagen, "mesa_blackjack.png"));
 }
 
 }  // namespace

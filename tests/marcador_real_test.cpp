@@ -81,7 +81,9 @@ protected:
     void Transcurre(Marcador& m, int ms) {
         const int antes = m.TopePapel();
         entorno.reloj.Avanza(ms);
-        QTest::qWaitFor([&] { return m.TopePapel() != antes || !m.Subiendo(); }, 3000);
+        // A wait that runs out means the tick never ran: every check after it would be moot.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.TopePapel() != antes || !m.Subiendo(); }, 3000))
+            << "the scoreboard's tick did not see the clock move in 3 s";
     }
     // Whatever happens, the windows close: a failing test must not hang the suite.
     static void CierraTodoTras(int ms) {

@@ -1,7 +1,9 @@
 // Pauses, the wait for a person, the Continue button, abandoning a match, and the harness's
 // own autopilot and watchdog.
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -413,7 +415,15 @@ TEST(Piloto, TheWatchdogFailsAStuckWaitAndSavesTheTable) {
     EXPECT_EQ(piloto.llamadas, 101);
     EXPECT_TRUE(std::filesystem::exists(png));
 
-    // A driver that only pauses is caught by the virtual clock's budget.
+    // A driver that only pauses is caught by the virtual clock's budget. A bare file name
+    // lands in the folder a person named for the pictures, not in the build folder.
+    const auto escenas = entorno.Carpeta() / "escenas";
+    std::filesystem::create_directories(escenas);
+    const char* antes = std::getenv("VENDRILA_ESCENAS");
+    const std::optional<std::string> escenasAntes =
+        antes ? std::optional<std::string>(antes) : std::nullopt;
+    ::setenv("VENDRILA_ESCENAS", escenas.c_str(), 1);
+    piloto.VigilaMesa(&mesa, "atasco-suelto.png");
     piloto.maxTiempoVirtual = 60'000;
     atascado = false;
     EXPECT_NONFATAL_FAILURE(
@@ -425,7 +435,13 @@ TEST(Piloto, TheWatchdogFailsAStuckWaitAndSavesTheTable) {
             }
         },
         "virtual clock");
+    if (escenasAntes) {
+        ::setenv("VENDRILA_ESCENAS", escenasAntes->c_str(), 1);
+    } else {
+        ::unsetenv("VENDRILA_ESCENAS");
+    }
     EXPECT_TRUE(atascado);
+    EXPECT_TRUE(std::filesystem::exists(escenas / "atasco-suelto.png"));
 
     // Input for an entry point nobody wired is the test's fault, said plainly.
     piloto.maxTiempoVirtual = 24LL * 3600 * 1000;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,13 +106,20 @@ std::vector<Reparto> TodosLosRepartos() {
     return repartos;
 }
 
-class MusTabla : public ::testing::TestWithParam<int> {
+// Each Mus kind by its name, in the test names and in googletest's listing.
+struct ClaseMus {
+    const char* nombre;
+    int tipo;
+};
+void PrintTo(const ClaseMus& t, std::ostream* os) { *os << t.nombre; }
+
+class MusTabla : public ::testing::TestWithParam<ClaseMus> {
   protected:
     prueba::EntornoPruebas entorno;
 };
 
 TEST_P(MusTabla, OneRecordPerDistinctHandInTheStatedOrder) {
-    PreparaTabla(GetParam());
+    PreparaTabla(GetParam().tipo);
     const auto orden = ManosEnOrden();
     ASSERT_EQ(orden.size(), 715u);
 
@@ -141,7 +149,7 @@ TEST_P(MusTabla, OneRecordPerDistinctHandInTheStatedOrder) {
 }
 
 TEST_P(MusTabla, FirstAndLastRecords) {
-    PreparaTabla(GetParam());
+    PreparaTabla(GetParam().tipo);
     const auto valoresDe = [](const char* mano) {
         prueba::PonManoTrabajo(mano);
         CalculaValoresMus(JugadorActual, 1);
@@ -191,7 +199,7 @@ Recuento CuentaRepartos(const std::vector<Reparto>& repartos, const TipoValoresM
 }
 
 TEST_P(MusTabla, ComparisonCountsEveryDeal) {
-    PreparaTabla(GetParam());
+    PreparaTabla(GetParam().tipo);
     const auto repartos = TodosLosRepartos();
     for (const char* mano : {"RO CO SO 7O", "RO RC 1E 1B", "7O 7C 7E 3B", "5O 4C 3E 2B",
                              "SO SC 4E 4B", "RO CC 5E 5B", "RO CC SE 1B", "2O 1C 1E 5B"}) {
@@ -222,7 +230,7 @@ TEST_P(MusTabla, ComparisonCountsEveryDeal) {
 }
 
 TEST_P(MusTabla, WeightsOfEveryComparisonAddUpToTheirBase) {
-    PreparaTabla(GetParam());
+    PreparaTabla(GetParam().tipo);
     int32_t conJuego = 0;
     for (int i = 1; i <= kNumCombinacionesMus; ++i) {
         if (CombinacionesMus[i].PuntosJuego != 0) conJuego += CombinacionesMus[i].Peso;
@@ -260,11 +268,10 @@ TEST_P(MusTabla, WeightsOfEveryComparisonAddUpToTheirBase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MusTipos, MusTabla, ::testing::Values(k4Reyes, k8Reyes),
-                         [](const auto& info) {
-                             return info.param == k4Reyes ? std::string("CuatroReyes")
-                                                          : std::string("OchoReyes");
-                         });
+INSTANTIATE_TEST_SUITE_P(MusTipos, MusTabla,
+                         ::testing::Values(ClaseMus{"CuatroReyes", k4Reyes},
+                                           ClaseMus{"OchoReyes", k8Reyes}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 int32_t PesoConJuego() {
     int32_t peso = 0;

@@ -203,10 +203,18 @@ TEST_F(PartidaGuardadaIncompleta, IsContinuedWholeOrDroppedWithAWord) {
                 EXPECT_EQ(ManosJugadas[2].Resultado, 20);
                 EXPECT_EQ(cajas.find(kSinPartida), std::string::npos) << cajas;
                 // What the case did not blank came back as it was saved.
-                if (c.blanqueado != Blanqueado::Fichas) EXPECT_EQ(Fichas[1][1], 2);
-                if (c.blanqueado != Blanqueado::Piedras) EXPECT_EQ(Piedras[1], 2);
-                if (c.blanqueado != Blanqueado::Apuesta) EXPECT_EQ(Apuestas[1][1][2], 5);
-                if (c.blanqueado != Blanqueado::Ganadas) EXPECT_EQ(ManosGanadas[1], 1);
+                if (c.blanqueado != Blanqueado::Fichas) {
+                    EXPECT_EQ(Fichas[1][1], 2);
+                }
+                if (c.blanqueado != Blanqueado::Piedras) {
+                    EXPECT_EQ(Piedras[1], 2);
+                }
+                if (c.blanqueado != Blanqueado::Apuesta) {
+                    EXPECT_EQ(Apuestas[1][1][2], 5);
+                }
+                if (c.blanqueado != Blanqueado::Ganadas) {
+                    EXPECT_EQ(ManosGanadas[1], 1);
+                }
             } else {
                 EXPECT_FALSE(PartidaEnCurso);
                 EXPECT_EQ(NumMano, 0);
@@ -277,13 +285,16 @@ TEST_F(PartidaGuardadaIncompleta, AMatchPastItsLimitEndsWithItsBoxAndTheHistoryQ
         EXPECT_EQ(titulos,
                   (std::vector<std::string>{"Continuar la partida anterior", "Final de Partida",
                                             "Histórico de partidas jugadas"}));
-        if (titulos.size() >= 2) EXPECT_EQ(entorno.mensajes.mostrados[1].texto, c.texto);
+        if (titulos.size() >= 2) {
+            EXPECT_EQ(entorno.mensajes.mostrados[1].texto, c.texto);
+        }
         EXPECT_EQ(NumMano, 2);
         EXPECT_FALSE(PartidaEnCurso);
         const auto registros = LeeHistorico();
         EXPECT_EQ(registros.size(), 1u);
-        if (!registros.empty())
+        if (!registros.empty()) {
             EXPECT_EQ(DescomponeHistorico(registros[0]).ganadores[0], c.ganador);
+        }
     }
 }
 
@@ -317,8 +328,9 @@ TEST_F(PartidaGuardadaIncompleta, ABrokeBankWithoutWinnerIsNotOfferedToTheHistor
         EXPECT_FALSE(PartidaEnCurso);
         const auto registros = LeeHistorico();
         ASSERT_EQ(registros.size(), c.fichasDelUno > 0 ? 1u : 0u);
-        if (!registros.empty())
+        if (!registros.empty()) {
             EXPECT_EQ(DescomponeHistorico(registros[0]).ganadores[0], "Jugador1");
+        }
     }
 }
 

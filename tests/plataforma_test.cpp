@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
+#include <QTemporaryDir>
 
 #include "platform/azar.h"
 #include "platform/eventos.h"
@@ -161,14 +162,36 @@ TEST(Ficheros, FormatsAndRecords) {
     EXPECT_EQ(r.Toma(9, 2), "");
 }
 
+// A folder of this test's own under the temp folder, with a name no other run shares (two
+// runs at once on one machine never meet each other's files), removed with all it holds when
+// the test ends, even after a failure left it read-only.
+class CarpetaDeLaPrueba {
+  public:
+    explicit CarpetaDeLaPrueba(const std::string& nombre)
+        : dir_(QString::fromStdString(
+              (std::filesystem::path(::testing::TempDir()) / (nombre + "-XXXXXX")).string())) {}
+    ~CarpetaDeLaPrueba() {
+        std::error_code ec;
+        std::filesystem::permissions(Ruta(), std::filesystem::perms::owner_all, ec);
+    }
+    CarpetaDeLaPrueba(const CarpetaDeLaPrueba&) = delete;
+    CarpetaDeLaPrueba& operator=(const CarpetaDeLaPrueba&) = delete;
+    std::filesystem::path Ruta() const { return dir_.path().toStdString(); }
+    bool Valida() const { return dir_.isValid(); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
 TEST(Ficheros, Latin1AndCaseInsensitiveNames) {
     EXPECT_EQ(ALatin1("Ñú€"), "\xD1\xFA");
     EXPECT_EQ(DeLatin1("\xD1\xFA"), "Ñú");
     EXPECT_EQ(LargoTexto("Ñandú"), 5);
     EXPECT_EQ(IzquierdaTexto("Ñandú", 2), "Ña");
     EXPECT_FALSE(EsLatin1("€"));
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "vendrila-mayus";
-    std::filesystem::create_directories(dir);
+    const CarpetaDeLaPrueba carpeta("vendrila-mayus");
+    ASSERT_TRUE(carpeta.Valida());
+    const auto dir = carpeta.Ruta();
     EXPECT_TRUE(EscribeRegistros(dir / "vdr32.ini", {"uno", "dos"}));
     EXPECT_EQ(BuscaFichero(dir, "VDR32.INI").filename(), "vdr32.ini");
     std::vector<std::string> l;
@@ -180,15 +203,15 @@ TEST(Ficheros, Latin1AndCaseInsensitiveNames) {
     int ficheros = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++ficheros;
     EXPECT_EQ(ficheros, 1);
-    std::filesystem::remove_all(dir);
 }
 
 // Saves that fail, through the real file system: each says why, leaves the file that was
 // there as it was, and leaves no temporary file behind.
 TEST(Ficheros, AFailedSaveSaysWhyAndLeavesNothingBehind) {
     namespace fs = std::filesystem;
-    const auto dir = fs::path(::testing::TempDir()) / "vendrila-fallos";
-    fs::remove_all(dir);
+    const CarpetaDeLaPrueba carpeta("vendrila-fallos");
+    ASSERT_TRUE(carpeta.Valida());
+    const auto dir = carpeta.Ruta();
     fs::create_directories(dir / "VDR5732.INI");
     const struct {
         fs::path fichero;
@@ -207,15 +230,14 @@ TEST(Ficheros, AFailedSaveSaysWhyAndLeavesNothingBehind) {
     int ficheros = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++ficheros;
     EXPECT_EQ(ficheros, 1);
-    fs::remove_all(dir);
 }
 
 TEST(Ficheros, AFailedSaveIntoAReadOnlyFolderSaysSo) {
     namespace fs = std::filesystem;
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
-    const auto dir = fs::path(::testing::TempDir()) / "vendrila-solo-lectura";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const CarpetaDeLaPrueba carpeta("vendrila-solo-lectura");
+    ASSERT_TRUE(carpeta.Valida());
+    const auto dir = carpeta.Ruta();
     ASSERT_TRUE(EscribeRegistros(dir / "VDR32.INI", {"viejo"}));
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     std::error_code error;
@@ -225,16 +247,15 @@ TEST(Ficheros, AFailedSaveIntoAReadOnlyFolderSaysSo) {
     std::vector<std::string> l;
     EXPECT_EQ(LeeRegistros(dir / "VDR32.INI", l), Lectura::Bien);
     EXPECT_EQ(l, std::vector<std::string>{"viejo"});
-    fs::remove_all(dir);
 }
 
 // What a save killed half-way left is removed; a file of a process still saving, and
 // anything not of the pattern, stays.
 TEST(Ficheros, TemporaryFilesOfAnEarlierRunAreRemoved) {
     namespace fs = std::filesystem;
-    const auto dir = fs::path(::testing::TempDir()) / "vendrila-temporales";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const CarpetaDeLaPrueba carpeta("vendrila-temporales");
+    ASSERT_TRUE(carpeta.Valida());
+    const auto dir = carpeta.Ruta();
     // A process that has ended: its number names no live process now.
     const pid_t muerto = ::fork();
     if (muerto == 0) ::_exit(0);
@@ -250,14 +271,13 @@ TEST(Ficheros, TemporaryFilesOfAnEarlierRunAreRemoved) {
     EXPECT_EQ(BorraTemporalesHuerfanos(dir), 2);
     for (const auto& n : quedan) EXPECT_TRUE(fs::exists(dir / n)) << n;
     for (const auto& n : se_van) EXPECT_FALSE(fs::exists(dir / n)) << n;
-    fs::remove_all(dir);
 }
 
 TEST(Ficheros, ADamagedFileIsKeptBesideTheNewestOnly) {
     namespace fs = std::filesystem;
-    const auto dir = fs::path(::testing::TempDir()) / "vendrila-danado";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const CarpetaDeLaPrueba carpeta("vendrila-danado");
+    ASSERT_TRUE(carpeta.Valida());
+    const auto dir = carpeta.Ruta();
     EXPECT_FALSE(ConservaDanado(dir / "VDR5732.INI"));
     for (const char* contenido : {"primero", "segundo"}) {
         std::ofstream(dir / "VDR5732.INI") << contenido;
@@ -267,7 +287,6 @@ TEST(Ficheros, ADamagedFileIsKeptBesideTheNewestOnly) {
     std::string leido;
     copia >> leido;
     EXPECT_EQ(leido, "segundo");
-    fs::remove_all(dir);
 }
 
 TEST(Reloj, VirtualClockJumpsToDeadlines) {
@@ -314,6 +333,31 @@ TEST(Eventos, AnAbandonUnwindsOnlyInsideADriver) {
     OlvidaAbandono();
     InstalaBuclesEventos(nullptr, nullptr);
     EXPECT_EQ(pasadas, 2);
+}
+
+// A press let go after a busy table repaints and lets go again what came in meanwhile: the
+// rest of the first pass still counts as input made on the old picture.
+TEST(Eventos, ANestedPassOfRetainedInputLeavesTheOuterPassRetained) {
+    int pases = 0;
+    bool retenidaDentro = false;
+    bool retenidaDespues = false;
+    InstalaBuclesEventos(nullptr, nullptr, nullptr, [&] {
+        if (++pases > 1) {
+            retenidaDentro = EntradaRetenida();
+            return;
+        }
+        RepintaSinEventos();
+        PasaEntradaRetenida();
+        retenidaDespues = EntradaRetenida();
+    });
+    RepintaSinEventos();
+    EXPECT_FALSE(EntradaRetenida());
+    PasaEntradaRetenida();
+    EXPECT_EQ(pases, 2);
+    EXPECT_TRUE(retenidaDentro);
+    EXPECT_TRUE(retenidaDespues);
+    EXPECT_FALSE(EntradaRetenida());
+    InstalaBuclesEventos(nullptr, nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,13 @@ struct Baraja {
     int cartasEnBaraja;
     int comodines;
 };
+
+// The name the suite lists each deck by, rather than its raw bytes.
+std::string NombreBaraja(const Baraja& b) {
+    return "Desde" + std::to_string(b.cartasEnBaraja == 1 ? 2 : b.cartasEnBaraja + 1) +
+           "Comodines" + std::to_string(b.comodines);
+}
+void PrintTo(const Baraja& b, std::ostream* os) { *os << NombreBaraja(b); }
 
 class TodasLasManos : public ::testing::TestWithParam<Baraja> {};
 
@@ -128,11 +136,7 @@ std::vector<Baraja> LasDieciocho() {
 
 INSTANTIATE_TEST_SUITE_P(Poker, TodasLasManos, ::testing::ValuesIn(LasDieciocho()),
                          [](const ::testing::TestParamInfo<Baraja>& i) {
-                             return "Desde" +
-                                    std::to_string(i.param.cartasEnBaraja == 1
-                                                       ? 2
-                                                       : i.param.cartasEnBaraja + 1) +
-                                    "Comodines" + std::to_string(i.param.comodines);
+                             return NombreBaraja(i.param);
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +182,10 @@ struct Patron {
     int enMazo;  // cards left in the stock after the opening card
     int descartes;
 };
+
+// Without a printer googletest lists the parameter as its raw bytes, padding included: an
+// unreadable name, and a read of uninitialised memory under valgrind.
+void PrintTo(const Patron& p, std::ostream* os) { *os << p.nombre; }
 
 class PatronesDeReparto : public Reparto, public ::testing::WithParamInterface<Patron> {};
 

@@ -153,7 +153,9 @@ TEST(SonidoSdl, TheDeviceRestsOnlyOnceTheLastSoundHasEnded) {
     sdl.Para();
     const auto parada = std::chrono::steady_clock::now();
     const bool descansa = sdl.DispositivoAbierto();
-    if (Segundos(parada) < reposo * 0.9) EXPECT_TRUE(descansa);
+    if (Segundos(parada) < reposo * 0.9) {
+        EXPECT_TRUE(descansa);
+    }
     while (sdl.DispositivoAbierto() && Segundos(parada) < 10 * reposo) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -166,7 +168,9 @@ TEST(SonidoSdl, TheDeviceRestsOnlyOnceTheLastSoundHasEnded) {
     sdl.ReproduceWav(LeeWav(20), false);
     EXPECT_TRUE(sdl.DispositivoAbierto());
     const bool sonando = sdl.Sonando();
-    if (Segundos(inicio) < dos - 0.2) EXPECT_TRUE(sonando);
+    if (Segundos(inicio) < dos - 0.2) {
+        EXPECT_TRUE(sonando);
+    }
     sdl.ReproduceWav(LeeWav(20), true);
     EXPECT_GE(Segundos(inicio), dos - 0.15);
     EXPECT_TRUE(sdl.DispositivoAbierto());

@@ -43,9 +43,14 @@ int16_t A16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); 
 
 // "#,##0": thousands grouped with the Spanish separator.
 std::string ConMiles(int valor) {
-    std::string cifras = std::to_string(valor < 0 ? -valor : valor);
-    for (int i = static_cast<int>(cifras.size()) - 3; i > 0; i -= 3) cifras.insert(i, ".");
-    return valor < 0 ? "-" + cifras : cifras;
+    const std::string cifras = std::to_string(valor < 0 ? -static_cast<long long>(valor) : valor);
+    // Written forward, a separator before every group of three from the right.
+    std::string texto = valor < 0 ? "-" : "";
+    for (size_t i = 0; i < cifras.size(); ++i) {
+        if (i > 0 && (cifras.size() - i) % 3 == 0) texto += '.';
+        texto += cifras[i];
+    }
+    return texto;
 }
 
 // Right-aligned in four characters.

@@ -356,24 +356,6 @@ std::vector<std::string> RegistrosJuego() {
     return lineas;
 }
 
-// A score column holds a number, or blanks for none; anything else is a text of the hand.
-bool EsNumeroAnotado(const std::string& texto) {
-    const std::string t = RecortaBlancos(texto);
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    bool cifras = false;
-    bool punto = false;
-    for (; i < t.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(t[i]))) {
-            cifras = true;
-        } else if (t[i] == '.' && !punto) {
-            punto = true;
-        } else {
-            return false;
-        }
-    }
-    return cifras || t.empty();
-}
-
 // Reads the hand lines; true when every one the count asks for was there and read whole.
 bool LeeManos(Lector& lector, const std::vector<std::string>& lineas) {
     for (auto& m : ManosJugadas) m = TipoManoJugada{};

@@ -64,9 +64,12 @@ void PasaEntradaRetenida() {
     if (!gOcupada) return;
     gOcupada = false;
     if (!gSuelta) return;
+    // A press let go may itself repaint and pass events again: when that inner pass ends,
+    // the rest of the outer one is still input made on the old picture.
     struct Soltando {
-        Soltando() { gSoltando = true; }
-        ~Soltando() { gSoltando = false; }
+        Soltando() : antes(gSoltando) { gSoltando = true; }
+        ~Soltando() { gSoltando = antes; }
+        bool antes;
     } soltando;
     gSuelta();
 }

@@ -1,6 +1,11 @@
 #include "harness/piloto.h"
 
+#include <cstdlib>
+#include <string>
+#include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -85,15 +90,19 @@ void Piloto::Ejecuta(std::function<void()> manejador) { cola_.push_back(std::mov
 
 void Piloto::VigilaMesa(const vdr::Superficie* mesa, std::filesystem::path png) {
     mesa_ = mesa;
-    // A bare file name goes to the build folder's own place for stuck tables, wherever the
-    // tests run from: never into the sources.
-    if (png.is_relative()) {
-        const std::filesystem::path carpeta = std::filesystem::path(VENDRILA_CARPETA_PROGRAMA) / "atascos";
-        std::error_code ec;
-        std::filesystem::create_directories(carpeta, ec);
-        png = carpeta / png;
-    }
     png_ = std::move(png);
+}
+
+// A bare file name goes to the folder VENDRILA_ESCENAS names, or else to the temp folder
+// under a name of this process: never into the sources or the build folder, and only when
+// the watchdog trips. The test's own folder would not do: it goes with the test, before
+// anyone could look at the picture the failure names.
+std::filesystem::path Piloto::FicheroAtasco() const {
+    if (png_.is_absolute()) return png_;
+    if (const char* escenas = std::getenv("VENDRILA_ESCENAS"))
+        return std::filesystem::path(escenas) / png_;
+    return std::filesystem::path(::testing::TempDir()) /
+           ("vendrila-" + std::to_string(::getpid()) + "-" + png_.filename().string());
 }
 
 void Piloto::Entrega(const std::function<void()>& evento) {
@@ -144,8 +153,9 @@ void Piloto::Vigila() {
 void Piloto::Falla(const std::string& motivo) {
     std::string detalle = "Watchdog: " + motivo;
     if (mesa_ != nullptr && !png_.empty()) {
-        if (mesa_->Imagen().save(QString::fromStdString(png_.string()), "PNG")) {
-            detalle += "; table saved in " + png_.string();
+        const std::filesystem::path png = FicheroAtasco();
+        if (mesa_->Imagen().save(QString::fromStdString(png.string()), "PNG")) {
+            detalle += "; table saved in " + png.string();
         }
     }
     ADD_FAILURE() << detalle;

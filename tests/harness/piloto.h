@@ -21,10 +21,11 @@
 // answered by the fake of EntornoPruebas (its script, then `respuestaLibre`).
 //
 // Watchdog. A test fails, the table is saved as a PNG (when one is watched; a bare file name
-// lands in the build folder's atascos/) and `Atasco` is
-// thrown to unwind the driver when `maxSinProgreso` DejaPasarEventos() calls go by without
-// the virtual clock moving or an event being delivered, or when the virtual clock passes
-// `maxTiempoVirtual` ms from the start (checked at every repaint too).
+// lands in the folder VENDRILA_ESCENAS names, else in the temp folder, named with the
+// process id) and `Atasco` is thrown to unwind the driver when `maxSinProgreso`
+// DejaPasarEventos() calls go by without the virtual clock moving or an event being
+// delivered, or when the virtual clock passes `maxTiempoVirtual` ms from the start (checked
+// at every repaint too).
 //
 // Sound. The Piloto switches the setting Sonido on, and every sound of the program that the
 // recording output of EntornoPruebas plays is noted by its number in `sonidos` (voices and
@@ -102,6 +103,7 @@ class Piloto {
     void Repinta();
     void Vigila();
     [[noreturn]] void Falla(const std::string& motivo);
+    std::filesystem::path FicheroAtasco() const;
     void Entrega(const std::function<void()>& evento);
 
     EntornoPruebas& entorno_;

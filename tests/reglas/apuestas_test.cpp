@@ -527,9 +527,10 @@ class Secuencia {
             Banca();
         vista_.comprueba = nullptr;
         Comprueba();
-        if (JuegoDeBanca)
+        if (JuegoDeBanca) {
             for (int j = 1; j <= 4; ++j)
                 for (int s = 1; s <= 4; ++s) EXPECT_EQ(TotalApostado(j, s), 0) << j << "/" << s;
+        }
     }
 
   private:
@@ -564,7 +565,9 @@ class Secuencia {
                 if (!propias.empty())
                     ApuestaFicha(j, propias[Entre(0, static_cast<int>(propias.size()) - 1)]);
                 // Only a person is told why a chip was refused.
-                if (ControlJuego[j] != 2) EXPECT_EQ(vista_.mensajes.size(), cajas);
+                if (ControlJuego[j] != 2) {
+                    EXPECT_EQ(vista_.mensajes.size(), cajas);
+                }
             } else if (que < 9) {
                 const int margen = MargenApuesta(j);
                 const int puesto = PonApuesta(j, Entre(-2, 60));

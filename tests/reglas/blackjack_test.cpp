@@ -3,6 +3,7 @@
 // conserved, every serie is settled exactly once and the bank stands where it must.
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -339,14 +340,18 @@ TEST_F(PartidasBlackJack, AThousandSeededHandsConserveMoneyAndSettleEverySerie) 
         }
         for (int j = 1; j <= 4; ++j)
             for (int s = 1; s <= NumSeries[j] && j != JugadorBanca; ++s)
-                if (NumCartas[j][s] > 0) EXPECT_EQ(vista.vaciadas[j][s], 1) << j << "/" << s;
+                if (NumCartas[j][s] > 0) {
+                    EXPECT_EQ(vista.vaciadas[j][s], 1) << j << "/" << s;
+                }
         if (NumCartas[2][1] >= 2) {
             ++bancaRoba;
             EXPECT_GE(PuntosMano(2, 1), 17.0f);
         }
         // With every player bust the bank keeps its single card, unless an insurance
         // stood: that is settled against the bank's real second card.
-        if (vista.todosPasados) EXPECT_EQ(NumCartas[2][1] >= 2, vista.seguro);
+        if (vista.todosPasados) {
+            EXPECT_EQ(NumCartas[2][1] >= 2, vista.seguro);
+        }
         vista.todosPasados = false;
     };
     for (uint64_t semilla = 1; manos < 1000; ++semilla) {
@@ -428,13 +433,20 @@ namespace {
 
 using namespace vdr;
 
+// The game played before, by its name in the test names and in googletest's listing.
+struct JuegoAnterior {
+    const char* nombre;
+    int16_t juego;
+};
+void PrintTo(const JuegoAnterior& j, std::ostream* os) { *os << j.nombre; }
+
 // A match of another game leaves its stock behind; Black Jack played next must deal from a
 // shoe of its own: six French decks, every card six times between the hands and the shoe.
 class BlackJackTrasOtroJuego : public prueba::PartidaSilenciosa,
-                               public ::testing::WithParamInterface<int16_t> {};
+                               public ::testing::WithParamInterface<JuegoAnterior> {};
 
 TEST_P(BlackJackTrasOtroJuego, TheFirstDealComesFromAFreshSixDeckShoe) {
-    automatica::JuegaPartida(GetParam(), 3);
+    automatica::JuegaPartida(GetParam().juego, 3);
     ASSERT_GT(CartasEnMazo, 0) << "the game before left no stock to find";
 
     int repartos = 0;
@@ -462,7 +474,9 @@ TEST_P(BlackJackTrasOtroJuego, TheFirstDealComesFromAFreshSixDeckShoe) {
     EXPECT_EQ(repartos, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Juegos, BlackJackTrasOtroJuego, ::testing::Values(kSieteYMedia, kPoker),
-                         [](const auto& info) { return info.param == kSieteYMedia ? "Siete" : "Poker"; });
+INSTANTIATE_TEST_SUITE_P(Juegos, BlackJackTrasOtroJuego,
+                         ::testing::Values(JuegoAnterior{"Siete", kSieteYMedia},
+                                           JuegoAnterior{"Poker", kPoker}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

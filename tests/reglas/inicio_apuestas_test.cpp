@@ -149,13 +149,17 @@ TEST_F(InicioApuestas, SeededHandStartsAgreeWithAPlainReading) {
             EXPECT_EQ(NumMano, manoAntes + 1);
             EXPECT_TRUE(ManoEnCurso);
             EXPECT_EQ(JugadorMano, mano);
-            if (juego != kPoker) EXPECT_EQ(JugadorBanca, banca);
+            if (juego != kPoker) {
+                EXPECT_EQ(JugadorBanca, banca);
+            }
             for (int s = 1; s <= 4; ++s) EXPECT_EQ(FondosInicio[s], fondos[s]) << s;
             EXPECT_EQ(FondosInicio[0], 0);
             EXPECT_EQ(ApuestasInicio[4][2], apostadoAntes);
             int ante = 0;
             for (int s = 1; s <= 4; ++s) {
-                if (juego != kBlackJack) EXPECT_EQ(JugadorEnJuego[s], fondos[s] > 0) << s;
+                if (juego != kBlackJack) {
+                    EXPECT_EQ(JugadorEnJuego[s], fondos[s] > 0) << s;
+                }
                 const int debe = juego == kPoker
                                      ? std::min({int{ApuestaSalida}, fondos[s], int{ApuestaMaxima}})
                                      : 0;
@@ -163,8 +167,12 @@ TEST_F(InicioApuestas, SeededHandStartsAgreeWithAPlainReading) {
                 EXPECT_EQ(SumaFichas(s), fondos[s] - debe) << s;
                 ante += debe;
                 const bool reparte = juego != kBlackJack && fondos[s] > 0;
-                if (juego == kBlackJack) EXPECT_EQ(NumCartas[s][1], 0) << s;
-                if (reparte) EXPECT_GT(NumCartas[s][1], 0) << s;
+                if (juego == kBlackJack) {
+                    EXPECT_EQ(NumCartas[s][1], 0) << s;
+                }
+                if (reparte) {
+                    EXPECT_GT(NumCartas[s][1], 0) << s;
+                }
             }
             EXPECT_EQ(SumaFichas(0), ante);
             EXPECT_EQ(FaseJuego, juego == kPoker ? 2 : 1);

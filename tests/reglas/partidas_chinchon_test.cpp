@@ -124,7 +124,9 @@ TEST_F(PartidasChinchon, SeededMatchesConserveCardsAndCoverEveryWayAHandEnds) {
                 int fuera = 0;
                 for (int s = 1; s <= 4; ++s)
                     fuera += EstadoJugador[s] == 1 && TotalPuntosJugador(s) >= LimitePartida;
-                if (!chinchon) EXPECT_GE(fuera, NumJugadores - 1);
+                if (!chinchon) {
+                    EXPECT_GE(fuera, NumJugadores - 1);
+                }
                 for (int h = 1; h <= NumMano; ++h) {
                     int marcados = 0;
                     for (int s = 1; s <= 4; ++s) marcados += ManosJugadas[h].Marcas[s][1];

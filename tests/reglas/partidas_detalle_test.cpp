@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ struct Registro {
     int16_t juego;
     bool variadas = false;
 };
+
+// Without a printer googletest lists the parameter as its raw bytes, padding included: an
+// unreadable name, and a read of uninitialised memory under valgrind.
+void PrintTo(const Registro& r, std::ostream* os) { *os << r.fichero; }
 
 class PartidasAutomaticas : public ::testing::Test {
   protected:

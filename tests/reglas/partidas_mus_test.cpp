@@ -103,9 +103,12 @@ void CompruebaMano(std::array<int, 3>& tanteo) {
     SCOPED_TRACE("mano " + std::to_string(NumMano));
     bool nadieTieneJuego = true;
     for (int s = 1; s <= 4; ++s) nadieTieneJuego &= ValoresDeTabla(s).PuntosJuego == 0;
-    if (Lances[kJuego].Estado != 0)
+    if (Lances[kJuego].Estado != 0) {
         EXPECT_EQ(Lances[kPunto].Estado != 0, nadieTieneJuego) << "Punto is played exactly without juego";
-    if (Lances[kPunto].Estado != 0) EXPECT_TRUE(nadieTieneJuego);
+    }
+    if (Lances[kPunto].Estado != 0) {
+        EXPECT_TRUE(nadieTieneJuego);
+    }
 
     std::array<std::array<int, 3>, 6> esperado{};
     int completa = 0;

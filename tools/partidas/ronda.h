@@ -36,6 +36,8 @@ struct Ronda {
 struct ResultadoRonda {
     std::string registros;  // with `detalle`, the records of every match
     std::string resumen;    // what the run comes to, time apart
+    // The hands dealt, as the view saw them: the match's own counter starts again with each
+    // game of Mus and stops at its 16-bit top.
     long manos = 0;
     Recuento recuento;
 };
@@ -56,7 +58,7 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
     long long banca = 0;  // against a bank: what the bank won over every hand
     int victorias[5] = {};
     long long tantos[5] = {};
-    int masLarga = 0;
+    long masLarga = 0;
     int acabadas = 0;
     for (int i = 0; i < ronda.partidas; ++i) {
         const uint64_t semilla = ronda.semilla + static_cast<uint64_t>(i);
@@ -68,16 +70,18 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
             for (int s = 1; s <= 4; ++s) NivelJuego[s] = static_cast<int16_t>((*ronda.niveles)[s - 1]);
         vista.dinero = AsientosActivados() * RestoInicial;
         vista.recuento.partida = semilla;
+        const long repartosAntes = vista.recuento.repartos;
         JuegaPartida(semilla);
         vista.CompruebaRepartoSinEspera();
-        masLarga = std::max<int>(masLarga, NumMano);
+        const long manos = vista.recuento.repartos - repartosAntes;
+        masLarga = std::max(masLarga, manos);
         if (juego == kPoker) {
             int conFichas = 0;
             for (int s = 1; s <= 4; ++s) conFichas += SumaFichas(s) > 0;
             acabadas += conFichas == 1 && SumaFichas(GanadorPartida) == poker.dinero;
         }
         if (ronda.detalle) res.registros += ResumenPartida(semilla);
-        res.manos += NumMano;
+        res.manos += manos;
         ++victorias[GanadorPartida];
         for (int h = 1; h <= NumMano && h <= kMaxManosJugadas; ++h) {
             banca += ManosJugadas[h].Resultado;
@@ -90,7 +94,7 @@ inline ResultadoRonda JuegaRonda(const Ronda& ronda) {
     res.recuento = vista.recuento;
 
     char linea[256];
-    std::snprintf(linea, sizeof linea, "  la partida más larga: %d manos\n", masLarga);
+    std::snprintf(linea, sizeof linea, "  la partida más larga: %ld manos\n", masLarga);
     res.resumen += linea;
     if (juego == kPoker) {
         std::snprintf(linea, sizeof linea,

@@ -159,10 +159,18 @@ std::vector<std::string> LineasDelPago(const Superficie& s, const std::string& t
     return lineas;
 }
 
-std::string UneLineasDelPago(std::string texto) {
-    for (size_t p = texto.find("\r\n"); p != std::string::npos; p = texto.find("\r\n", p))
-        texto.replace(p, 2, " ");
-    return texto;
+std::string UneLineasDelPago(const std::string& texto) {
+    std::string unido;
+    unido.reserve(texto.size());
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+            unido += ' ';
+            ++i;
+        } else {
+            unido += texto[i];
+        }
+    }
+    return unido;
 }
 
 }  // namespace
