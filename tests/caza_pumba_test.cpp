@@ -1,13 +1,16 @@
 // Catching a computer in Pumba on the shown table: after it lays its second-last card without
 // shouting, the person's press on "Pumba" catches it at whatever moment of the catch it is
 // made, pauses included; a press when nobody can be caught does nothing, a person who
-// shouted is not caught, and clicks on the cards meanwhile play nothing. The presses are
-// real Qt mouse events, made at moments the virtual clock places over the catch.
+// shouted is not caught, a press made once the catch is over is the person's shout at his
+// own turn when he holds two cards and nothing with three, and clicks on the cards meanwhile
+// play nothing. The presses are real Qt mouse events, made at moments the virtual clock
+// places over the catch.
 
 #include <cstdint>
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QObject>
@@ -42,7 +45,8 @@ using namespace vdr;
 constexpr int kComputadora = 3;
 constexpr int kPersona = 4;
 
-// The drawn table with the test's deal, telling the test when a card has landed.
+// The drawn table with the test's deal, telling the test when a card has landed, a turn has
+// come and a seat has said something.
 class VistaAmanada final : public VistaDibujada {
   public:
     void ManoPreparada() override {
@@ -55,8 +59,18 @@ class VistaAmanada final : public VistaDibujada {
         VistaDibujada::CartaJugada(jugador, slot, palo, numero, destino);
         if (alAterrizar) alAterrizar(jugador);
     }
+    void TurnoAvanzado(int jugador) override {
+        VistaDibujada::TurnoAvanzado(jugador);
+        if (alAvanzar) alAvanzar(jugador);
+    }
+    void JugadorDice(int jugador, const std::string& texto, bool hablado) override {
+        VistaDibujada::JugadorDice(jugador, texto, hablado);
+        if (alDecir) alDecir(jugador, texto, hablado);
+    }
     prueba::RepartoPumba reparto;
     std::function<void(int jugador)> alAterrizar;
+    std::function<void(int jugador)> alAvanzar;
+    std::function<void(int jugador, const std::string& texto, bool hablado)> alDecir;
 };
 
 // What the test saw of a catch moment and of the person's next turn.
@@ -70,6 +84,13 @@ struct Visto {
     // At the person's next turn: the cards of the seat that could be caught, and his own.
     int cartasCazable = -1;
     std::string manoPersona;
+    // What the person said from the landing on, a spoken word as it stands and a silent one
+    // followed by " (sin voz)".
+    std::vector<std::string> palabrasPersona;
+    // When he lays a card at that turn: whether he stood as having shouted in his wait, and
+    // his cards once the next seat's turn came (three: he was caught).
+    bool gritadoEnSuEspera = false;
+    int cartasTrasEchar = -1;
 };
 
 // Where a press is made among the pauses that follow the card's landing: pause 0 runs to the
@@ -116,12 +137,13 @@ class CazaPumba : public prueba::JuegoReal {
     }
 
     // Deals `reparto` to a match of the computer at seat 3 (at `nivel`) and the person at
-    // seat 4, and plays it until the person's turn after a seat was left with one card.
+    // seat 4, and plays it until the person's turn after a seat was left with one card, or
+    // with `echa` until the next seat's turn once the person laid his first card at it.
     // `enPausa` runs at each pause from the landing of the card that left the seat with one,
     // with its number, start and end; `primerTurno` at the person's turn before that.
     Visto Juega(const prueba::RepartoPumba& reparto, int nivel,
                 const std::function<void(int pausa, int64_t desde, int64_t hasta)>& enPausa,
-                const std::function<void()>& primerTurno = nullptr) {
+                const std::function<void()>& primerTurno = nullptr, bool echa = false) {
         automatica::PreparaPartida(kPumba);
         EstadoJugador[1] = EstadoJugador[2] = 2;
         NumJugadores = 2;
@@ -146,6 +168,15 @@ class CazaPumba : public prueba::JuegoReal {
             if (enPausa) enPausa(pausa, reloj.Milisegundos(), hasta);
             ++pausa;
         };
+        vista.alDecir = [&](int jugador, const std::string& texto, bool hablado) {
+            if (pausa >= 0 && jugador == kPersona)
+                visto.palabrasPersona.push_back(hablado ? texto : texto + " (sin voz)");
+        };
+        vista.alAvanzar = [&](int jugador) {
+            if (visto.cartasCazable < 0 || jugador == kPersona) return;
+            visto.cartasTrasEchar = NumCartas[kPersona][1];
+            Para();
+        };
         MuestraLaMesaConBaraja();
         // The presses that reach the button.
         Control& boton = Pulsador(Juego(kPumba).BotonDeMano);
@@ -160,9 +191,17 @@ class CazaPumba : public prueba::JuegoReal {
                 if (primerTurno) primerTurno();
                 return;
             }
+            if (visto.cartasCazable >= 0) return;
             visto.cartasCazable = NumCartas[visto.cazable][1];
             visto.manoPersona = prueba::TextoMano(kPersona, NumCartas[kPersona][1]);
-            Para();
+            if (!echa) {
+                Para();
+                return;
+            }
+            visto.gritadoEnSuEspera = PumbaGritado;
+            QWidget* w = WidgetMesa();
+            QTest::mouseMove(w, EnCartaDeLaPersona(1));
+            QTest::mouseClick(w, Qt::LeftButton, {}, EnCartaDeLaPersona(1));
         };
         prueba::PersonaEnMesa persona([] { return EsperandoJugador && JugadorActual == kPersona; },
                                       alTurno);
@@ -182,6 +221,8 @@ class CazaPumba : public prueba::JuegoReal {
         boton.AlPulsar = pulsa;
         reloj.alDormir = nullptr;
         vista.alAterrizar = nullptr;
+        vista.alAvanzar = nullptr;
+        vista.alDecir = nullptr;
         return visto;
     }
 
@@ -289,6 +330,47 @@ TEST_F(CazaPumba, TheShoutKeepsThePersonFromBeingCaught) {
         ASSERT_EQ(visto.cazable, kPersona);
         EXPECT_EQ(visto.habiaGritado, grita);
         EXPECT_EQ(visto.cartasCazable, grita ? 1 : 3);
+    }
+}
+
+// The computer at the top level leads with two cards: it shouts as it lays its second-last
+// card, and catches the person if he lays his own without shouting. The person presses
+// "Pumba" once the moment to catch the computer is over, before his turn has begun: the
+// press counts at the first point of his turn. With two cards it is his shout, shown and
+// heard, and it keeps him from being caught when he lays one; with three it shows nothing
+// and changes nothing. Without the press the computer catches him: the press is what keeps
+// him.
+TEST_F(CazaPumba, APressMadeBeforeThePersonsTurnIsHisShoutOnlyWithTwoCards) {
+    struct Caso {
+        const char* nombre;
+        const char* persona;
+        bool pulsa;
+        Momento momento;
+        std::vector<std::string> palabras;
+        int cartasTrasEchar;
+    };
+    // The presses fall after the last point of the catch: in the pause that follows it, or
+    // as the pause before the person's turn ends.
+    const Caso casos[] = {
+        {"two cards, no press", "4O 7O", false, {}, {}, 3},
+        {"two cards, a press after the last point", "4O 7O", true, {5, 0.5}, {"Pumba"}, 1},
+        {"two cards, a press just before his turn", "4O 7O", true, {6, 1.0}, {"Pumba"}, 1},
+        {"three cards, a press after the last point", "4O 7O 4C", true, {5, 0.5}, {}, 2},
+        {"three cards, a press just before his turn", "4O 7O 4C", true, {6, 1.0}, {}, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const prueba::RepartoPumba r = Reparto("5O 6O", c.persona, "7B 7E RC RB", kComputadora);
+        const Visto visto = Juega(
+            r, 100, c.pulsa ? ClicEn(c.momento, [] { return CentroDe(BotonPumba()); }) : nullptr,
+            nullptr, true);
+        ASSERT_EQ(visto.cazable, kComputadora);
+        ASSERT_TRUE(visto.habiaGritado);
+        EXPECT_EQ(visto.pulsadas, c.pulsa ? 1 : 0);
+        EXPECT_EQ(visto.palabrasPersona, c.palabras);
+        EXPECT_EQ(visto.gritadoEnSuEspera, !c.palabras.empty());
+        EXPECT_EQ(visto.manoPersona, c.persona);
+        EXPECT_EQ(visto.cartasTrasEchar, c.cartasTrasEchar);
     }
 }
 

@@ -175,6 +175,11 @@ Turno JuegaTurno() {
     FaseJuego = kFaseTurnoPumba;
     AvanzaJugador(JugadorActual);
     const int yo = JugadorActual;
+    // The last turn's shout and catch are cleared before the turn's first pass of events: a
+    // press on "Pumba" made while the seat before moved is taken there, and when it makes
+    // the person shout, the shout the table shows must stand for the card he lays now.
+    PumbaGritado = false;
+    PumbaCazado = false;
     DejaPasarEventos();
     if (!PartidaEnCurso) return Turno::Parada;
 
@@ -195,8 +200,6 @@ Turno JuegaTurno() {
 
     Vista().TurnoDe(yo);
     TurnoManual = ControlJuego[yo] == 2;
-    PumbaGritado = false;
-    PumbaCazado = false;
     Vista().Pausa(300);
     if (TurnoManual) Vista().AyudaFase(TemaDelTurno(AzarTurno));
 
