@@ -289,6 +289,8 @@ TEST_F(PartidaGuardadaIncompleta, AMatchPastItsLimitEndsWithItsBoxAndTheHistoryQ
             EXPECT_EQ(entorno.mensajes.mostrados[1].texto, c.texto);
         }
         EXPECT_EQ(NumMano, 2);
+        // Its last hand is over: the scoreboard lists both hands.
+        EXPECT_EQ(FaseJuego, kFaseFinal);
         EXPECT_FALSE(PartidaEnCurso);
         const auto registros = LeeHistorico();
         EXPECT_EQ(registros.size(), 1u);

@@ -693,8 +693,10 @@ void LeeFicheroDelJuego() {
 void LeeConfiguracionJuego() {
     LeeFicheroDelJuego();
     // What was read is the match between two hands, and its bank is the next hand's: no
-    // change of bank is left pending from a match played before.
+    // change of bank is left pending from a match played before. Its last hand is over, so
+    // the scoreboard lists it, also when the match ends before another is dealt.
     CambiaBanca = false;
+    if (PartidaEnCurso && NumMano >= 1) FaseJuego = kFaseFinal;
     AnotaPartidaEntreManos();
 }
 
