@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_marcador.h"
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
 #include "model/historico.h"
 #include "model/vista.h"
+#include "platform/eventos.h"
 
 namespace vdr {
 
@@ -49,14 +51,15 @@ int AsientoConMenosPuntos() {
     return asiento;
 }
 
-int QuienHaLlegadoA(int meta) {
+int QuienHaLlegadoA(int meta, const PorAsiento<int16_t>& ganadas) {
     int quien = 0;
     for (int s = 1; s <= 4; ++s) {
-        if (ManosGanadas[s] >= meta && (quien == 0 || ManosGanadas[s] > ManosGanadas[quien]))
-            quien = s;
+        if (ganadas[s] >= meta && (quien == 0 || ganadas[s] > ganadas[quien])) quien = s;
     }
     return quien;
 }
+
+int QuienHaLlegadoA(int meta) { return QuienHaLlegadoA(meta, ManosGanadas); }
 
 int QuedaBajoElLimite() { return JugadoresBajoElLimite() <= 1 ? AsientoConMenosPuntos() : 0; }
 
@@ -82,16 +85,26 @@ bool FinalizaSiQuedanMenosDeDosConFichas() {
     return true;
 }
 
+void PreguntaPorElHistorico(bool hayGanador) {
+    if (hayGanador && LosJugadores().Pregunta("Histórico de partidas jugadas",
+                                              "¿Se actualiza el Histórico de partidas?", 1,
+                                              kTemaHistorico)) {
+        // Its record is added: the match is over, whatever comes now, so that it never has
+        // two records.
+        ActualizaHistorico();
+        return;
+    }
+    // The end of the program closes these boxes with no answer given: the match unwinds
+    // still in progress, so the save keeps it and the next start shows its end and asks
+    // again, as when the end comes one wait earlier.
+    DesenrollaSiSePidio();
+}
+
 void FinalizaPartida() {
     TextoMensaje = TextoGanadorPartida();
     Vista().Mensaje("Final de Partida", TextoMensaje, 3, 0);
     // Without a winner there is no match to list among the finished ones.
-    const bool hayGanador = EnParejas() ? ParejaGanadora() != 0 : AsientoGanador() != 0;
-    if (hayGanador) {
-        if (LosJugadores().Pregunta("Histórico de partidas jugadas",
-                                    "¿Se actualiza el Histórico de partidas?", 1, kTemaHistorico))
-            ActualizaHistorico();
-    }
+    PreguntaPorElHistorico(EnParejas() ? ParejaGanadora() != 0 : AsientoGanador() != 0);
     Vista().PartidaTerminada();
     PartidaEnCurso = false;
 }

@@ -2,7 +2,10 @@
 // The end of a match: the winner is announced, the match may be added to the history, the
 // table is cleared and the match stops.
 
+#include <cstdint>
 #include <string>
+
+#include "model/estado_aplicacion.h"
 
 namespace vdr {
 
@@ -15,6 +18,11 @@ std::string TextoGanadorPartida();
 // table and PartidaEnCurso. The driver returns right after it.
 void FinalizaPartida();
 
+// The end of every match, once "Final de Partida" is shown: asks whether to add the match to
+// the history, when it has a winner, and adds it on Sí. When the program's end closed the
+// box or the question, the match unwinds (PartidaAbandonada) still in progress.
+void PreguntaPorElHistorico(bool hayGanador);
+
 // Whether a match is decided, asked by the drivers before every hand, and so right after
 // the hand before: one rule for a hand just won, a saved match continued, and a limit
 // lowered in the rules window while a hand was played. On a tie the first in seat order
@@ -26,8 +34,10 @@ void FinalizaPartida();
 int JugadoresBajoElLimite();
 int AsientoConMenosPuntos();
 // Games won by the first seat or pair with `meta` hands or juegos won: the one that has
-// most of them once it has reached `meta`, or 0 while none has.
+// most of them once it has reached `meta`, or 0 while none has. Of ManosGanadas, or of the
+// hands won given.
 int QuienHaLlegadoA(int meta);
+int QuienHaLlegadoA(int meta, const PorAsiento<int16_t>& ganadas);
 // Games whose seats drop out at the limit: once at most one seat is still below it, the
 // seat with the fewest points; 0 while the match goes on.
 int QuedaBajoElLimite();

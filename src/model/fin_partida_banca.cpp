@@ -1,9 +1,9 @@
 #include "model/fin_partida_banca.h"
 
-#include "core/codigos.h"
 #include "model/estado_aplicacion.h"
 #include "model/estado_mesa.h"
 #include "model/fichas.h"
+#include "model/fin_partida.h"
 #include "model/historico.h"
 #include "model/vista.h"
 
@@ -18,11 +18,7 @@ void FinPartidaBanca() {
     Vista().Mensaje("Final de Partida", TextoMensaje, 1, 0);
     // The finished matches list their winners: a match that leaves no seat with chips, the
     // bank's included, has none, so there is nothing to ask about.
-    const bool hayGanador = !ComponeRegistroHistorico().empty();
-    if (hayGanador &&
-        LosJugadores().Pregunta("Histórico de partidas jugadas",
-                                "¿Se actualiza el Histórico de partidas?", 1, kTemaHistorico))
-        ActualizaHistorico();
+    PreguntaPorElHistorico(!ComponeRegistroHistorico().empty());
     for (int s = 1; s <= 4; ++s) Vista().TantosOcultos(s);
     Vista().PartidaTerminada();
     PartidaEnCurso = false;

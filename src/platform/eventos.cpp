@@ -36,6 +36,10 @@ void DejaPasarEventos() {
     if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
+void DesenrollaSiSePidio() {
+    if (DebeDesenrollarse()) throw PartidaAbandonada{};
+}
+
 void EsperaEventos() {
     if (!gEspera) return DejaPasarEventos();
     PasaEntradaRetenida();

@@ -16,6 +16,11 @@ struct PartidaAbandonada {};
 // stack.
 void DejaPasarEventos();
 
+// Unwinds the match at once, as the next DejaPasarEventos() would, when its abandonment or
+// the program's end was asked for; lets no event through. For a box that the end closed
+// without an answer: what follows it must not run as if the person had answered.
+void DesenrollaSiSePidio();
+
 // The wait of a loop that only an event can end (the person's click, a key, a box closed):
 // sleeps until an event arrives and lets it through, then as DejaPasarEventos. Where the
 // platform installs no such wait (the harness), it is DejaPasarEventos.

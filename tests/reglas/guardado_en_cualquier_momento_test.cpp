@@ -7,138 +7,22 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-
 #include <gtest/gtest.h>
 
-#include "core/codigos.h"
-#include "core/textos.h"
-#include "model/configuracion.h"
-#include "model/estado_apuestas.h"
-#include "model/estado_aplicacion.h"
-#include "model/estado_marcador.h"
-#include "model/estado_mesa.h"
-#include "model/estado_piedras.h"
-#include "model/historico.h"
 #include "model/partida.h"
-#include "model/registro_juegos.h"
-#include "model/sesion.h"
 #include "partidas/automatica.h"
 #include "platform/azar.h"
-#include "platform/eventos.h"
-#include "reglas/partida_silenciosa.h"
+#include "reglas/comienzos_de_mano.h"
 
 namespace {
 
 using namespace vdr;
-
-std::string Recorta(std::string s) {
-    const auto fin = s.find_last_not_of(' ');
-    s.resize(fin == std::string::npos ? 0 : fin + 1);
-    return s;
-}
-
-// A hand's record as the file keeps it, blanks at the ends aside.
-std::string TextoRegistro(const TipoManoJugada& m) {
-    std::string t = Recorta(m.Sale.substr(0, std::min<size_t>(m.Sale.size(), 9))) + "|" +
-                    std::to_string(m.Resultado);
-    for (int s = 1; s <= 4; ++s) {
-        t += "|";
-        for (int k = 1; k <= 4; ++k) t += std::to_string(m.Marcas[s][k]);
-        t += " " + Recorta(m.AnotacionTexto[s].empty() ? TextoAnotacion(m.Anotacion[s])
-                                                       : m.AnotacionTexto[s].substr(0, 15));
-        t += " " + Recorta(m.Detalle[s]) + " " + std::to_string(m.Contador[s]);
-    }
-    return t;
-}
-
-// The record of the hand in play holds its result: a score or a text for some seat.
-bool ResultadoEscrito(const TipoManoJugada& m) {
-    for (int s = 1; s <= 4; ++s) {
-        if (m.Anotacion[s] || !m.AnotacionTexto[s].empty()) return true;
-    }
-    return false;
-}
-
-// What a hand began from.
-struct Comienzo {
-    int16_t mano = 0;
-    // The first player before the hand's start moves it on, and once the hand is dealt.
-    int16_t desde = 0;
-    int16_t sale = 0;
-    int16_t banca = 0;
-    std::array<std::array<int16_t, 7>, 5> fichas{};
-    std::array<int16_t, 5> apuestas{};
-    std::array<int16_t, 5> piedras{};
-    std::array<bool, 5> dentro{};
-    PorAsiento<int16_t> ganadas{};
-    std::array<int16_t, 5> puntos{};
-    std::vector<std::string> registros;
-
-    bool operator==(const Comienzo&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Comienzo& c) {
-    o << "mano " << c.mano << ", desde " << c.desde << ", sale " << c.sale << ", banca " << c.banca
-      << ", fichas";
-    for (const auto& f : c.fichas)
-        for (int d = 1; d <= 6; ++d) o << ' ' << f[static_cast<size_t>(d)];
-    o << ", apuestas";
-    for (int16_t a : c.apuestas) o << ' ' << a;
-    o << ", piedras";
-    for (int16_t p : c.piedras) o << ' ' << p;
-    o << ", dentro";
-    for (bool d : c.dentro) o << ' ' << d;
-    o << ", ganadas";
-    for (int16_t g : c.ganadas) o << ' ' << g;
-    o << ", puntos";
-    for (int16_t p : c.puntos) o << ' ' << p;
-    o << ", " << c.registros.size() << " registros";
-    for (const auto& r : c.registros) o << "\n    " << r;
-    return o;
-}
-
-Comienzo ComoComienzaLaMano() {
-    Comienzo c;
-    c.mano = NumMano;
-    c.desde = JugadorMano;
-    for (int p = 0; p <= 4; ++p) {
-        for (int d = 1; d <= 6; ++d) c.fichas[static_cast<size_t>(p)][static_cast<size_t>(d)] = Fichas[p][d];
-        c.apuestas[static_cast<size_t>(p)] = Apuestas[p][1][2];
-        c.piedras[static_cast<size_t>(p)] = Piedras[p];
-        c.dentro[static_cast<size_t>(p)] = ParejaDentro[p];
-    }
-    c.ganadas = ManosGanadas;
-    // A game played for chips keeps words in its records, not points.
-    if (!JuegoEnCurso().JuegaConFichas)
-        for (int s = 1; s <= 4; ++s) c.puntos[static_cast<size_t>(s)] = TotalPuntosJugador(s);
-    for (int h = 1; h < NumMano && h <= kMaxManosJugadas; ++h) c.registros.push_back(TextoRegistro(ManosJugadas[h]));
-    return c;
-}
-
-// The silent view, which also notes each hand's start: the first clearing of the table
-// after the hand is counted comes before the first player is moved on and before a chip or
-// a stone moves.
-class VistaQueAnota final : public VistaMesa {
-public:
-    explicit VistaQueAnota(RelojVirtual& reloj) : reloj_(reloj) {}
-    void Pausa(int ms) override { reloj_.Avanza(ms > 0 ? ms : 1); }
-    void MesaLimpia() override {
-        if (!anota || (!comienzos.empty() && comienzos.back().mano == NumMano && !comienzos.back().sale))
-            return;
-        comienzos.push_back(ComoComienzaLaMano());
-    }
-    bool anota = true;
-    std::vector<Comienzo> comienzos;
-
-private:
-    RelojVirtual& reloj_;
-};
+using prueba::Comienzo;
+using prueba::ComoComienzaLaMano;
 
 // Where a save was made, and what it wrote.
 struct PuntoDeGuardado {
@@ -162,13 +46,8 @@ struct Recorrido {
     int16_t ultimaMano = 0;
 };
 
-class GuardadoEnCualquierMomento : public prueba::PartidaConFicheros {
+class GuardadoEnCualquierMomento : public prueba::PartidaContinuada {
 protected:
-    void SetUp() override {
-        PartidaConFicheros::SetUp();
-        InstalaVista(&vista_);
-    }
-
     // Plays a new match of the game prepared from `semilla`, saving the game's file at the
     // waits `guarda` chooses by the hand (its place among the starts) and the wait's place in
     // it (from 1), once the first hand has begun; `abandona` (when set) is asked at every wait
@@ -181,12 +60,8 @@ protected:
         size_t mano = 0;
         decide = [&] {
             if (!PartidaEnCurso || vista_.comienzos.empty()) return;
-            Comienzo& actual = vista_.comienzos.back();
-            // The hand's first wait: its first player and bank are decided by then.
-            if (actual.mano == NumMano && actual.sale == 0) {
-                actual.sale = JugadorMano;
-                actual.banca = JugadorBanca;
-            }
+            AnotaSalida();
+            const Comienzo& actual = vista_.comienzos.back();
             if (abandona && abandona()) {
                 PideAbandono();
                 return;
@@ -199,7 +74,7 @@ protected:
             PuntoDeGuardado g;
             g.comienzo = vista_.comienzos.size() - 1;
             g.resultado = NumMano == actual.mano && NumMano >= 1 && NumMano <= kMaxManosJugadas &&
-                          ResultadoEscrito(ManosJugadas[NumMano]);
+                          prueba::ResultadoEscrito(ManosJugadas[NumMano]);
             g.espera = EsperandoJugador;
             g.sentidoCambiado = SentidoPumba != Sentido;
             g.piedrasMovidas = !std::equal(std::begin(Piedras), std::end(Piedras), actual.piedras.begin());
@@ -219,35 +94,6 @@ protected:
         return r;
     }
 
-    // The file of `g`, read back into a fresh state and continued up to the first wait of
-    // its first hand: what that hand began from; none when the match ended first.
-    std::optional<Comienzo> Continua(const PuntoDeGuardado& g, int16_t juego, bool& terminada,
-                                     PorAsiento<int16_t>& ganadas, int16_t& ganador) {
-        ReiniciaEstado();
-        RegistraDriversJuegos();
-        DirDatos = carpeta.string() + "/";
-        JuegoActual = juego;
-        {
-            std::ofstream f(carpeta / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
-            f << g.bytes;
-        }
-        vista_.comienzos.clear();
-        std::optional<Comienzo> primera;
-        decide = [&] {
-            if (vista_.comienzos.empty()) return;
-            primera = vista_.comienzos.front();
-            primera->sale = JugadorMano;
-            primera->banca = JugadorBanca;
-            PideAbandono();
-        };
-        EjecutaDriver(IniciaSesionJuego);
-        decide = nullptr;
-        terminada = !primera && !PartidaEnCurso;
-        ganadas = ManosGanadas;
-        ganador = GanadorPartida;
-        return primera;
-    }
-
     // Every save of the run checked: the file agrees with itself and continues the match as
     // it stood.
     void CompruebaGuardados(const Recorrido& r, int16_t juego) {
@@ -260,13 +106,7 @@ protected:
                          (g.resultado ? " with its result written" : ""));
 
             // The hands won are those the stored records mark.
-            ReiniciaEstado();
-            DirDatos = carpeta.string() + "/";
-            JuegoActual = juego;
-            {
-                std::ofstream f(carpeta / NombreFicheroJuego(juego), std::ios::binary | std::ios::trunc);
-                f << g.bytes;
-            }
+            FicheroEnEstadoNuevo(g.bytes, juego);
             LeeConfiguracionJuego();
             ASSERT_TRUE(PartidaEnCurso);
             if (cuentaManos) {
@@ -279,7 +119,7 @@ protected:
             bool terminada = false;
             PorAsiento<int16_t> ganadas{};
             int16_t ganador = 0;
-            const std::optional<Comienzo> continuada = Continua(g, juego, terminada, ganadas, ganador);
+            const std::optional<Comienzo> continuada = Continua(g.bytes, juego, terminada, ganadas, ganador);
             const bool hayOtra = g.comienzo + 1 < r.comienzos.size();
             // A hand that decides a juego of Mus stands once the juego is counted, after its
             // wait: saved before, it is dealt again.
@@ -307,8 +147,6 @@ protected:
             }
         }
     }
-
-    VistaQueAnota vista_{reloj};
 };
 
 struct Caso {

@@ -62,7 +62,7 @@ private:
 
 // Computer players at every seat; the end of a hand lets the test look at the table once,
 // as the person's press on Continue would.
-class JugadoresSilenciosos final : public vdr::JugadoresAutomaticos {
+class JugadoresSilenciosos : public vdr::JugadoresAutomaticos {
 public:
     bool EsperaFinDeMano() override {
         vdr::EsperandoJugador = true;

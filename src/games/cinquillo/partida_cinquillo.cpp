@@ -90,7 +90,6 @@ bool FinDeMano() {
     TextoMensaje = texto;
     Vista().Pausa(750);
     Vista().Mensaje("Final de la mano", TextoMensaje, 5, 0);
-    if (!LosJugadores().EsperaFinDeMano()) return false;
     if (NumMano >= 1) {
         TipoManoJugada& r = ManoJugada(NumMano);
         r.Marcas[GanadorMano][1] = 1;
@@ -100,7 +99,10 @@ bool FinDeMano() {
         }
     }
     ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    // The hand's result is written before its wait: once "Final de la mano" is shown, a save
+    // keeps the hand as played.
     AnotaPartidaEntreManos();
+    if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     return true;
 }

@@ -243,6 +243,27 @@ std::string ResumenManoMus() {
     return texto;
 }
 
+namespace {
+
+// The match as the save keeps it once the juego this hand wins is counted.
+PartidaEntreManos TrasContarElJuego(int pareja) {
+    PartidaEntreManos p = PartidaComoEsta();
+    std::fill(std::begin(p.Piedras), std::end(p.Piedras), int16_t{0});
+    ++p.ManosGanadas[static_cast<size_t>(pareja)];
+    // The juego that wins the match keeps its hands: continued, the match finds its winner
+    // again before another hand, with the records its end shows. The rule the start of every
+    // hand applies: the pair with the most juegos once one has reached them, even when fewer
+    // were set in the rules window while this one was played.
+    if (QuienHaLlegadoA(JuegosParaGanar(), p.ManosGanadas) != 0) return p;
+    // Otherwise the next juego begins: no hand played, every stone in the centre.
+    p.ManosCompletas = 0;
+    p.Piedras[0] = kPiedrasCentro;
+    std::fill(std::begin(p.ParejaDentro), std::end(p.ParejaDentro), false);
+    return p;
+}
+
+}  // namespace
+
 bool TerminaManoMus() {
     FaseJuego = kFaseFinal;
     Vista().PagoRetirado();
@@ -275,8 +296,12 @@ bool TerminaManoMus() {
         r.Detalle[3 - equipoMano] = letras(s) + "/ " + letras(Companero(s));
     }
     // The hand's record and stones stand before its wait: a save in the wait keeps the hand
-    // as played. A hand that wins a juego stands only once the juego is counted.
-    if (ParejaGanaJuego == 0) AnotaPartidaEntreManos();
+    // as played, and a hand that wins a juego with that juego counted.
+    if (ParejaGanaJuego == 0) {
+        AnotaPartidaEntreManos();
+    } else {
+        EntreManos = TrasContarElJuego(ParejaGanaJuego);
+    }
     if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     if (ParejaGanaJuego == 0) return true;
@@ -301,11 +326,10 @@ bool TerminaManoMus() {
     Vista().Mensaje("Final de Juego", texto, LanceOrdago != 0 ? 5 : 3, 0);
     std::fill(std::begin(Piedras), std::end(Piedras), int16_t{0});
     ManosGanadas[g] = static_cast<int16_t>(ManosGanadas[g] + 1);
-    // Kept so while the end of the match, when it comes, is shown: continued, the match
-    // finds its winner again before another hand.
+    // Kept so while the end of the match, when it comes, is shown (also when fewer juegos
+    // were set in the rules window during the wait): continued, the match finds its winner
+    // again before another hand.
     AnotaPartidaEntreManos();
-    // The rule the start of every hand applies: the pair with the most juegos once one has
-    // reached them, even when fewer were set in the rules window while this one was played.
     if (FinalizaSiHayGanador(QuienHaLlegadoA(JuegosParaGanar()))) return false;
     std::fill(ManosJugadas.begin(), ManosJugadas.end(), TipoManoJugada{});
     NumMano = 0;

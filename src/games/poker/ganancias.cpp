@@ -95,19 +95,30 @@ void CalculaGanancias() {
     for (int s = 1; s <= 4; ++s) NumGanadores = static_cast<int16_t>(NumGanadores + (Puesto[s] == 1));
 }
 
+void FichasTrasElPozo(int16_t (&fichas)[5][7]) {
+    std::copy(&Fichas[0][0], &Fichas[0][0] + 5 * 7, &fichas[0][0]);
+    bool cobra = false;
+    for (int s = 1; s <= 4; ++s) {
+        if (Ganancia[s] <= 0) continue;
+        cobra = true;
+        // The pot's chips are not handed over as they lay.
+        DesglosaFichas(Ganancia[s]);
+        for (int k = 1; k <= 6; ++k) fichas[s][k] = static_cast<int16_t>(fichas[s][k] + FichasDesglose[k]);
+    }
+    // With nobody to pay (never in a hand played out) the pot stays whole.
+    if (cobra)
+        for (int k = 1; k <= 6; ++k) fichas[0][k] = 0;
+}
+
 void RepartePozo() {
-    // What every seat ends with: its own piles and its winnings in fresh chips, the largest
-    // first. The pot's chips are not handed over as they lay.
     int16_t finales[5][7]{};
+    FichasTrasElPozo(finales);
     int debe[5]{};
     std::vector<int> cobran;
     for (int s = 1; s <= 4; ++s) {
-        for (int k = 1; k <= 6; ++k) finales[s][k] = Fichas[s][k];
         if (Ganancia[s] <= 0) continue;
         debe[s] = Ganancia[s];
         cobran.push_back(s);
-        DesglosaFichas(Ganancia[s]);
-        for (int k = 1; k <= 6; ++k) finales[s][k] = static_cast<int16_t>(finales[s][k] + FichasDesglose[k]);
     }
     // The pot flies to its winners chip by chip: first what pays each exactly, the largest
     // chips first; then any chip left over to the seat still owed the most. The money at
@@ -131,7 +142,6 @@ void RepartePozo() {
             vuela(s, k);
         }
     }
-    // With nobody to pay (never in a hand played out) the pot stays whole.
     for (int s = 1; s <= 4; ++s)
         if (Ganancia[s] > 0)
             for (int k = 1; k <= 6; ++k) Fichas[s][k] = finales[s][k];

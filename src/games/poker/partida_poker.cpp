@@ -419,8 +419,8 @@ void Clasifica() {
     }
 }
 
-// The end-of-hand message and its wait. False when the match stopped.
-bool MensajeFinal() {
+// The end-of-hand message.
+void MensajeFinal() {
     std::string texto;
     int lineas = 0;
     if (JugadoresEnMano > 1 || (AcabaEnPrimeraRonda && LeyApertura != 14)) {
@@ -454,7 +454,6 @@ bool MensajeFinal() {
     }
     TextoMensaje = texto;
     Vista().Mensaje("Final de la mano", TextoMensaje, lineas, 0);
-    return LosJugadores().EsperaFinDeMano();
 }
 
 void RegistraMano() {
@@ -553,13 +552,18 @@ bool JuegaManoPoker() {
     }
     ManoEnCurso = false;
     Clasifica();
-    if (!MensajeFinal()) return false;
+    MensajeFinal();
     RegistraMano();
-    RepartePozo();
     // A match may outlast the 16-bit count of hands won: it stops at its top.
     if (GanadorMano >= 1 && GanadorMano <= 4 && ManosGanadas[GanadorMano] < kUltimoNumMano)
         ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    // The hand's result is written before its wait: once "Final de la mano" is shown, a save
+    // keeps the hand as played, the pot in the winners' piles as its payment after the wait
+    // leaves them.
     AnotaPartidaEntreManos();
+    FichasTrasElPozo(EntreManos.Fichas);
+    if (!LosJugadores().EsperaFinDeMano()) return false;
+    RepartePozo();
     Vista().ManoTerminada();
     return true;
 }

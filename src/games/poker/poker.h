@@ -38,7 +38,13 @@ void CuentaJugadoresEnMano();
 // winners in turn from the first after the dealer (JugadorMano).
 void CalculaGanancias();
 
-// Pays the pot out to the seats by Ganancia; the pot is empty after it.
+// What every seat's piles and the pot hold once the pot is paid out by Ganancia: each
+// winner's own piles and its winnings in fresh chips, the largest first, and the pot empty
+// when anyone takes it.
+void FichasTrasElPozo(int16_t (&fichas)[5][7]);
+
+// Pays the pot out to the seats by Ganancia, chip by chip; the piles end as
+// FichasTrasElPozo gives them.
 void RepartePozo();
 
 }  // namespace vdr

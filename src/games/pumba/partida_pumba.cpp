@@ -296,8 +296,6 @@ bool FinDeMano(bool cerrada) {
 
     Vista().Pausa(750);
     Vista().Mensaje("Final de la mano", TextoMensaje, lineas, 0);
-    if (!LosJugadores().EsperaFinDeMano()) return false;
-
     if (NumMano >= 1 && NumMano <= kMaxManosJugadas) {
         TipoManoJugada& r = ManosJugadas[NumMano];
         r.Marcas[ganador][1] = 1;
@@ -311,7 +309,10 @@ bool FinDeMano(bool cerrada) {
         }
     }
     ManosGanadas[ganador] = static_cast<int16_t>(ManosGanadas[ganador] + 1);
+    // The hand's result is written before its wait: once "Final de la mano" is shown, a save
+    // keeps the hand as played.
     AnotaPartidaEntreManos();
+    if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     return true;
 }

@@ -361,7 +361,6 @@ bool FinDeManoBazas() {
     TextoMensaje = texto;
     Vista().Pausa(750);
     Vista().Mensaje("Final de la mano", TextoMensaje, lineas + 2, 0);
-    if (!LosJugadores().EsperaFinDeMano()) return false;
     if (NumMano >= 1) {
         TipoManoJugada& r = ManoJugada(NumMano);
         r.Marcas[GanadorMano][1] = 1;
@@ -375,7 +374,10 @@ bool FinDeManoBazas() {
         }
     }
     ManosGanadas[GanadorMano] = static_cast<int16_t>(ManosGanadas[GanadorMano] + 1);
+    // The hand's result is written before its wait: once "Final de la mano" is shown, a save
+    // keeps the hand as played.
     AnotaPartidaEntreManos();
+    if (!LosJugadores().EsperaFinDeMano()) return false;
     Vista().ManoTerminada();
     return true;
 }
