@@ -1,6 +1,6 @@
 // The match tool plays what its command line asks and checks every deal: the levels given,
 // a 0 among them; two and three players, seated as the players window leaves them; a Póker
-// deal that ends without bets; and the command lines it cannot play, refused in words.
+// deal that ends without bets; the command lines it cannot play, refused in words; and help.
 
 #include <functional>
 #include <string>
@@ -158,6 +158,23 @@ TEST_F(PartidasDeLaHerramienta, ACommandLineItCannotPlayIsRefusedInWords) {
     EXPECT_EQ(buena.ronda.partidas, 5);
     EXPECT_EQ(buena.ronda.semilla, 9u);
     EXPECT_TRUE(buena.ronda.variadas && buena.ronda.detalle);
+}
+
+// Help is answered wherever it stands, before anything the line holds is refused.
+TEST_F(PartidasDeLaHerramienta, HelpIsAnsweredWhateverElseTheLineHolds) {
+    const std::vector<std::string> casos[] = {
+        {"--help"},
+        {"-h"},
+        {"parchis", "-h"},
+        {"brisca", "10", "--niveles", "0,0,0,101", "--help"},
+    };
+    for (const auto& orden : casos) {
+        SCOPED_TRACE(orden.back());
+        const automatica::Orden leida = automatica::LeeOrden(orden);
+        EXPECT_TRUE(leida.ayuda);
+        EXPECT_EQ(leida.error, "");
+    }
+    EXPECT_EQ(automatica::LeeOrden({"brisca", "--ayuda"}).error, "opción desconocida: --ayuda");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // points per seat, winners and time, and the checks made on every deal; with --detalle, every
 // hand record of every match. Every seat is a computer player; pauses take no time and
 // nothing is drawn. A fault found by the checks makes the exit status 1; a command line
-// that cannot be played, 2.
+// that cannot be played, 2; --help (or -h) prints the usage and every option, and 0.
 //
 //   partidas JUEGO [N] [SEMILLA] [--detalle] [--variadas] [--niveles A,B,C,D] [--jugadores 2|3|4]
 //       JUEGO: brisca, tute, cinquillo, pumba, chinchon, mus, blackjack, siete or poker
@@ -24,6 +24,11 @@
 int main(int argc, char** argv) {
     const automatica::Orden orden =
         automatica::LeeOrden(std::vector<std::string>(argv + 1, argv + argc));
+    if (orden.ayuda) {
+        std::fputs(automatica::kUsoPartidas, stdout);
+        std::fputs(automatica::kAyudaPartidas, stdout);
+        return 0;
+    }
     if (!orden.error.empty()) {
         std::fprintf(stderr, "partidas: %s\n%s", orden.error.c_str(), automatica::kUsoPartidas);
         return 2;

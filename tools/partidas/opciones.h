@@ -24,10 +24,25 @@ inline constexpr const char* kUsoPartidas =
     "uso: partidas brisca|tute|cinquillo|pumba|chinchon|mus|blackjack|siete|poker [N] [SEMILLA] "
     "[--detalle] [--variadas] [--niveles A,B,C,D] [--jugadores 2|3|4]\n";
 
+// What --help prints: the usage line, then every argument and option on a line of its own.
+inline constexpr const char* kAyudaPartidas =
+    "Juega N partidas automáticas de un juego, comprobando cada mano, e imprime un resumen.\n"
+    "  JUEGO              brisca, tute, cinquillo, pumba, chinchon, mus, blackjack, siete o poker\n"
+    "  N                  cuántas partidas (100)\n"
+    "  SEMILLA            la semilla de la primera partida, y una más en cada una (1)\n"
+    "  --detalle          antes del resumen, el registro de cada mano de cada partida\n"
+    "  --variadas         Póker: cada baraja, número de comodines y ley de apertura por turno\n"
+    "  --niveles A,B,C,D  el \"Nivel del juego\" de los asientos 1 a 4, de 0 a 100\n"
+    "  --jugadores 2|3|4  jugadores a la mesa; los asientos apagados cambian con la semilla\n"
+    "  -h, --help         esta ayuda\n"
+    "Sale con 0 sin faltas, 1 si alguna comprobación falla y 2 si no puede jugar la orden.\n";
+
 struct Orden {
     Ronda ronda;
     // Why the command line is refused, in words (empty: it is not).
     std::string error;
+    // --help or -h anywhere on the line: the usage is printed and nothing is played.
+    bool ayuda = false;
 };
 
 // `texto` is a whole number written in digits alone, which `n` holds.
@@ -64,6 +79,13 @@ inline Orden LeeOrden(const std::vector<std::string>& argumentos) {
         return orden;
     };
     const auto& a = argumentos;
+    // Asked for help, the person gets it whatever else the line holds, wrong or not.
+    for (const std::string& x : a) {
+        if (x == "--help" || x == "-h") {
+            orden.ayuda = true;
+            return orden;
+        }
+    }
     if (a.empty()) return refusa("falta el juego");
     if (!juegos.count(a[0])) return refusa("juego desconocido: " + a[0]);
     Ronda& ronda = orden.ronda;
