@@ -30,21 +30,21 @@ int gProfundidad = 0;
 bool DebeDesenrollarse() { return (gAbandono || TerminacionPedida()) && gProfundidad > 0; }
 }  // namespace
 
-void DejaPasarEventos() {
-    PasaEntradaRetenida();
-    if (gDejaPasar) gDejaPasar();
+void DesenrollaSiSePidio() {
     if (DebeDesenrollarse()) throw PartidaAbandonada{};
 }
 
-void DesenrollaSiSePidio() {
-    if (DebeDesenrollarse()) throw PartidaAbandonada{};
+void DejaPasarEventos() {
+    PasaEntradaRetenida();
+    if (gDejaPasar) gDejaPasar();
+    DesenrollaSiSePidio();
 }
 
 void EsperaEventos() {
     if (!gEspera) return DejaPasarEventos();
     PasaEntradaRetenida();
     gEspera();
-    if (DebeDesenrollarse()) throw PartidaAbandonada{};
+    DesenrollaSiSePidio();
 }
 
 void RepintaSinEventos() {

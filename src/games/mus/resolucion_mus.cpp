@@ -324,18 +324,16 @@ bool TerminaManoMus() {
     texto += SaltoLinea;
     TextoMensaje = texto;
     Vista().Mensaje("Final de Juego", texto, LanceOrdago != 0 ? 5 : 3, 0);
-    std::fill(std::begin(Piedras), std::end(Piedras), int16_t{0});
-    ManosGanadas[g] = static_cast<int16_t>(ManosGanadas[g] + 1);
-    // Kept so while the end of the match, when it comes, is shown (also when fewer juegos
-    // were set in the rules window during the wait): continued, the match finds its winner
-    // again before another hand.
-    AnotaPartidaEntreManos();
+    // The table takes the match as the save keeps it with the juego counted, counted again
+    // now: fewer juegos may have been set in the rules window during the wait.
+    EntreManos = TrasContarElJuego(g);
+    std::copy(std::begin(EntreManos.Piedras), std::end(EntreManos.Piedras), std::begin(Piedras));
+    std::copy(std::begin(EntreManos.ParejaDentro), std::end(EntreManos.ParejaDentro),
+              std::begin(ParejaDentro));
+    ManosGanadas = EntreManos.ManosGanadas;
     if (FinalizaSiHayGanador(QuienHaLlegadoA(JuegosParaGanar()))) return false;
     std::fill(ManosJugadas.begin(), ManosJugadas.end(), TipoManoJugada{});
     NumMano = 0;
-    Piedras[0] = kPiedrasCentro;
-    std::fill(std::begin(ParejaDentro), std::end(ParejaDentro), false);
-    AnotaPartidaEntreManos();
     Vista().PiedrasCambiadas();
     return true;
 }
