@@ -175,7 +175,12 @@ TEST_F(CajaMensajesTest, PressesAndKeysGiveTheAnswers) {
         {"No pressed", 2, Pulsa("Pic_No"), false, 1},
         {"No with the right button", 2, Pulsa("Pic_No", vdr::kBotonDerecho), false, 1},
         {"a key on Sí and No", 2, Tecla('x'), true, 1},
-        {"Escape on Sí and No", 2, Tecla(27), true, 1},
+        {"Return on Sí and No", 2, Tecla(13), true, 1},
+        {"Escape on Sí and No", 2, Tecla(27), false, 1},
+        {"n on Sí and No", 2, Tecla('n'), false, 1},
+        {"N on Sí and No", 2, Tecla('N'), false, 1},
+        {"Escape on a single button", 1, Tecla(27), true, 0},
+        {"n on a single button", 1, Tecla('n'), true, 0},
         {"close button", 1, Pulsa("Pic_BotSalir"), true, 1},
         {"a key on a single button", 1, Tecla(13), true, 0},
     };

@@ -336,9 +336,8 @@ TEST_F(PartidaGuardadaIncompleta, ABrokeBankWithoutWinnerIsNotOfferedToTheHistor
     }
 }
 
-// "Salir" while the game's file cannot be written, every box answered by Escape: on the
-// question of leaving for later Escape is Sí, as any key; on the failed save it is No, and
-// the person stays at the table with the match.
+// "Salir" while the game's file cannot be written: Return answers Sí to leaving for later,
+// and Escape on the failed save answers No: the person stays at the table with the match.
 TEST_F(PartidaGuardadaIncompleta, EscapeOnAFailedSaveStaysAtTheTable) {
     JuegoActual = kBrisca;
     PreparaBaraja();
@@ -358,7 +357,8 @@ TEST_F(PartidaGuardadaIncompleta, EscapeOnAFailedSaveStaysAtTheTable) {
         CajaMensaje* abierta = CajaMensaje::Abierta();
         if (!abierta) return;
         titulos.push_back(abierta->Formulario().Titulo());
-        QTest::keyClick(WidgetDeVentana(abierta->Formulario()), Qt::Key_Escape);
+        QTest::keyClick(WidgetDeVentana(abierta->Formulario()),
+                        titulos.size() == 1 ? Qt::Key_Return : Qt::Key_Escape);
         if (titulos.size() > 3) abierta->Formulario().Cierra();
     });
     teclas.start(30);

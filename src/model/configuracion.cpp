@@ -442,11 +442,7 @@ bool AvisaFalloGuardado(const std::vector<Guardado>& fallos, const std::string& 
         }
     }
     if (!consecuencia.empty()) texto += " " + consecuencia;
-    PeticionMensaje peticion{"Error al guardar los datos", texto, LineasDeMensaje(texto), botones};
-    // Sí leaves without the play that could not be saved: a key struck to get rid of the
-    // box must not answer it.
-    peticion.escapeDiceNo = true;
-    return MuestraMensaje(peticion);
+    return MuestraMensaje("Error al guardar los datos", texto, LineasDeMensaje(texto), botones);
 }
 
 void LeeConfiguracionGeneral() {

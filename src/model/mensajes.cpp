@@ -40,13 +40,10 @@ int LineasDeMensaje(const std::string& texto) {
 
 bool MuestraMensaje(const std::string& titulo, const std::string& texto, int lineas, int botones,
                     int tema) {
-    return MuestraMensaje(PeticionMensaje{titulo, texto, lineas, botones, tema});
-}
-
-bool MuestraMensaje(const PeticionMensaje& peticion) {
-    LineasMsg = static_cast<int16_t>(peticion.lineas);
-    BotonesMsg = static_cast<int16_t>(peticion.botones);
-    IdAyudaMsg = static_cast<int16_t>(peticion.tema);
+    LineasMsg = static_cast<int16_t>(lineas);
+    BotonesMsg = static_cast<int16_t>(botones);
+    IdAyudaMsg = static_cast<int16_t>(tema);
+    const PeticionMensaje peticion{titulo, texto, lineas, botones, tema};
     // Each box keeps its own answer, so a box shown while another waits (from an event
     // handled during the wait) cannot change the answer the first one returns.
     const bool respuesta = Plataforma().mensajes->Muestra(peticion);

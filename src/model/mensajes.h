@@ -9,8 +9,6 @@
 
 namespace vdr {
 
-struct PeticionMensaje;
-
 struct EstadoMensajes {
     // The answer of the last box: true for Sí or for a box with a single button.
     bool ResultadoMsg = false;
@@ -37,8 +35,6 @@ inline auto& MsgPantallaCompleta = estadoMensajes.MsgPantallaCompleta;
 // answer, leaves it in ResultadoMsg and returns it.
 bool MuestraMensaje(const std::string& titulo, const std::string& texto, int lineas, int botones,
                     int tema = 0);
-// The same, for a request that says more than these.
-bool MuestraMensaje(const PeticionMensaje& peticion);
 
 // Characters of a line of a box's text.
 constexpr int kColumnasMensaje = 49;

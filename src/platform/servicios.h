@@ -50,9 +50,6 @@ struct PeticionMensaje {
     int lineas = 1;
     int botones = 1;  // 1 a single close button, 2 Sí and No
     int tema = 0;     // help topic id, 0 for none
-    // With Sí and No, Escape answers No rather than Sí like any other key: for a box whose
-    // Sí gives up what the person has.
-    bool escapeDiceNo = false;
 };
 
 // Shows a message box modally and returns the answer (true for Sí or accept).

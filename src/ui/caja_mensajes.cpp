@@ -79,6 +79,14 @@ void MarcoHundido(Superficie& s, const Control& e) {
     s.Linea(l + w, t + h, l - 5, t + h, kBlanco);
 }
 
+// Sí on many boxes gives up what the person has (the match in play, the program, a setting),
+// so the keys struck to get rid of a box answer No: Escape, which cancels a box on every
+// desktop, and "n", a Spanish speaker's No. Every other key answers Sí.
+bool EsTeclaDeNo(int tecla) {
+    constexpr int kEscape = 27;
+    return tecla == kEscape || tecla == 'n' || tecla == 'N';
+}
+
 }  // namespace
 
 void InstalaAnfitrionCaja(AnfitrionCaja* anfitrion) { Instalado() = anfitrion; }
@@ -153,9 +161,8 @@ void CajaMensaje::Coloca() {
     ResultadoMsg = resultado_;
 
     ventana_.AlTecla = [this](int tecla) {
-        constexpr int kEscape = 27;
         if (peticion_.botones != 1) {
-            Responde(!(peticion_.escapeDiceNo && tecla == kEscape), true);
+            Responde(!EsTeclaDeNo(tecla), true);
             return;
         }
         Responde(true, false);
